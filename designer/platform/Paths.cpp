@@ -1,0 +1,68 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Paths {
+namespace {
+
+enum class Kind { File, Folder };
+
+bool isKind(const QFileInfo& info, Kind kind) {
+    return kind == Kind::File ? info.isFile() : info.isDir();
+}
+
+std::optional<QString> findEntry(const QString& folder, const QString& name, Kind kind) {
+    if (name.isEmpty()) return std::nullopt;
+    const QString exact = join(folder, name);
+    if (isKind(QFileInfo(exact), kind)) return exact;
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return std::nullopt;
+
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QDir::Filters filters =
+        (kind == Kind::File ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList entries = dir.entryList(filters, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return join(folder, entry);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString withTrailingSlash(const QString& folder) {
+    if (folder.isEmpty()) return folder;
+    QString result = folder;
+    while (result.size() > 1 && result.endsWith(QLatin1Char('/'))) result.chop(1);
+    if (result == QLatin1String("/")) return result;
+    return result + QLatin1Char('/');
+}
+
+QString join(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    QString n = name;
+    while (n.startsWith(QLatin1Char('/'))) n.remove(0, 1);
+    return withTrailingSlash(folder) + n;
+}
+
+QString resFolder(const QString& projectFolder) {
+    return join(projectFolder, QStringLiteral("res/"));
+}
+
+std::optional<QString> findFile(const QString& folder, const QString& name) {
+    return findEntry(folder, name, Kind::File);
+}
+
+std::optional<QString> findFolder(const QString& folder, const QString& name) {
+    const auto found = findEntry(folder, name, Kind::Folder);
+    if (!found) return std::nullopt;
+    return withTrailingSlash(*found);
+}
+
+std::optional<QString> findResFile(const QString& projectFolder, const QString& name) {
+    const QString res = findFolder(projectFolder, QStringLiteral("res")).value_or(resFolder(projectFolder));
+    return findFile(res, name);
+}
+
+} // namespace Paths

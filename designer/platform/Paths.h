@@ -1,0 +1,32 @@
+#pragma once
+
+// Folder and file-name helpers. Folders that the designer keeps (the program folder, ProjectFolder) end
+// with "/". Nothing here holds a folder of its own: the program folder is the Designer's, passed in.
+
+#include <QString>
+
+#include <optional>
+
+namespace Paths {
+
+// The folder with exactly one "/" at its end; an empty folder stays empty.
+QString withTrailingSlash(const QString& folder);
+
+// folder + "/" + name without doubling the slash; the name alone when the folder is empty.
+QString join(const QString& folder, const QString& name);
+
+// The "res" folder of a project folder: ProjectFolder + "res/".
+QString resFolder(const QString& projectFolder);
+
+// The path of the file `name` in `folder`: the exact name when it exists, otherwise the one file of
+// the folder whose name matches it ignoring case (projects are made on Windows, where case does not
+// count); of several such files the first in name order. Nothing when there is none. A name that holds
+// a "/" is only looked up exactly.
+std::optional<QString> findFile(const QString& folder, const QString& name);
+// The same for a sub-folder; the result ends with "/".
+std::optional<QString> findFolder(const QString& folder, const QString& name);
+
+// A resource file of a project: `name` in the project's res folder, both found ignoring case as above.
+std::optional<QString> findResFile(const QString& projectFolder, const QString& name);
+
+} // namespace Paths

@@ -1,0 +1,109 @@
+#pragma once
+
+// Packed records as the designer's files hold them: little-endian numbers, singles as IEEE-754, strings
+// as a 16-bit length followed by that many Windows-1252 bytes, no padding. And the big-endian fields of
+// the device image and the serial packets (high byte first, negatives in two's complement).
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Appends fields to a byte array. A string longer than 65535 bytes cannot be written: the writer then
+// writes nothing for it and stays failed (ok() is false) so that the caller can report the file as not
+// written.
+class RecordWriter {
+public:
+    void uint8(std::uint8_t value);
+    void int16(std::int16_t value);
+    void uint16(std::uint16_t value);
+    void int32(std::int32_t value);
+    void float32(float value);
+    void string(std::string_view text);
+    void bytes(std::span<const std::uint8_t> data);
+    void zeros(std::size_t count);
+
+    void int16Array(std::span<const std::int16_t> values);
+    void int32Array(std::span<const std::int32_t> values);
+    void float32Array(std::span<const float> values);
+
+    bool ok() const { return ok_; }
+    const QByteArray& data() const { return data_; }
+    QByteArray takeData() { return std::move(data_); }
+
+private:
+    void append(std::uint32_t value, int byteCount);
+
+    QByteArray data_;
+    bool ok_ = true;
+};
+
+// Reads fields from a byte range without ever reading past its end. A read that does not fit leaves
+// its target unchanged, fails, and puts the reader in a failed state that every later read keeps:
+// a caller may read a whole record and test status() once.
+class RecordReader {
+public:
+    enum class Status {
+        Ok,
+        Truncated,     // the data ends inside a number or an array
+        StringPastEnd, // a string's length goes beyond the end of the data
+    };
+
+    explicit RecordReader(QByteArrayView data) : data_(data) {}
+
+    bool uint8(std::uint8_t& value);
+    bool int16(std::int16_t& value);
+    bool uint16(std::uint16_t& value);
+    bool int32(std::int32_t& value);
+    bool float32(float& value);
+    bool string(std::string& text);
+    bool bytes(std::span<std::uint8_t> out);
+    bool skip(std::size_t count);
+
+    bool int16Array(std::span<std::int16_t> values);
+    bool int32Array(std::span<std::int32_t> values);
+    bool float32Array(std::span<float> values);
+
+    Status status() const { return status_; }
+    bool ok() const { return status_ == Status::Ok; }
+    // Offset of the next field; after a failure, the offset of the field that failed.
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return static_cast<std::size_t>(data_.size()) - pos_; }
+    bool atEnd() const { return remaining() == 0; }
+
+private:
+    bool take(std::size_t count, Status failure, const char*& where);
+    std::uint32_t little(const char* p, int byteCount) const;
+
+    QByteArrayView data_;
+    std::size_t pos_ = 0;
+    Status status_ = Status::Ok;
+};
+
+// Big-endian fields of the device image and the packets. A word is the low 16 bits and a long the 32
+// bits of the value in two's complement (-1 -> FF FF; 65535 -> FF FF); no range test. A byte must lie
+// in 0..255. The put functions write into a fixed buffer and return false, writing nothing, when the
+// field does not fit inside it or a byte is out of range.
+namespace BigEndian {
+
+// The bytes of a QByteArray as a span for the put functions.
+std::span<std::uint8_t> bytesOf(QByteArray& buffer);
+
+bool putByte(std::span<std::uint8_t> buffer, std::size_t offset, int value);
+bool putWord(std::span<std::uint8_t> buffer, std::size_t offset, std::int32_t value);
+bool putLong(std::span<std::uint8_t> buffer, std::size_t offset, std::int32_t value);
+
+void appendByte(std::vector<std::uint8_t>& out, std::uint8_t value);
+void appendWord(std::vector<std::uint8_t>& out, std::int32_t value);
+void appendLong(std::vector<std::uint8_t>& out, std::int32_t value);
+void appendByte(QByteArray& out, std::uint8_t value);
+void appendWord(QByteArray& out, std::int32_t value);
+void appendLong(QByteArray& out, std::int32_t value);
+
+} // namespace BigEndian

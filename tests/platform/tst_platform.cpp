@@ -1,0 +1,5 @@
+#include "tst_platform.h"
+
+#include <QTest>
+
+QTEST_MAIN(TestPlatform)
