@@ -1,0 +1,158 @@
+#pragma once
+// The designer's whole state: the tables of plain records and the program-wide variables, in one
+// object that main creates and passes by reference to every window and function. Tests make their
+// own. Member names are the program's own names for its tables and variables.
+#include "core/AllWidgets.h"
+#include "core/BuildState.h"
+#include "core/Colors.h"
+#include "core/KindRegistry.h"
+#include "core/MainWindowState.h"
+#include "core/ModuleSettings.h"
+#include "core/ProjectTree.h"
+#include "core/SettingsFiles.h"
+#include "device/LinkState.h"
+#include "resources/BitmapState.h"
+#include "resources/FontState.h"
+#include "resources/ResourceRecords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class UiHooks;
+
+// Change announcements for the windows that show the model.
+class DesignerEvents : public QObject {
+    Q_OBJECT
+signals:
+    void mainWindowChanged(); // caption, status panels, labels
+    void canvasChanged();     // the canvas surface was drawn
+};
+
+struct Designer {
+    Designer();
+    ~Designer();
+    Designer(const Designer&) = delete;
+    Designer& operator=(const Designer&) = delete;
+
+    // ---- platform -------------------------------------------------------------------------------
+    UiHooks* ui = nullptr; // message boxes and common dialogs; never null once the program runs
+    QString ProgramFolder; // folder of the executable (tests: a folder of their own), no final "/"
+    DesignerEvents events;
+
+    // ---- project tables --------------------------------------------------------------------------
+    ScreenTableType ScreenTable{};
+    WidgetTableType WidgetTable{};
+    BitmapTableType BitmapTable{};
+    FontTableType FontTable{};
+    AudioTableType AudioTable{};
+    // Glyph bytes of the 8 fonts: element (slot, char, byte) at slot + 8 char + 1792 byte.
+    std::vector<std::uint8_t> FontGlyphData = std::vector<std::uint8_t>(8 * 224 * 256, 0);
+
+    ModuleSettingsRecord ModuleSettings;
+    HardwareConfigRecord HardwareConfig;
+    HardwareConfigRecord HardwareConfigEdit;
+
+    ObjectColorSet ObjectColors;
+    CanvasColorSet CanvasColors;
+
+    // ---- project file ----------------------------------------------------------------------------
+    QString ProjectName;
+    QString ProjectFilePath; // empty for an untitled project
+    QString ProjectFolder;   // ends with "/"
+    std::int16_t ProjectOpen = 0;
+    std::int16_t ProjectStatus = 0;
+    bool ProjectChanged = false;  // changed since it was last opened or saved
+    std::string ProjectReserved1; // kept as read from the file and written back unchanged
+    std::array<std::uint8_t, 28> ProjectReserved2{};
+
+    // ---- settings files --------------------------------------------------------------------------
+    OptionsRecordType OptionsRecord;
+    std::vector<HardwareListEntry> HardwareList;
+    std::vector<LcdListEntry> LcdList;
+    std::int16_t HardwareListCount = 0;
+    std::int16_t LcdListCount = 0;
+    std::int16_t SettingsFileStatus = 0;
+    std::int16_t OptionsWriteStatus = 0;
+
+    // ---- working settings ------------------------------------------------------------------------
+    std::int16_t ComPortNumber = 0;
+    std::int16_t BaudRateIndex = 0;
+    std::int16_t DeviceId = 0;
+    std::int32_t SerialTimeoutMs = 0;
+    std::int16_t ResolutionType = 0;
+    std::int16_t LcdWidth = 0;
+    std::int16_t LcdHeight = 0;
+    std::int16_t ColorDepthBits = 0;
+    float ScreenFrameBufferKB = 0;
+    float Window1FrameBufferKB = 0;
+    float Window2FrameBufferKB = 0;
+    float BitmapCapacityPages = 0;
+    float FontPagesAvailable = 0;
+    std::int16_t BacklightOn = 0;
+    std::int16_t BacklightLevel = 0;
+    std::int16_t SplashTimeUp = 0;
+    std::array<std::int16_t, 10> WidgetDrawOrder{};
+
+    // ---- editor state ----------------------------------------------------------------------------
+    std::int16_t CurrentScreen = 0;
+    std::int16_t CurrentWidget = 0;
+    std::int16_t CurrentWidgetKind = 0;
+    std::string CurrentWidgetName;
+    std::int16_t SelectionActive = 0;
+    std::int16_t DialogAddMode = 0;
+    std::int16_t DialogEditMode = 0;
+    std::int16_t PlacingWidget = 0;
+    std::int16_t PlacingWidgetIndex = 0;
+    std::int16_t PlacingWidgetKind = 0;
+    std::int16_t ShapeDragActive = 0;
+    std::int16_t DrawMode = 0;
+    std::int16_t DrawSelectedOnly = 0;
+    std::int16_t MouseEditMode = 0;
+    std::int16_t LoadAndDrawForm = 0;
+    std::int16_t ClipboardFull = 0;
+    std::int16_t CopyAllowed = 0;
+    std::int16_t CopySourceScreen = 0;
+    std::int16_t CopySourceWidget = 0;
+    std::int16_t CopySourceKind = 0;
+    std::int16_t SimulationRunning = 0;
+    std::int16_t SimulatedScreen = 0;
+    std::int16_t ShowGrid = 0;
+    std::int16_t GridStep = 8;
+    std::int16_t GridListIndex = 3;
+    std::int16_t ZoomFactor = 1;
+    float CanvasLimitX = 0;
+    float CanvasLimitY = 0;
+    GroupSelectionState GroupSelection;
+    std::int16_t NewScreenLayer = 0;
+
+    // ---- widget kinds and their device tables ----------------------------------------------------
+    KindRegistry Kinds;
+    std::array<std::string, 65> ObjectPropertyTable;
+    std::array<std::string, 65> ObjectCommandTable;
+    std::array<std::string, 33> ObjectFunctionList;
+    std::array<std::uint8_t, 8> DecimalDigits{};
+
+    // ---- resources and device link ---------------------------------------------------------------
+    BitmapState Bitmaps;
+    FontState Fonts;
+    DeviceLinkState Link;
+
+    // ---- build and programming -------------------------------------------------------------------
+    BuildState Build;
+
+    // ---- main window -----------------------------------------------------------------------------
+    MainWindowState Main;
+    ProjectTree Tree;
+
+    // Convenience access to WidgetTable(form, widget).
+    WidgetRecord& Widget(int form, int widget) { return WidgetTable(form, widget); }
+    const WidgetRecord& Widget(int form, int widget) const { return WidgetTable(form, widget); }
+
+    // The res folder of the project: ProjectFolder + "res/".
+    QString ResFolder() const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// What the model writes into the main window: the caption, the status bar panels and the labels
+// of the highlighted object. The window shows these values and refreshes when the Designer
+// announces a change (DesignerEvents::mainWindowChanged), so model code never touches a widget.
+#include <QString>
+
+#include <array>
+
+struct MainWindowState {
+    QString Caption;
+    // Status bar panels 1..6 (index 0..5).
+    std::array<QString, 6> StatusPanels;
+    QString lblScreenName;
+    QString lblWidName;
+    QString lblWidID;
+    QString lblWidCode;
+    QString lblWidX;
+    QString lblWidY;
+    QString lblObjWidth;
+    QString lblObjHeight;
+    bool DeleteAllEnabled = true; // Edit > Delete All
+    // Usage gauges (maximum 64 each) and their labels.
+    int PBWidUsage = 0;
+    int PBScrUsage = 0;
+    QString lblWidUsage;
+    QString lblScrUsage;
+};

@@ -1,0 +1,71 @@
+#include "core/ProjectTree.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+const TreeNode* ProjectTree::find(const std::string& key) const {
+    auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const TreeNode& n) { return n.Key == key; });
+    return it == nodes_.end() ? nullptr : &*it;
+}
+
+TreeNode* ProjectTree::findMutable(const std::string& key) {
+    return const_cast<TreeNode*>(std::as_const(*this).find(key));
+}
+
+std::vector<std::string> ProjectTree::children(const std::string& key) const {
+    std::vector<std::string> out;
+    for (const auto& n : nodes_)
+        if (n.ParentKey == key && !key.empty()) out.push_back(n.Key);
+    return out;
+}
+
+bool ProjectTree::add(const std::string& parentKey, const TreeNode& node) {
+    if (node.Key.empty() || contains(node.Key)) return false;
+    if (!parentKey.empty() && !contains(parentKey)) return false;
+    TreeNode n = node;
+    n.ParentKey = parentKey;
+    nodes_.push_back(std::move(n));
+    emit nodeAdded(QString::fromLatin1(node.Key));
+    return true;
+}
+
+void ProjectTree::remove(const std::string& key) {
+    if (!contains(key)) return;
+    // Collect the subtree; children always come after their parent in position order.
+    std::unordered_set<std::string> doomed{key};
+    for (const auto& n : nodes_)
+        if (doomed.count(n.ParentKey)) doomed.insert(n.Key);
+    std::erase_if(nodes_, [&](const TreeNode& n) { return doomed.count(n.Key) != 0; });
+    emit nodeRemoved(QString::fromLatin1(key));
+}
+
+void ProjectTree::clear() {
+    nodes_.clear();
+    emit cleared();
+}
+
+void ProjectTree::setText(const std::string& key, const std::string& text) {
+    if (auto* n = findMutable(key)) {
+        n->Text = text;
+        emit nodeChanged(QString::fromLatin1(key));
+    }
+}
+
+void ProjectTree::setImage(const std::string& key, int image) {
+    if (auto* n = findMutable(key)) {
+        n->Image = image;
+        emit nodeChanged(QString::fromLatin1(key));
+    }
+}
+
+void ProjectTree::setBackColor(const std::string& key, std::uint32_t color) {
+    if (auto* n = findMutable(key)) {
+        if (n->BackColor == color) return;
+        n->BackColor = color;
+        emit nodeChanged(QString::fromLatin1(key));
+    }
+}
+
+void ProjectTree::ensureVisible(const std::string& key) {
+    if (contains(key)) emit nodeMadeVisible(QString::fromLatin1(key));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Keeps the project tree in step with ScreenTable and WidgetTable.
+#include <string>
+
+struct Designer;
+class ProjectTree;
+
+// Image list of the tree: 1 BarGraph .. 10 Needle (the object toolbar's order), then forms, project.
+namespace TreeImage {
+inline constexpr int Screen = 11;
+inline constexpr int Window1 = 12;
+inline constexpr int Window2 = 13;
+inline constexpr int Project = 14;
+int forKind(int kind);  // 0 for a code that is not a widget kind
+int forLayer(int type); // 0 for a type that is not a layer
+} // namespace TreeImage
+
+inline constexpr const char* ProjectRootKey = "Project";
+
+void AddProjectRootNode(ProjectTree& tree);
+void AddScreenNode(Designer& d, ProjectTree& tree, int form);
+void AddWidgetNode(Designer& d, ProjectTree& tree, int form, int widget);
+void RemoveScreenNode(Designer& d, ProjectTree& tree, int form);
+void RemoveWidgetNode(Designer& d, ProjectTree& tree, int form, int widget);
+void RenameScreenNode(Designer& d, ProjectTree& tree, int form);
+void RenameWidgetNode(Designer& d, ProjectTree& tree, int form, int widget);
+void MarkScreenNode(ProjectTree& tree, const std::string& key);
+void MarkWidgetNode(ProjectTree& tree, const std::string& key);
+void ClearNodeMarks(ProjectTree& tree);
+void RebuildProjectTree(Designer& d, ProjectTree& tree);
