@@ -11,6 +11,7 @@
 #include "core/ProjectTree.h"
 #include "core/SettingsFiles.h"
 #include "device/LinkState.h"
+#include "platform/Surface.h"
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
 #include "resources/ResourceRecords.h"
@@ -148,6 +149,8 @@ struct Designer {
     // ---- main window -----------------------------------------------------------------------------
     MainWindowState Main;
     ProjectTree Tree;
+    Surface Canvas; // the canvas picture box of the main window
+
 
     // Convenience access to WidgetTable(form, widget).
     WidgetRecord& Widget(int form, int widget) { return WidgetTable(form, widget); }
