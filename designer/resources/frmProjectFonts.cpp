@@ -1,0 +1,342 @@
+#include "resources/frmProjectFonts.h"
+
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/UiHooks.h"
+#include "resources/FontFile.h"
+#include "resources/FontPictureView.h"
+#include "resources/FontTable.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int PreviewSize = 128;
+constexpr Surface::Color White = 0xFFFFFF;
+
+QLabel* valueLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+QProgressBar* gauge(QWidget* parent, const char* name) {
+    auto* pb = new QProgressBar(parent);
+    pb->setObjectName(QLatin1String(name));
+    pb->setOrientation(Qt::Vertical);
+    pb->setTextVisible(false);
+    pb->setFixedWidth(24);
+    pb->setMinimumHeight(120);
+    // Red bar on black, as the usage gauges of the resource windows.
+    pb->setStyleSheet(QStringLiteral("QProgressBar { background-color: black; border: 1px solid gray; }"
+                                     "QProgressBar::chunk { background-color: rgb(255, 0, 0); }"));
+    return pb;
+}
+
+QLabel* redLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    return l;
+}
+
+QString statusText(int code) {
+    switch (code) {
+    case FontResult::BadMagic:
+        return QStringLiteral("Invalid Pexta Font File Format!");
+    case FontResult::NoFile:
+        return QStringLiteral("The Font File does not exist!");
+    case FontResult::CannotRead:
+        return QStringLiteral("Error opening the Font file!");
+    case FontResult::SlotTaken:
+        return QStringLiteral("A font with the same ID number is already in the list!");
+    case FontResult::BadFontID:
+        return QStringLiteral("Invalid Font ID Number!");
+    default:
+        return {};
+    }
+}
+
+// Sets a gauge when the value fits its range; otherwise it keeps what it shows.
+void setGauge(QProgressBar* pb, int value) {
+    if (value <= pb->maximum()) pb->setValue(value);
+}
+
+} // namespace
+
+frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
+    : QDialog(parent), d_(d), pic_(PreviewSize, PreviewSize, White) {
+    setObjectName(QStringLiteral("frmProjectFonts"));
+    setWindowTitle(QStringLiteral("Project Fonts"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("List"));
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setMinimumWidth(180);
+    Pic = new FontPictureView(this);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setImage(pic_.image());
+
+    lblName = valueLabel(this, "lblName");
+    lblSize = valueLabel(this, "lblSize");
+    lblHeight = valueLabel(this, "lblHeight");
+    lblUsed = valueLabel(this, "lblUsed");
+    lblBold = valueLabel(this, "lblBold");
+    lblItalic = valueLabel(this, "lblItalic");
+    lblOrientation = valueLabel(this, "lblOrientation");
+    lblColorDepth = valueLabel(this, "lblColorDepth");
+    lblFirstChar = valueLabel(this, "lblFirstChar");
+    lblLastChar = valueLabel(this, "lblLastChar");
+    lblID = valueLabel(this, "lblID");
+    lblStartAddress = valueLabel(this, "lblStartAddress");
+    lblEndAddress = valueLabel(this, "lblEndAddress");
+    lblTotalCount = valueLabel(this, "lblTotalCount");
+    lblTotalSize = valueLabel(this, "lblTotalSize");
+    lblMaxCount = redLabel(this, "lblMaxCount");
+    lblMaxSize = redLabel(this, "lblMaxSize");
+    lblStatus = redLabel(this, "lblStatus");
+    PBCount = gauge(this, "PBCount");
+    PBSize = gauge(this, "PBSize");
+
+    auto button = [this](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", "Load Font...");
+    cmdRemove = button("cmdRemove", "Remove Font");
+    cmdRemoveAll = button("cmdRemoveAll", "Remove All Fonts");
+    CmdClose = button("CmdClose", "Close");
+
+    // Details: caption labels beside their value labels.
+    auto* details = new QGridLayout;
+    const std::pair<const char*, QLabel*> rows[] = {{"Name", lblName},
+                                                    {"Size", lblSize},
+                                                    {"Height", lblHeight},
+                                                    {"Used", lblUsed},
+                                                    {"Bold", lblBold},
+                                                    {"Italic", lblItalic},
+                                                    {"Orientation", lblOrientation},
+                                                    {"Color Depth", lblColorDepth},
+                                                    {"First Char", lblFirstChar},
+                                                    {"Last Char", lblLastChar}};
+    int row = 0;
+    for (const auto& [caption, value] : rows) {
+        details->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        details->addWidget(value, row, 1);
+        ++row;
+    }
+    auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
+    auto* flashGrid = new QGridLayout(flash);
+    flashGrid->addWidget(new QLabel(QStringLiteral("Font ID"), flash), 0, 0);
+    flashGrid->addWidget(lblID, 0, 1);
+    flashGrid->addWidget(new QLabel(QStringLiteral("Start Address"), flash), 1, 0);
+    flashGrid->addWidget(lblStartAddress, 1, 1);
+    flashGrid->addWidget(new QLabel(QStringLiteral("End Address"), flash), 2, 0);
+    flashGrid->addWidget(lblEndAddress, 2, 1);
+
+    auto* totals = new QGridLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total Count"), this), 0, 0);
+    totals->addWidget(lblTotalCount, 0, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Total Size"), this), 1, 0);
+    totals->addWidget(lblTotalSize, 1, 1);
+
+    auto* gauges = new QGridLayout;
+    gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
+    gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
+    gauges->addWidget(PBCount, 1, 0, Qt::AlignHCenter);
+    gauges->addWidget(PBSize, 1, 1, Qt::AlignHCenter);
+    gauges->addWidget(new QLabel(QStringLiteral("Count"), this), 2, 0, Qt::AlignHCenter);
+    gauges->addWidget(new QLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(List, 1);
+    left->addLayout(totals);
+    auto* middle = new QVBoxLayout;
+    middle->addLayout(details);
+    middle->addWidget(flash);
+    middle->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Pic, 0, Qt::AlignHCenter);
+    right->addLayout(gauges);
+    right->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(middle);
+    top->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdRemove);
+    buttons->addWidget(cmdRemoveAll);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdClose);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(lblStatus);
+    main->addLayout(buttons);
+
+    connect(List, &QListWidget::currentRowChanged, this, &frmProjectFonts::List_Click);
+    connect(List, &QListWidget::itemClicked, this, &frmProjectFonts::List_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmProjectFonts::cmdAdd_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmProjectFonts::cmdRemove_Click);
+    connect(cmdRemoveAll, &QPushButton::clicked, this, &frmProjectFonts::cmdRemoveAll_Click);
+    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load.
+    lblMaxCount->setText(QStringLiteral("8"));
+    lblMaxSize->setText(QString::number(static_cast<double>(d_.FontPagesAvailable)));
+    PBSize->setRange(0, std::max(0, static_cast<int>(d_.FontPagesAvailable)));
+    PBCount->setRange(0, MaxFonts);
+    PBSize->setValue(0);
+    PBCount->setValue(0);
+    RefillList();
+}
+
+void frmProjectFonts::clearDetails() {
+    for (QLabel* l : {lblName, lblSize, lblHeight, lblUsed, lblBold, lblItalic, lblOrientation, lblColorDepth,
+                      lblFirstChar, lblLastChar, lblID, lblStartAddress, lblEndAddress})
+        l->clear();
+}
+
+void frmProjectFonts::showTotals() {
+    const int count = CountProjectFonts(d_);
+    const int pages = CountProjectFontPages(d_);
+    lblTotalCount->setText(QString::number(count));
+    lblTotalSize->setText(QString::number(pages) + QStringLiteral(" Page"));
+    setGauge(PBCount, count);
+    setGauge(PBSize, pages);
+}
+
+void frmProjectFonts::RefillList() {
+    {
+        const QSignalBlocker block(List);
+        List->clear();
+        for (const FontRecord& f : d_.FontTable)
+            if (f.used()) List->addItem(Ansi::toUnicode(f.FileTitle));
+    }
+    showTotals();
+    if (List->count() > 0) {
+        List->setCurrentRow(0);
+        List_Click();
+    } else {
+        // Nothing left to describe.
+        clearDetails();
+        pic_.clear();
+        Pic->setImage(pic_.image());
+    }
+}
+
+void frmProjectFonts::showPreview() {
+    Pic->setImage(pic_.image());
+}
+
+void frmProjectFonts::List_Click() {
+    lblStartAddress->clear();
+    lblEndAddress->clear();
+    const QListWidgetItem* item = List->currentItem();
+    if (!item || item->text().isEmpty()) return;
+    const auto name = Ansi::fromUnicode(item->text());
+    const int slot = name ? FindProjectFont(d_, *name) : -1;
+    if (slot < 0) return;
+    const FontRecord& f = d_.FontTable[slot];
+    lblName->setText(Ansi::toUnicode(f.FaceName));
+    lblSize->setText(QString::number(f.Size));
+    lblHeight->setText(QString::number(f.Height));
+    lblUsed->setText(QString::number(f.Placed));
+    lblID->setText(QString::number(f.FontID));
+    lblOrientation->setText(QString::number(f.Orientation));
+    lblFirstChar->setText(QString::number(f.FirstChar));
+    lblLastChar->setText(QString::number(f.LastChar));
+    lblBold->setText(f.Bold == -1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    lblItalic->setText(f.Italic == -1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    lblColorDepth->setText(f.ColorDepth == 1 ? QStringLiteral(" 2 BPP") : QStringLiteral(" 1 BPP"));
+
+    pic_.clear();
+    DrawFontText(d_, pic_, slot, "aAbBcCdD", 0, 0, PreviewSize, PreviewSize, 0);
+    showPreview();
+}
+
+void frmProjectFonts::cmdAdd_Click() {
+    try {
+        const auto chosen = d_.ui->openFiles(
+            {.filter = QString::fromLatin1(FontFile::Filter), .multiSelect = true, .existingOnly = true});
+        if (!chosen) return;
+        // Fonts are always read from the project's res folder by name; the dialog's folder plays no part.
+        QStringList names;
+        for (const QString& path : *chosen) {
+            if (names.size() == MaxFonts) break;
+            names.append(QFileInfo(path).fileName());
+        }
+        if (CountProjectFonts(d_) == MaxFonts || List->count() >= MaxFonts) {
+            const QString text = QStringLiteral("The maximum number of fonts has been reached!");
+            lblStatus->setText(text);
+            d_.ui->message(text);
+            return;
+        }
+        for (const QString& name : names) {
+            if (name.isEmpty()) continue;
+            const int slot = LoadProjectFontFile(d_, name);
+            const int code = d_.Fonts.FontResultCode;
+            lblStatus->setText(statusText(code));
+            if (code != FontResult::Ok || slot < 0) continue;
+            // The list shows the title the table holds, which is the one every lookup uses.
+            {
+                const QSignalBlocker block(List);
+                List->addItem(Ansi::toUnicode(d_.FontTable[slot].FileTitle));
+                List->setCurrentRow(List->count() - 1);
+            }
+            showTotals();
+            List_Click();
+        }
+    } catch (const std::exception&) {
+        d_.ui->message(QStringLiteral("Run Time Error"));
+    }
+}
+
+void frmProjectFonts::cmdRemove_Click() {
+    const QListWidgetItem* item = List->currentItem();
+    const QString text = item ? item->text() : QString();
+    const std::string name = Ansi::fromUnicode(text).value_or(std::string());
+    if (!name.empty() && IsProjectFontUsed(d_, name) &&
+        !d_.ui->askYesNo(QStringLiteral(
+            "The Font is already used by one or more object. Do you still like to remove it?")))
+        return;
+    if (name.empty() || RemoveProjectFont(d_, name) == 0) RefillList();
+}
+
+void frmProjectFonts::cmdRemoveAll_Click() {
+    if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Fonts?"))) return;
+    ClearProjectFonts(d_);
+    lblStatus->clear();
+    pic_.clear();
+    showPreview();
+    RefillList();
+}
+
+frmProjectFonts* OpenProjectFonts(Designer& d, QWidget* parent) {
+    if (auto* open = qobject_cast<frmProjectFonts*>(d.Fonts.ProjectFontsWindow.data())) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* w = new frmProjectFonts(d, parent);
+    d.Fonts.ProjectFontsWindow = w;
+    w->show();
+    return w;
+}
