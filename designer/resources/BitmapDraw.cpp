@@ -1,0 +1,357 @@
+#include "resources/BitmapDraw.h"
+
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "platform/Surface.h"
+#include "resources/Bitmap.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Larger files are not bitmaps the designer can use (the LCD is far smaller); they are not read whole.
+constexpr qint64 MaxBitmapFileBytes = qint64(256) << 20;
+
+const QString ReaderSource = QStringLiteral("DIBHelper.GetDIBPixels24Bit");
+
+std::uint32_t le16(const QByteArray& b, qsizetype at) {
+    return std::uint32_t(std::uint8_t(b[at])) | (std::uint32_t(std::uint8_t(b[at + 1])) << 8);
+}
+
+std::uint32_t le32(const QByteArray& b, qsizetype at) {
+    return le16(b, at) | (le16(b, at + 2) << 16);
+}
+
+// An RLE4 or RLE8 stream from `at` is complete when it reaches its end-of-bitmap mark, or when the file
+// ends between two codes after every row was ended; a code or run cut by the end of the file is not.
+bool rleStreamComplete(const QByteArray& b, qint64 at, qint64 height, bool rle8) {
+    const qint64 size = b.size();
+    qint64 y = 0;
+    while (true) {
+        if (at + 2 > size) return at == size && y >= height;
+        const int count = std::uint8_t(b[at]);
+        const int code = std::uint8_t(b[at + 1]);
+        at += 2;
+        if (count > 0) continue; // encoded run
+        switch (code) {
+        case 0: // end of line
+            ++y;
+            break;
+        case 1: // end of bitmap
+            return true;
+        case 2: // delta
+            if (at + 2 > size) return false;
+            y += std::uint8_t(b[at + 1]);
+            at += 2;
+            break;
+        default: { // absolute run of `code` pixels, padded to a word
+            const qint64 bytes = rle8 ? code : (code + 1) / 2;
+            if (at + bytes > size) return false;
+            at += bytes + (bytes & 1);
+            break;
+        }
+        }
+    }
+}
+
+// Opaque RGB32 with the source's own red, green and blue.
+QImage opaqueRgb(const QImage& decoded) {
+    QImage src = decoded;
+    if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
+        src = src.convertToFormat(QImage::Format_ARGB32);
+    if (src.isNull()) return {};
+    QImage out(src.size(), QImage::Format_RGB32);
+    if (out.isNull()) return {};
+    for (int y = 0; y < src.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) to[x] = from[x] | 0xFF000000u;
+    }
+    return out;
+}
+
+// Size and modification time of a regular file, by one stat call; nothing when there is no such file.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+};
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::int64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The file of a project bitmap: res/<name> exactly, else found ignoring case (projects come from
+// Windows). Nothing for an empty name or a name with a folder in it.
+struct ProjectFile {
+    QString path;
+    FileStamp stamp;
+};
+std::optional<ProjectFile> projectFile(const Designer& d, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const QString unicodeName = Ansi::toUnicode(name);
+    if (unicodeName.contains(QLatin1Char('/'))) return std::nullopt;
+    QString path = d.ResFolder() + unicodeName;
+    auto stamp = stampOf(path);
+    if (!stamp) {
+        const auto found = Paths::findResFile(d.ProjectFolder, unicodeName);
+        if (!found) return std::nullopt;
+        path = *found;
+        stamp = stampOf(path);
+        if (!stamp) return std::nullopt;
+    }
+    return ProjectFile{path, *stamp};
+}
+
+void evictBeyondBudget(BitmapFileCache& cache, const QString& keep) {
+    while (cache.Bytes > cache.BudgetBytes && cache.Entries.size() > 1) {
+        auto oldest = cache.Entries.end();
+        for (auto it = cache.Entries.begin(); it != cache.Entries.end(); ++it) {
+            if (it->first == keep) continue;
+            if (oldest == cache.Entries.end() || it->second.LastUse < oldest->second.LastUse) oldest = it;
+        }
+        if (oldest == cache.Entries.end()) return;
+        cache.Bytes -= oldest->second.Image.sizeInBytes();
+        cache.Entries.erase(oldest);
+    }
+}
+
+// True when `c` is a colour value a pixel can have; a key colour that is not one matches no pixel.
+bool pixelColorValue(float key, Surface::Color& out) {
+    const double k = key;
+    if (!(k >= 0 && k <= 0xFFFFFF) || std::floor(k) != k) return false;
+    out = static_cast<Surface::Color>(k);
+    return true;
+}
+
+} // namespace
+
+int Dib24Stride(int width) {
+    return static_cast<int>(((std::int64_t(width) * 24 + 31) / 32) * 4);
+}
+
+bool BmpHoldsDeclaredPixels(const QByteArray& file) {
+    const qint64 size = file.size();
+    if (size < 26 || file[0] != 'B' || file[1] != 'M') return false;
+    const qint64 offset = le32(file, 10);
+    const std::uint32_t headerSize = le32(file, 14);
+    qint64 width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0;
+    if (headerSize == 12) {
+        width = le16(file, 18);
+        height = le16(file, 20);
+        bits = le16(file, 24);
+    } else {
+        if (headerSize < 40 || size < 14 + 40) return false;
+        width = std::int32_t(le32(file, 18));
+        height = std::int32_t(le32(file, 22));
+        bits = le16(file, 28);
+        compression = le32(file, 30);
+    }
+    height = height < 0 ? -height : height; // negative: rows top-down
+    if (width <= 0 || height <= 0) return false;
+    switch (compression) {
+    case 0: // BI_RGB
+    case 3: // BI_BITFIELDS
+    case 6: // BI_ALPHABITFIELDS
+    {
+        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+        const qint64 stride = ((width * bits + 31) / 32) * 4;
+        return offset + stride * height <= size;
+    }
+    case 1: // BI_RLE8
+    case 2: // BI_RLE4
+        return offset < size && rleStreamComplete(file, offset, height, compression == 1);
+    default: // what Qt cannot read it refuses by itself
+        return true;
+    }
+}
+
+QImage DecodeBitmapData(const QByteArray& file) {
+    if (!BmpHoldsDeclaredPixels(file)) return {};
+    const QImage decoded = QImage::fromData(file, "BMP");
+    if (decoded.isNull()) return {};
+    return opaqueRgb(decoded);
+}
+
+QImage DecodeBitmapFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxBitmapFileBytes) return {};
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() != f.size()) return {};
+    return DecodeBitmapData(bytes);
+}
+
+namespace {
+
+QImage cachedDecode(Designer& d, const QString& path, const FileStamp& fileStamp) {
+    BitmapFileCache& cache = d.Bitmaps.Cache;
+    const std::int64_t size = fileStamp.size;
+    const std::int64_t stamp = fileStamp.modified;
+
+    auto it = cache.Entries.find(path);
+    if (it != cache.Entries.end() && it->second.FileSize == size && it->second.Modified == stamp) {
+        it->second.LastUse = ++cache.UseCounter;
+        return it->second.Image;
+    }
+    QImage image = DecodeBitmapFile(path);
+    if (it != cache.Entries.end()) {
+        cache.Bytes -= it->second.Image.sizeInBytes();
+        cache.Entries.erase(it);
+    }
+    BitmapFileCache::Entry entry;
+    entry.FileSize = size;
+    entry.Modified = stamp;
+    entry.Image = image;
+    entry.LastUse = ++cache.UseCounter;
+    cache.Bytes += image.sizeInBytes();
+    cache.Entries.emplace(path, std::move(entry));
+    evictBeyondBudget(cache, path);
+    return image;
+}
+
+} // namespace
+
+QImage CachedBitmapFile(Designer& d, const QString& path) {
+    const auto stamp = stampOf(path);
+    if (!stamp) return {};
+    return cachedDecode(d, path, *stamp);
+}
+
+std::optional<PixelReaderError> GetDIBPixels24Bit(const QImage& picture, BitmapInfoHeader& header,
+                                                  PixelBufferType& pixels) {
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return PixelReaderError{0x800403EBu, ReaderSource,
+                                QStringLiteral("Error creating compatible bitmap")};
+    const int w = picture.width();
+    const int h = picture.height();
+    const QImage src = (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_ARGB32);
+    if (src.isNull())
+        return PixelReaderError{0x800403EFu, ReaderSource, QStringLiteral("Error using GetDIBits")};
+    header = BitmapInfoHeader{};
+    header.Width = w;
+    header.Height = h;
+    header.SizeImage = static_cast<std::int32_t>(std::int64_t(Dib24Stride(w)) * h);
+    try {
+        pixels.Data.resize(std::size_t(w) * std::size_t(h) * 3);
+    } catch (const std::bad_alloc&) {
+        pixels = PixelBufferType{};
+        return PixelReaderError{0x800403EFu, ReaderSource, QStringLiteral("Error using GetDIBits")};
+    }
+    pixels.Width = w;
+    pixels.Height = h;
+    std::uint8_t* out = pixels.Data.data();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            *out++ = static_cast<std::uint8_t>(qRed(row[x]));
+            *out++ = static_cast<std::uint8_t>(qGreen(row[x]));
+            *out++ = static_cast<std::uint8_t>(qBlue(row[x]));
+        }
+    }
+    return std::nullopt;
+}
+
+BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name) {
+    auto& b = d.Bitmaps;
+    const auto file = projectFile(d, name);
+    if (!file) return BitmapReadResult::NotFound;
+    const QImage picture = cachedDecode(d, file->path, file->stamp);
+    if (picture.isNull() || GetDIBPixels24Bit(picture, b.PixelHeader, b.PixelBuffer)) {
+        b.PixelHeader = BitmapInfoHeader{};
+        b.PixelBuffer = PixelBufferType{};
+        return BitmapReadResult::ReadFailed;
+    }
+    return BitmapReadResult::Ok;
+}
+
+void DrawMissingBitmapMark(Surface& target, int x, int y) {
+    constexpr Surface::Color Red = 255;
+    const int width = target.drawWidth();
+    const auto style = target.drawStyle();
+    const auto fill = target.fillStyle();
+    target.setDrawWidth(1);
+    target.setDrawStyle(Surface::DrawStyle::Solid);
+    target.setFillStyle(Surface::FillStyle::Transparent);
+    target.box(x, y, x + 32, y + 32, Red);
+    target.line(x, y, x + 32, y + 32, Red);
+    target.line(x + 32, y, x, y + 32, Red);
+    target.setDrawWidth(width);
+    target.setDrawStyle(style);
+    target.setFillStyle(fill);
+}
+
+void DrawProjectBitmap(Designer& d, Surface& target, const std::string& name, int x, int y, int /*zoom*/,
+                       int limitX, int limitY) {
+    const int slot = FindBitmapSlot(d, name);
+    if (slot < 0) return DrawMissingBitmapMark(target, x, y);
+    const BitmapRecord& r = d.BitmapTable[static_cast<std::size_t>(slot)];
+    const auto file = projectFile(d, name);
+    if (!file) return DrawMissingBitmapMark(target, x, y);
+    const QImage picture = cachedDecode(d, file->path, file->stamp);
+    if (picture.isNull()) return DrawMissingBitmapMark(target, x, y);
+
+    if (r.BackStyle != 0 && r.BackStyle != 1) return;
+    const int w = std::min<int>(picture.width(), r.Width);
+    const int h = std::min<int>(picture.height(), r.Height);
+    if (w <= 0 || h <= 0) return;
+    Surface::Color key = 0;
+    const bool keyed = r.BackStyle == 1 && pixelColorValue(r.KeyColor, key);
+
+    // Columns right of a limit (rows below it) all land on the limit; without folding the file's own
+    // rows are blitted as they are.
+    const bool foldX = limitX > 0 && std::int64_t(x) + w - 1 > limitX;
+    const bool foldY = limitY > 0 && std::int64_t(y) + h - 1 > limitY;
+    if (!foldX && !foldY) {
+        const QImage part(picture.constBits(), w, h, picture.bytesPerLine(), QImage::Format_RGB32);
+        if (keyed)
+            target.drawImageKeyed(part, x, y, key);
+        else
+            target.drawImage(part, x, y);
+        return;
+    }
+
+    const int left = foldX ? std::min(x, limitX) : x;
+    const int top = foldY ? std::min(y, limitY) : y;
+    const int right = foldX ? limitX : x + w - 1;
+    const int bottom = foldY ? limitY : y + h - 1;
+    QImage folded(right - left + 1, bottom - top + 1, QImage::Format_RGB32);
+    if (folded.isNull()) return;
+    const QRgb keyRgb = Surface::toQRgb(key);
+    folded.fill(keyRgb);
+    for (int i = 0; i < h; ++i) {
+        const int ty = (foldY && y + i > limitY ? limitY : y + i) - top;
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(i));
+        QRgb* to = reinterpret_cast<QRgb*>(folded.scanLine(ty));
+        for (int j = 0; j < w; ++j) {
+            const int tx = (foldX && x + j > limitX ? limitX : x + j) - left;
+            if (!keyed || from[j] != keyRgb) to[tx] = from[j];
+        }
+    }
+    if (keyed)
+        target.drawImageKeyed(folded, left, top, key);
+    else
+        target.drawImage(folded, left, top);
+}
+
+void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name) {
+    if (box.width() <= 0 || box.height() <= 0) return;
+    const auto file = projectFile(d, name);
+    if (!file) return;
+    const QImage picture = cachedDecode(d, file->path, file->stamp);
+    if (picture.isNull()) return;
+    const QImage scaled =
+        picture.scaled(box.width(), box.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (scaled.isNull()) return;
+    box.drawImage(scaled, 0, 0);
+}

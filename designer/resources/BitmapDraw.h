@@ -1,0 +1,60 @@
+#pragma once
+// Bitmap files into pixels: decoding a BMP (every variant Qt reads, refusing files shorter than the
+// pixel data their header declares), the 24-bit pixel reader, drawing a project bitmap on a Surface,
+// the missing-bitmap mark and the stretched preview.
+#include "resources/BitmapState.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Designer;
+class Surface;
+
+// An error of the pixel reader, in the numbers and words of the picture reader it stands for.
+struct PixelReaderError {
+    std::uint32_t Number = 0;
+    QString Source;
+    QString Description;
+};
+
+// Row length of a 24-bit picture row padded to 4 bytes.
+int Dib24Stride(int width);
+
+// True when a BMP file's bytes hold all the pixel data its header declares (Qt decodes a truncated file
+// as if it were whole). False for a file that is not a BMP or whose header is cut.
+bool BmpHoldsDeclaredPixels(const QByteArray& file);
+
+// Decodes BMP file bytes into an opaque RGB32 image whose red, green and blue are the file's own
+// (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt can read.
+QImage DecodeBitmapData(const QByteArray& file);
+// The same for a file; null when it cannot be read.
+QImage DecodeBitmapFile(const QString& path);
+// DecodeBitmapFile through the Designer's cache (path, size and modification time).
+QImage CachedBitmapFile(Designer& d, const QString& path);
+
+// GetDIBPixels24Bit: the picture's pixels as red, green, blue bytes, top row first, and the header of
+// a 24-bit bottom-up request. Returns the error instead of raising it.
+std::optional<PixelReaderError> GetDIBPixels24Bit(const QImage& picture, BitmapInfoHeader& header,
+                                                  PixelBufferType& pixels);
+
+enum class BitmapReadResult { Ok, NotFound, ReadFailed };
+// Reads res/<name> into d.Bitmaps.PixelBuffer and d.Bitmaps.PixelHeader (the build and LoadBitmapInfo).
+BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name);
+
+// The named project bitmap with its top-left pixel at (x, y), one surface pixel per file pixel (zoom is
+// not used), at most the record's Width x Height. Back style 0 paints every pixel, 1 leaves out the
+// record's key colour, any other paints nothing. A limit above 0 folds columns right of it (rows below
+// it) onto the limit itself. A name not in the table, a missing file or one that cannot be decoded
+// draws the missing-bitmap mark instead. Never fails.
+void DrawProjectBitmap(Designer& d, Surface& target, const std::string& name, int x, int y, int zoom,
+                       int limitX, int limitY);
+// A red 33 x 33 box with both diagonals, top-left corner at (x, y); one pixel wide whatever the pen.
+void DrawMissingBitmapMark(Surface& target, int x, int y);
+// res/<name> stretched over the whole box (aspect ratio not kept), as the box's image; a missing or
+// unreadable file leaves the box as it was.
+void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name);

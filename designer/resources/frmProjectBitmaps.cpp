@@ -1,0 +1,630 @@
+#include "resources/frmProjectBitmaps.h"
+
+#include "core/ColorHelpers.h"
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/UiHooks.h"
+#include "platform/VbNumber.h"
+#include "resources/Bitmap.h"
+#include "resources/BitmapDraw.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int PreviewSize = 128;
+constexpr int MaxPicked = 256;
+constexpr int MaxNamesPerLoad = 512;
+
+const char* const GaugeStyle = "QProgressBar { background-color: black; border: 1px solid gray; }"
+                               "QProgressBar::chunk { background-color: rgb(255, 0, 0); }";
+
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(64);
+    return l;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A single as its text: whole values without a decimal point.
+QString singleText(float value) {
+    const double v = value;
+    if (std::isfinite(v) && std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 7);
+}
+
+// A gauge takes a value only when it lies within its range; anything else leaves it as it was.
+void setGauge(QProgressBar* gauge, double value) {
+    if (!std::isfinite(value)) return;
+    const double v = VbNumber::roundHalfEven(value);
+    if (v >= gauge->minimum() && v <= gauge->maximum()) gauge->setValue(static_cast<int>(v));
+}
+
+void setSwatch(QLabel* swatch, float colour) {
+    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
+    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+}
+
+frmProjectBitmaps* openWindow(const Designer& d) {
+    return qobject_cast<frmProjectBitmaps*>(d.Bitmaps.Window.data());
+}
+
+void bringToFront(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+    setObjectName(QStringLiteral("frmProjectBitmaps"));
+    setWindowTitle(QStringLiteral("Project Bitmaps"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+
+    auto& b = d_.Bitmaps;
+    pickMode_ = b.BitmapPickerMode == 0;
+    b.Window = this;
+    clickOrder_.clear();
+    lblMaxCount->setText(QStringLiteral("512"));
+    lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
+    b.BitmapPickerOpen = -1;
+    b.PickedBitmapSlot = -1;
+    b.PickedBitmapList.fill(-1);
+
+    clearDetails();
+    lblStatus->clear();
+    cmdAdd->setEnabled(false);
+    cmdRemove->setEnabled(false);
+    cmdRemoveAll->setEnabled(false);
+    lblHoldCtrlKey->setVisible(false);
+    CmdClose->setText(QStringLiteral("Close"));
+    picSurface_ = Surface(PreviewSize, PreviewSize, 0);
+    Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
+    ComboBackStyle->setCurrentIndex(0);
+    ComboBackStyle_Click();
+
+    if (!pickMode_) {
+        cmdAdd->setEnabled(true);
+        cmdRemove->setEnabled(true);
+        cmdRemoveAll->setEnabled(true);
+        cmdCancel->setVisible(false);
+    } else {
+        CmdClose->setText(QStringLiteral("Add Bitmaps To Object"));
+        cmdCancel->setVisible(true);
+        lblHoldCtrlKey->setVisible(true);
+    }
+    for (QProgressBar* g : {PBCount, PBSize}) {
+        g->setRange(0, 100);
+        g->setValue(0);
+        g->setStyleSheet(QString::fromLatin1(GaugeStyle));
+    }
+    refillList();
+    setFixedSize(sizeHint());
+}
+
+frmProjectBitmaps::~frmProjectBitmaps() {
+    // Destroyed with its parent without being closed: the hand-shake still ends.
+    if (!unloaded_) unload();
+}
+
+void frmProjectBitmaps::buildControls() {
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("List"));
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setMinimumSize(200, 300);
+
+    Pic = new QLabel(this);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setFixedSize(PreviewSize, PreviewSize);
+
+    lblIndex = valueLabel("lblIndex", this);
+    lblUsed = valueLabel("lblUsed", this);
+    lblWidth = valueLabel("lblWidth", this);
+    lblHeight = valueLabel("lblHeight", this);
+    lblSize = valueLabel("lblSize", this);
+    lblBackStyle = valueLabel("lblBackStyle", this);
+    lblTransColorR = valueLabel("lblTransColorR", this);
+    lblTransColorG = valueLabel("lblTransColorG", this);
+    lblTransColorB = valueLabel("lblTransColorB", this);
+    lblColor = valueLabel("lblColor", this);
+    lblColor->setMinimumWidth(24);
+    lblColor->setAutoFillBackground(true);
+
+    auto* details = new QGridLayout;
+    int row = 0;
+    const auto detail = [&](const QString& caption, QLabel* value) {
+        details->addWidget(captionLabel(caption, this), row, 0);
+        details->addWidget(value, row, 1, 1, 3);
+        ++row;
+    };
+    detail(QStringLiteral("Index"), lblIndex);
+    detail(QStringLiteral("Compile"), lblUsed);
+    detail(QStringLiteral("Width"), lblWidth);
+    detail(QStringLiteral("Height"), lblHeight);
+    detail(QStringLiteral("Size"), lblSize);
+    detail(QStringLiteral("BackStyle"), lblBackStyle);
+    details->addWidget(captionLabel(QStringLiteral("Trans Color"), this), row, 0);
+    details->addWidget(lblTransColorR, row, 1);
+    details->addWidget(lblTransColorG, row, 2);
+    details->addWidget(lblTransColorB, row, 3);
+    details->addWidget(lblColor, row, 4);
+    for (QLabel* l : {lblTransColorR, lblTransColorG, lblTransColorB}) l->setMinimumWidth(36);
+
+    auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
+    lblID = valueLabel("lblID", flash);
+    lblStartAddress = valueLabel("lblStartAddress", flash);
+    lblEndAddress = valueLabel("lblEndAddress", flash);
+    auto* flashGrid = new QGridLayout(flash);
+    flashGrid->addWidget(captionLabel(QStringLiteral("Bitmap ID"), flash), 0, 0);
+    flashGrid->addWidget(lblID, 0, 1);
+    flashGrid->addWidget(captionLabel(QStringLiteral("Statrt Address"), flash), 1, 0);
+    flashGrid->addWidget(lblStartAddress, 1, 1);
+    flashGrid->addWidget(captionLabel(QStringLiteral("End Address"), flash), 2, 0);
+    flashGrid->addWidget(lblEndAddress, 2, 1);
+
+    auto* backStyle = new QGroupBox(QStringLiteral(" BackStyle"), this);
+    ComboBackStyle = new QComboBox(backStyle);
+    ComboBackStyle->setObjectName(QStringLiteral("ComboBackStyle"));
+    ComboBackStyle->addItems({QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")});
+    cmdUpdate = button("cmdUpdate", QStringLiteral("Update Bitmap"), backStyle);
+    auto* backStyleRow = new QHBoxLayout(backStyle);
+    backStyleRow->addWidget(ComboBackStyle);
+    backStyleRow->addWidget(cmdUpdate);
+
+    cmdAdd = button("cmdAdd", QStringLiteral("Load Bitmap..."), this);
+    cmdRemove = button("cmdRemove", QStringLiteral("Remove Bitmap"), this);
+    cmdRemoveAll = button("cmdRemoveAll", QStringLiteral("Remove All Bitmaps"), this);
+
+    lblTotalCount = valueLabel("lblTotalCount", this);
+    lblTotalSize = valueLabel("lblTotalSize", this);
+    auto* totals = new QGridLayout;
+    totals->addWidget(captionLabel(QStringLiteral("Total Count"), this), 0, 0);
+    totals->addWidget(lblTotalCount, 0, 1);
+    totals->addWidget(captionLabel(QStringLiteral("Total Size"), this), 1, 0);
+    totals->addWidget(lblTotalSize, 1, 1);
+
+    const auto gauge = [this](const char* name) {
+        auto* g = new QProgressBar(this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setOrientation(Qt::Vertical);
+        g->setTextVisible(false);
+        g->setFixedWidth(24);
+        return g;
+    };
+    PBCount = gauge("PBCount");
+    PBSize = gauge("PBSize");
+    lblMaxCount = new QLabel(this);
+    lblMaxCount->setObjectName(QStringLiteral("lblMaxCount"));
+    lblMaxSize = new QLabel(this);
+    lblMaxSize->setObjectName(QStringLiteral("lblMaxSize"));
+    for (QLabel* l : {lblMaxCount, lblMaxSize}) {
+        l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        l->setAlignment(Qt::AlignHCenter);
+    }
+    auto* gauges = new QGridLayout;
+    gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
+    gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
+    gauges->addWidget(PBCount, 1, 0, Qt::AlignHCenter);
+    gauges->addWidget(PBSize, 1, 1, Qt::AlignHCenter);
+    gauges->addWidget(captionLabel(QStringLiteral("Count"), this), 2, 0, Qt::AlignHCenter);
+    gauges->addWidget(captionLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
+    gauges->setRowStretch(1, 1);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblStatus->setMinimumWidth(300);
+    lblHoldCtrlKey = new QLabel(QStringLiteral("Hold \"Ctrl\" key down to select multiple Bitmaps"), this);
+    lblHoldCtrlKey->setObjectName(QStringLiteral("lblHoldCtrlKey"));
+    CmdClose = button("CmdClose", QStringLiteral("Close"), this);
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(Pic, 0, Qt::AlignHCenter);
+    middle->addLayout(details);
+    middle->addWidget(flash);
+    middle->addWidget(backStyle);
+    middle->addStretch(1);
+
+    auto* tableButtons = new QVBoxLayout;
+    tableButtons->addWidget(cmdAdd);
+    tableButtons->addWidget(cmdRemove);
+    tableButtons->addWidget(cmdRemoveAll);
+    tableButtons->addSpacing(12);
+    tableButtons->addLayout(totals);
+    tableButtons->addLayout(gauges, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(List, 1);
+    top->addLayout(middle);
+    top->addLayout(tableButtons);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblStatus, 1);
+    bottom->addWidget(lblHoldCtrlKey);
+    bottom->addWidget(CmdClose);
+    bottom->addWidget(cmdCancel);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top, 1);
+    all->addLayout(bottom);
+
+    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    connect(List, &QListWidget::itemSelectionChanged, this, [this] { List_Click(); });
+    connect(ComboBackStyle, &QComboBox::activated, this, [this] { ComboBackStyle_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdRemoveAll, &QPushButton::clicked, this, [this] { cmdRemoveAll_Click(); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] { CmdClose_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+int frmProjectBitmaps::rowSlot(int row) const {
+    return row >= 0 && row < static_cast<int>(rowSlots_.size()) ? rowSlots_[static_cast<std::size_t>(row)]
+                                                                : -1;
+}
+
+void frmProjectBitmaps::clearDetails() {
+    for (QLabel* l : {lblIndex, lblUsed, lblWidth, lblHeight, lblSize, lblBackStyle, lblTransColorR,
+                      lblTransColorG, lblTransColorB, lblID, lblStartAddress, lblEndAddress})
+        l->clear();
+    setSwatch(lblColor, 0);
+}
+
+void frmProjectBitmaps::showPreview() {
+    Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
+}
+
+void frmProjectBitmaps::updateTotals() {
+    const int count = CountBitmaps(d_);
+    const std::int32_t total = TotalBitmapPages(d_);
+    lblTotalCount->setText(QString::number(count));
+    lblTotalSize->setText(QString::number(total) + QStringLiteral(" Page"));
+    setGauge(PBCount, 100.0 / 512.0 * count);
+    const float capacity = d_.BitmapCapacityPages;
+    if (capacity != 0) setGauge(PBSize, double(100.0f / capacity) * double(total));
+}
+
+void frmProjectBitmaps::refillList() {
+    {
+        const QSignalBlocker block(List);
+        List->clear();
+        rowSlots_.clear();
+        clickOrder_.clear();
+        for (int i = 0; i < MaxBitmaps; ++i) {
+            const BitmapRecord& r = d_.BitmapTable[static_cast<std::size_t>(i)];
+            if (!r.used()) continue;
+            List->addItem(Ansi::toUnicode(r.FileName));
+            rowSlots_.push_back(i);
+        }
+        if (List->count() > 0) List->setCurrentRow(0);
+    }
+    updateTotals();
+    if (List->count() > 0) {
+        List_Click();
+    } else {
+        // Nothing left to describe: no details or preview of a bitmap that has gone.
+        currentSlot_ = -1;
+        clearDetails();
+        picSurface_.clear();
+        showPreview();
+    }
+}
+
+void frmProjectBitmaps::List_Click() {
+    lblID->clear();
+    lblStartAddress->clear();
+    lblEndAddress->clear();
+    currentSlot_ = -1;
+    // Entries that are no longer selected leave the click order.
+    std::erase_if(clickOrder_, [this](int row) {
+        const QListWidgetItem* item = List->item(row);
+        return !item || !item->isSelected();
+    });
+
+    const int row = List->currentRow();
+    const QListWidgetItem* item = row >= 0 ? List->item(row) : nullptr;
+    if (!item || item->text().isEmpty()) return;
+    const int slot = rowSlot(row);
+    if (slot < 0 || !d_.BitmapTable[static_cast<std::size_t>(slot)].used()) return;
+    const BitmapRecord& r = d_.BitmapTable[static_cast<std::size_t>(slot)];
+
+    currentSlot_ = slot;
+    lblIndex->setText(QString::number(r.Slot));
+    lblUsed->setText(QString::number(r.Placed));
+    lblWidth->setText(QString::number(r.Width));
+    lblHeight->setText(QString::number(r.Height));
+    lblSize->setText(QString::number(r.Pages) + QStringLiteral(" Page"));
+    lblTransColorR->setText(QString::number(int(RedOfColor(r.KeyColor))));
+    lblTransColorG->setText(QString::number(int(GreenOfColor(r.KeyColor))));
+    lblTransColorB->setText(QString::number(int(BlueOfColor(r.KeyColor))));
+    setSwatch(lblColor, r.KeyColor);
+    lblBackStyle->setText(r.BackStyle == 0 ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
+    ComboBackStyle->setCurrentIndex(r.BackStyle == 0 ? 0 : 1);
+    ComboBackStyle_Click();
+    if (r.BitmapID != -1) {
+        lblID->setText(QString::number(r.BitmapID));
+        lblStartAddress->setText(QString::number(r.StartPage));
+        lblEndAddress->setText(QString::number(r.EndPage));
+    }
+    PreviewBitmapFile(d_, picSurface_, r.FileName);
+    showPreview();
+
+    if (item->isSelected() && std::find(clickOrder_.begin(), clickOrder_.end(), row) == clickOrder_.end() &&
+        clickOrder_.size() < MaxPicked)
+        clickOrder_.push_back(row);
+}
+
+void frmProjectBitmaps::ComboBackStyle_Click() {
+    backStyleChoice_ = std::max(0, ComboBackStyle->currentIndex());
+}
+
+void frmProjectBitmaps::cmdAdd_Click() {
+    OpenFileRequest request;
+    request.filter = QStringLiteral("Bitmap(*.bmp)|*.bmp");
+    request.multiSelect = true;
+    if (QFileInfo(d_.ResFolder()).isDir()) request.folder = d_.ResFolder();
+    const auto chosen = d_.ui->openFiles(request);
+    if (!chosen) return;
+
+    QStringList names;
+    for (const QString& path : *chosen) {
+        if (names.size() == MaxNamesPerLoad) break;
+        names.append(QFileInfo(path).fileName());
+    }
+
+    auto& b = d_.Bitmaps;
+    b.BitmapAddStopped = 0;
+    int lastAdded = -1;
+    try {
+        for (const QString& name : names) {
+            if (b.BitmapAddStopped != 0) break;
+            if (name.isEmpty()) continue;
+            const std::int16_t status = AddProjectBitmap(d_, name);
+            switch (status) {
+            case BitmapStatusCode::Success:
+                lastAdded = FindBitmapSlot(d_, Ansi::fromUnicode(name).value_or(std::string()));
+                lblStatus->clear();
+                break;
+            case BitmapStatusCode::InvalidSize:
+                lblStatus->setText(QStringLiteral("Invalid Bitmap width and/or height!"));
+                break;
+            case BitmapStatusCode::FileNotFound:
+                lblStatus->setText(QStringLiteral("The Bitmap File does not exist!"));
+                break;
+            case BitmapStatusCode::ReadFailed:
+                lblStatus->setText(QStringLiteral("Error opening the bitmap file!"));
+                break;
+            case BitmapStatusCode::TableFull:
+                lblStatus->setText(QStringLiteral("The maximum number of bitmaps has been reached!"));
+                d_.ui->message(QStringLiteral("The maximum number of bitmaps has been reached!"));
+                b.BitmapAddStopped = -1;
+                break;
+            case BitmapStatusCode::CapacityFull:
+                lblStatus->setText(QStringLiteral("The maximum size of bitmaps has been reached!"));
+                d_.ui->message(QStringLiteral("The maximum size of bitmaps has been reached!"));
+                b.BitmapAddStopped = -1;
+                break;
+            case BitmapStatusCode::AlreadyExists:
+                lblStatus->setText(QStringLiteral("The bitmap file is already exist!"));
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (...) {
+        d_.ui->message(QStringLiteral("Run Time Error"));
+    }
+    if (lastAdded >= 0) {
+        d_.ProjectChanged = true;
+        // The list is refilled and the last file added made current once for the whole selection.
+        refillList();
+        const auto row = std::find(rowSlots_.begin(), rowSlots_.end(), lastAdded) - rowSlots_.begin();
+        if (row > 0 && row < List->count()) {
+            const QSignalBlocker block(List);
+            List->setCurrentRow(static_cast<int>(row));
+        }
+        List_Click();
+    }
+}
+
+void frmProjectBitmaps::cmdRemove_Click() {
+    const int slot = rowSlot(List->currentRow());
+    const std::string name =
+        slot >= 0 ? d_.BitmapTable[static_cast<std::size_t>(slot)].FileName : std::string();
+    if (!name.empty() && BitmapIsPlaced(d_, name)) {
+        if (!d_.ui->askYesNo(QStringLiteral(
+                "The bitmap is already used by one or more object. Do you still like to remove it?")))
+            return;
+    }
+    const int result = name.empty() ? 0 : RemoveProjectBitmap(d_, name);
+    if (result == 0) {
+        if (!name.empty()) d_.ProjectChanged = true;
+        refillList();
+    }
+}
+
+void frmProjectBitmaps::cmdRemoveAll_Click() {
+    if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all bitmaps?"))) return;
+    ClearBitmapTable(d_);
+    d_.ProjectChanged = true;
+    lblStatus->clear();
+    picSurface_.clear();
+    showPreview();
+    refillList();
+}
+
+void frmProjectBitmaps::cmdUpdate_Click() {
+    const int row = List->currentRow();
+    const int slot = rowSlot(row);
+    if (slot < 0 || List->item(row)->text().isEmpty()) return;
+    SetBitmapBackStyle(d_, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName, backStyleChoice_);
+    d_.ProjectChanged = true;
+    // Show the back style now in force.
+    lblBackStyle->setText(backStyleChoice_ == 0 ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
+}
+
+void frmProjectBitmaps::CmdClose_Click() {
+    if (pickMode_) {
+        auto& b = d_.Bitmaps;
+        std::vector<int> picked;
+        int lastClicked = -1;
+        for (int row : clickOrder_) {
+            const QListWidgetItem* item = List->item(row);
+            if (!item || !item->isSelected() || rowSlot(row) < 0 || picked.size() >= MaxPicked) continue;
+            picked.push_back(rowSlot(row));
+            lastClicked = rowSlot(row);
+        }
+        for (int row = 0; row < List->count() && picked.size() < MaxPicked; ++row) {
+            if (!List->item(row)->isSelected() || rowSlot(row) < 0) continue;
+            if (std::find(clickOrder_.begin(), clickOrder_.end(), row) != clickOrder_.end()) continue;
+            picked.push_back(rowSlot(row));
+        }
+        b.PickedBitmapList.fill(-1);
+        for (std::size_t i = 0; i < picked.size(); ++i)
+            b.PickedBitmapList[i] = static_cast<std::int16_t>(picked[i]);
+        b.PickedBitmapCount = static_cast<std::int16_t>(picked.size());
+        // The highlighted bitmap, as long as it is still selected; otherwise the last one clicked.
+        const QListWidgetItem* current = List->currentItem();
+        if (current && current->isSelected() && currentSlot_ >= 0)
+            b.PickedBitmapSlot = static_cast<std::int16_t>(currentSlot_);
+        else if (lastClicked >= 0)
+            b.PickedBitmapSlot = static_cast<std::int16_t>(lastClicked);
+        else
+            b.PickedBitmapSlot = static_cast<std::int16_t>(picked.empty() ? -1 : picked.front());
+        accepted_ = true;
+    }
+    close();
+}
+
+void frmProjectBitmaps::cmdCancel_Click() {
+    close();
+}
+
+void frmProjectBitmaps::unload() {
+    unloaded_ = true;
+    auto& b = d_.Bitmaps;
+    b.BitmapPickerOpen = 0;
+    // In pick mode anything but "Add Bitmaps To Object" picks nothing.
+    if (pickMode_ && !accepted_) {
+        b.PickedBitmapSlot = -1;
+        b.PickedBitmapCount = 0;
+    }
+    if (b.Window == this) b.Window = nullptr;
+    emit unloaded();
+}
+
+void frmProjectBitmaps::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) unload();
+    event->accept();
+}
+
+frmProjectBitmaps* ShowProjectBitmaps(Designer& d, QWidget* parent) {
+    if (frmProjectBitmaps* open = openWindow(d)) {
+        bringToFront(open);
+        return open;
+    }
+    d.Bitmaps.BitmapPickerMode = -1;
+    auto* w = new frmProjectBitmaps(d, parent);
+    bringToFront(w);
+    return w;
+}
+
+namespace {
+
+// Runs one pick for `owner`; true when the window handed back a choice for it.
+bool runPicker(Designer& d, QWidget* owner) {
+    auto& b = d.Bitmaps;
+    if (frmProjectBitmaps* open = openWindow(d)) {
+        if (open->pickMode() || b.PickerWaiting) {
+            bringToFront(open);
+            return false;
+        }
+        open->close(); // a manage window never doubles as the picker
+    }
+
+    b.BitmapPickerMode = 0;
+    QPointer<QWidget> ownerGuard(owner);
+    QPointer<frmProjectBitmaps> window(new frmProjectBitmaps(d, owner));
+    bool handedBack = false;
+    QEventLoop loop;
+    QObject::connect(window.data(), &frmProjectBitmaps::unloaded, &loop, [&] {
+        handedBack = true;
+        loop.quit();
+    });
+    QObject::connect(window.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (owner) QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    b.PickerWaiting = true;
+    b.PickerWaiter = owner;
+    bringToFront(window);
+    if (b.BitmapPickerOpen != 0 && window) loop.exec();
+    b.PickerWaiting = false;
+    b.PickerWaiter = nullptr;
+
+    const bool ownerGone = owner && !ownerGuard;
+    if (window && !handedBack) window->close();
+    if (!handedBack || ownerGone) {
+        b.BitmapPickerOpen = 0;
+        b.PickedBitmapSlot = -1;
+        b.PickedBitmapCount = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int PickBitmap(Designer& d, QWidget* owner) {
+    if (!runPicker(d, owner)) return -1;
+    return d.Bitmaps.PickedBitmapSlot;
+}
+
+std::vector<int> PickBitmaps(Designer& d, QWidget* owner) {
+    std::vector<int> chosen;
+    if (!runPicker(d, owner)) return chosen;
+    const int count = std::clamp<int>(d.Bitmaps.PickedBitmapCount, 0, MaxPicked);
+    for (int i = 0; i < count; ++i) {
+        const int slot = d.Bitmaps.PickedBitmapList[static_cast<std::size_t>(i)];
+        if (slot >= 0) chosen.push_back(slot);
+    }
+    return chosen;
+}
+
+bool BitmapPickerBusy(const Designer& d) {
+    return d.Bitmaps.PickerWaiting;
+}
