@@ -1,19 +1,340 @@
 #include "core/Project.h"
 
+#include "core/CopyPaste.h"
 #include "core/Designer.h"
+#include "core/DrawScreen.h"
+#include "core/MainCode.h"
+#include "core/ProjectRecordIo.h"
+#include "core/TreeNodes.h"
+#include "device/RS232Comm.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "platform/RecordIo.h"
+#include "platform/UiHooks.h"
+#include "resources/Audio.h"
+#include "resources/Bitmap.h"
+#include "resources/FontTable.h"
 
-// Filled in with the project file.
-void NewProject(Designer&) {}
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+
+// The project's name and folder go into the file only as a note and are never read back, so a
+// character Windows-1252 cannot hold is written as "?" rather than refusing the save.
+std::string noteText(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) out.push_back(Ansi::fromUnicode(c).value_or('?'));
+    return out;
+}
+
+QString folderOf(const QString& path) {
+    return Paths::withTrailingSlash(QFileInfo(path).absolutePath());
+}
+
+// Nothing of the previous project may come back through the clipboard, a group, a widget waiting
+// to be dropped or a selection.
+void ForgetEditorState(Designer& d) {
+    d.ClipboardFull = VbFalse;
+    d.CopyAllowed = VbFalse;
+    d.CopySourceScreen = 0;
+    d.CopySourceWidget = 0;
+    d.CopySourceKind = 0;
+    d.GroupSelection = GroupSelectionState{};
+    d.PlacingWidget = VbFalse;
+    d.PlacingWidgetIndex = 0;
+    d.PlacingWidgetKind = 0;
+    d.ShapeDragActive = VbFalse;
+    d.SelectionActive = VbFalse;
+    d.CurrentWidget = 0;
+    d.CurrentWidgetKind = 0;
+    d.CurrentWidgetName.clear();
+    d.DrawSelectedOnly = VbFalse;
+    d.MouseEditMode = 0;
+}
+
+void ClearObjectLabels(MainWindowState& m) {
+    m.lblWidName.clear();
+    m.lblWidID.clear();
+    m.lblWidCode.clear();
+    m.lblWidX.clear();
+    m.lblWidY.clear();
+    m.lblObjWidth.clear();
+    m.lblObjHeight.clear();
+}
+
+// Form 0 of a new project, as start-up writes it.
+void WriteDefaultForm0(Designer& d) {
+    auto& s = d.ScreenTable[0];
+    s.Name = "Screen_0";
+    s.ID = 0;
+    s.ObjectCode = Kind::Form;
+    s.Left = 0;
+    s.Top = 0;
+    s.Width = d.LcdWidth;
+    s.Height = d.LcdHeight;
+    s.Type = Layer::Screen;
+    s.Style = 0;
+    s.BorderStyle = 0;
+    s.BackStyle = 0;
+    s.uiMode = 1;
+    s.uiUpdateRate = 1;
+    s.BackgroundBitmapValid = 0;
+    s.BackColor = d.ObjectColors.ActiveButtonFace;
+    s.BorderColor = d.ObjectColors.ActiveWindowFrame;
+    s.TransparentColor = 0;
+    s.OffsetX = 0;
+    s.OffsetY = 0;
+    s.Key = ScreenKey(0);
+    s.BackgroundBitmapSlot = -1;
+}
+
+} // namespace
+
+void NewProject(Designer& d) {
+    DeleteAllScreens(d, d.Tree);
+    ClearProjectTables(d);
+    ClearBitmapTable(d);
+    ClearProjectFonts(d);
+    ClearAudioTable(d);
+    // Freed slots would otherwise keep the closed project's texts and numbers and carry them into
+    // the next saved file.
+    d.ScreenTable.fill(ScreenRecord{});
+    for (int i = 0; i < WidgetTableType::Count; ++i) d.WidgetTable.stored(i) = WidgetRecord{};
+    d.BitmapTable.fill(BitmapRecord{});
+    d.FontTable.fill(FontRecord{});
+    d.AudioTable.fill(AudioRecord{});
+
+    LoadSystemObjectColors(d);
+    ResetCanvasColors(d);
+
+    d.ProjectFolder = Paths::withTrailingSlash(d.ProgramFolder);
+
+    d.ComPortNumber = d.OptionsRecord.ComPort;
+    d.BaudRateIndex = d.OptionsRecord.BaudIndex;
+    d.DeviceId = d.OptionsRecord.DeviceId;
+
+    d.SimulationRunning = VbFalse;
+    d.ZoomFactor = 1;
+    d.ColorDepthBits = 16;
+    d.Build.ProgramRegionFlags[ProgramRegion::All] = 1;
+    d.Build.CompileOption = 0;
+    d.Build.SaveProjectAfterBuild = 0;
+    d.Build.GenerateHexFile = 1;
+
+    d.ResolutionType = 3;
+    d.LcdWidth = 640;
+    d.LcdHeight = 480;
+    d.BacklightOn = 1;
+    d.BacklightLevel = 128;
+
+    d.ProjectName = QStringLiteral("Untiteld");
+    d.ProjectFilePath.clear();
+    d.ProjectReserved1.clear();
+    d.ProjectReserved2.fill(0);
+
+    d.CurrentScreen = 0;
+    WriteDefaultForm0(d);
+
+    ComputeFrameBufferSizes(d, 0, d.ResolutionType);
+    SetFlashConstants(d, 0);
+
+    FillDefaultModuleSettings(d);
+    FillDefaultHardwareConfig(d, 0);
+
+    ForgetEditorState(d);
+
+    if (!d.Tree.contains(ProjectRootKey)) AddProjectRootNode(d.Tree);
+    AddScreenNode(d, d.Tree, 0);
+    UpdateMainCaption(d);
+    UpdateStatusPanels(d);
+    OpenSerialPort(d);
+
+    SetupEditorFrame(d);
+    d.Main.DeleteAllEnabled = false;
+    d.Main.lblScreenName = QStringLiteral("Screen_0");
+    ClearObjectLabels(d.Main);
+    emit d.events.mainWindowChanged();
+
+    d.SelectionActive = VbFalse;
+    d.MouseEditMode = 0;
+    UpdateUsageBars(d, d.CurrentScreen);
+    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+
+    d.ProjectOpen = VbFalse;
+    d.ProjectChanged = false;
+}
+
 void SaveProject(Designer& d) {
-    d.ProjectStatus = 3;
+    if (d.ProjectFilePath.isEmpty()) {
+        d.ProjectStatus = ProjectResult::NoFileName;
+        return;
+    }
+    d.ProjectStatus = ProjectResult::Ok;
+    DeselectAllWidgets(d);
+
+    auto record = std::make_unique<ProjectRecord>();
+    auto& r = *record;
+    r.Magic = ProjectMagic;
+    r.Version = ProjectVersion;
+    r.ProjectName = noteText(d.ProjectName);
+    r.ProjectFolder = noteText(d.ProjectFolder);
+    r.ResourcesFolder.clear();
+    r.ScreenCount = static_cast<std::int16_t>(CountScreens(d));
+    r.WidgetCount = static_cast<std::int16_t>(CountAllWidgets(d));
+    r.Zoom = d.ZoomFactor;
+    r.CanvasColors = d.CanvasColors;
+    r.ObjectColors = d.ObjectColors;
+    r.ChecksumText = d.Build.ImageChecksumText;
+    r.Reserved1 = d.ProjectReserved1;
+    r.Reserved2 = d.ProjectReserved2;
+    r.Settings = d.ModuleSettings;
+    r.Hardware = d.HardwareConfig;
+    r.Bitmaps = d.BitmapTable;
+    r.Fonts = d.FontTable;
+    r.Audio = d.AudioTable;
+
+    RecordWriter out;
+    WriteProjectFile(out, r, d.ScreenTable, d.WidgetTable);
+    if (!out.ok()) {
+        d.ProjectStatus = ProjectResult::RunTimeError;
+        return;
+    }
+    const QByteArray& data = out.data();
+    QSaveFile file(d.ProjectFilePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        file.cancelWriting();
+        d.ProjectStatus = ProjectResult::RunTimeError;
+        return;
+    }
+    d.ProjectChanged = false;
 }
-void OpenProject(Designer& d, const QString&) {
-    d.ProjectStatus = 3;
+
+bool SaveProjectTo(Designer& d, const QString& path, const QString& name) {
+    const QString previousPath = d.ProjectFilePath;
+    const QString previousName = d.ProjectName;
+    d.ProjectFilePath = path;
+    d.ProjectName = name;
+    SaveProject(d);
+    if (d.ProjectStatus == ProjectResult::Ok) {
+        UpdateMainCaption(d);
+        return true;
+    }
+    d.ProjectFilePath = previousPath;
+    d.ProjectName = previousName;
+    if (d.ProjectStatus == ProjectResult::RunTimeError && d.ui)
+        d.ui->message(QStringLiteral(" Run Time Error has occured!"));
+    return false;
 }
-void ProjectFolderFromPath(Designer&) {}
+
+void OpenProject(Designer& d, const QString& path) {
+    if (path.isEmpty()) {
+        d.ProjectStatus = ProjectResult::NoFileName;
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d.ProjectStatus = ProjectResult::RunTimeError;
+        return;
+    }
+    // A file that does not start like a project is refused before the rest is read.
+    QByteArray data = file.read(64);
+    if (file.error() != QFileDevice::NoError) {
+        d.ProjectStatus = ProjectResult::RunTimeError;
+        return;
+    }
+    if (const auto header = CheckProjectFileHeader(data);
+        header == ProjectFileCheck::NotAProject || header == ProjectFileCheck::UnknownVersion) {
+        d.ProjectStatus = ProjectResult::NotAProject;
+        return;
+    }
+    data += file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        d.ProjectStatus = ProjectResult::RunTimeError;
+        return;
+    }
+    file.close();
+
+    auto staged = std::make_unique<ProjectFileContents>();
+    if (ReadProjectFile(data, *staged) != ProjectFileCheck::Ok) {
+        d.ProjectStatus = ProjectResult::NotAProject;
+        return;
+    }
+    data = QByteArray();
+
+    // The file is good: from here on the open project is replaced.
+    DeleteAllScreens(d, d.Tree);
+    auto& r = staged->Record;
+    d.ZoomFactor = r.Zoom;
+    d.CanvasColors = r.CanvasColors;
+    d.ObjectColors = r.ObjectColors;
+    d.Build.ImageChecksumText = std::move(r.ChecksumText);
+    d.ModuleSettings = std::move(r.Settings);
+    d.HardwareConfig = r.Hardware;
+    d.BitmapTable = std::move(r.Bitmaps);
+    d.FontTable = std::move(r.Fonts);
+    d.AudioTable = std::move(r.Audio);
+    d.ProjectReserved1 = std::move(r.Reserved1);
+    d.ProjectReserved2 = r.Reserved2;
+    d.ScreenTable = std::move(staged->Screens);
+    d.WidgetTable = std::move(staged->Widgets);
+    staged.reset();
+
+    d.ProjectStatus = ProjectResult::Ok;
+    d.ProjectOpen = VbTrue;
+    d.ProjectChanged = false;
+    ForgetEditorState(d);
+
+    d.ProjectName = FileTitleOf(QFileInfo(path).fileName());
+    d.ProjectFilePath = path;
+    // Taken from the path even when the name is empty (a file called ".pjt"), so the resources
+    // never come from the previous project's folder.
+    d.ProjectFolder = folderOf(path);
+    if (!d.Tree.contains(ProjectRootKey)) AddProjectRootNode(d.Tree);
+    RebuildProjectTree(d, d.Tree);
+    ClearNodeMarks(d.Tree);
+    // Form 0 is current before the working settings are applied, so the gauges count its widgets.
+    d.CurrentScreen = 0;
+    ApplyLoadedProject(d);
+
+    d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[0].Name);
+    ClearObjectLabels(d.Main);
+    d.Main.DeleteAllEnabled = false;
+    d.SelectionActive = VbFalse;
+    d.MouseEditMode = 0;
+    emit d.events.mainWindowChanged();
+    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+}
+
+QString OpenProjectMessage(int status) {
+    switch (status) {
+    case ProjectResult::NotAProject:
+        return QStringLiteral(
+            " The selected project file is invalid Pexta project. If the project is made by "
+            "Lumetrix then you need to open it with Lumetrix ");
+    case ProjectResult::RunTimeError:
+        return QStringLiteral(" Run Time Error has occured");
+    case ProjectResult::NoFileName:
+        return QStringLiteral(" Invalid Project Path. ");
+    default:
+        return {};
+    }
+}
+
+void ProjectFolderFromPath(Designer& d) {
+    if (d.ProjectFilePath.isEmpty() || d.ProjectName.isEmpty()) return;
+    d.ProjectFolder = folderOf(d.ProjectFilePath);
+}
+
 QString FileTitleOf(const QString& text) {
-    return text.section(QLatin1Char('.'), 0, 0);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    return dot < 0 ? text : text.left(dot);
 }
+
 QString BaseNameOf(const QString& text) {
     return FileTitleOf(text);
 }

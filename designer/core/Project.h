@@ -4,16 +4,46 @@
 
 struct Designer;
 
+// d.ProjectStatus after SaveProject and OpenProject.
 namespace ProjectResult {
 inline constexpr int Ok = 0;
-inline constexpr int NotAProject = 1;
+inline constexpr int NotAProject = 1; // not a project file, or a damaged or foreign one
 inline constexpr int RunTimeError = 3;
 inline constexpr int NoFileName = 4;
 } // namespace ProjectResult
 
-void NewProject(Designer& d); // Close Project
+// Close Project: resets the designer to the untitled default project with its one form
+// "Screen_0" (640 x 480), the tree, the caption, the status panels, the labels and the canvas, and
+// forgets the clipboard, the group selection, a widget being placed and the current selection.
+void NewProject(Designer& d);
+
+// Writes the project to d.ProjectFilePath, replacing the file whole and atomically: a failed save
+// leaves the previous file as it was. d.ProjectStatus: 0, 3 (the file could not be written) or 4
+// (no path). Highlighted widgets are saved unselected (every highlight is removed first). Shows no
+// message; a success clears d.ProjectChanged.
 void SaveProject(Designer& d);
+
+// Save and Save As once the path is known: saves under that path and name. On success the project
+// keeps them and the caption is updated; on failure the previous path and name come back and
+// " Run Time Error has occured!" is shown (nothing for a missing path). True on success.
+bool SaveProjectTo(Designer& d, const QString& path, const QString& name);
+
+// Opens a project file. The whole file is read and checked before anything changes: a damaged,
+// truncated or foreign file (status 1), a file that cannot be read (3) or an empty path (4) leave
+// the open project exactly as it was. On success (status 0) the project takes the file's tables,
+// colours, zoom, settings and resource tables, and everything the Open command does with a good
+// file is done here: the name (FileTitleOf the file name), the path and folder, the tree rebuilt,
+// ApplyLoadedProject, form 0 current with nothing selected, the labels, the canvas drawn; the
+// clipboard, the group selection and a widget being placed are forgotten. ProjectOpen becomes -1
+// and ProjectChanged false. Shows no message (see OpenProjectMessage).
 void OpenProject(Designer& d, const QString& path);
+
+// The message the Open command shows for a ProjectStatus; empty for 0 and unknown codes.
+QString OpenProjectMessage(int status);
+
+// ProjectFolder := the folder of ProjectFilePath, ending in "/"; nothing when ProjectFilePath or
+// ProjectName is empty.
 void ProjectFolderFromPath(Designer& d);
+// The text before its first "."; the whole text when it has none.
 QString FileTitleOf(const QString& text);
 QString BaseNameOf(const QString& text);

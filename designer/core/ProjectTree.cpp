@@ -4,8 +4,13 @@
 #include <unordered_set>
 
 const TreeNode* ProjectTree::find(const std::string& key) const {
-    auto it = std::find_if(nodes_.begin(), nodes_.end(), [&](const TreeNode& n) { return n.Key == key; });
-    return it == nodes_.end() ? nullptr : &*it;
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &nodes_[it->second];
+}
+
+void ProjectTree::reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < nodes_.size(); ++i) index_.emplace(nodes_[i].Key, i);
 }
 
 TreeNode* ProjectTree::findMutable(const std::string& key) {
@@ -24,6 +29,7 @@ bool ProjectTree::add(const std::string& parentKey, const TreeNode& node) {
     if (!parentKey.empty() && !contains(parentKey)) return false;
     TreeNode n = node;
     n.ParentKey = parentKey;
+    index_.emplace(n.Key, nodes_.size());
     nodes_.push_back(std::move(n));
     emit nodeAdded(QString::fromLatin1(node.Key));
     return true;
@@ -36,11 +42,13 @@ void ProjectTree::remove(const std::string& key) {
     for (const auto& n : nodes_)
         if (doomed.count(n.ParentKey)) doomed.insert(n.Key);
     std::erase_if(nodes_, [&](const TreeNode& n) { return doomed.count(n.Key) != 0; });
+    reindex();
     emit nodeRemoved(QString::fromLatin1(key));
 }
 
 void ProjectTree::clear() {
     nodes_.clear();
+    index_.clear();
     emit cleared();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TreeNode {
@@ -57,5 +58,8 @@ signals:
 
 private:
     TreeNode* findMutable(const std::string& key);
+    void reindex();
     std::vector<TreeNode> nodes_;
+    // Key -> position in nodes_: a project's tree holds up to 4160 nodes, and every add looks keys up.
+    std::unordered_map<std::string, std::size_t> index_;
 };

@@ -1,0 +1,114 @@
+// Save and open of a full project (64 forms of 64 widgets, each with a name, a text and three bitmap
+// names), next to writing and reading the same bytes raw and to packing and unpacking them in memory.
+#include "ProjectFixture.h"
+#include "core/Project.h"
+#include "core/ProjectRecordIo.h"
+#include "platform/RecordIo.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct FullProject {
+    QTemporaryDir dir;
+    std::unique_ptr<Designer> d;
+    QString path;
+    QByteArray bytes;
+
+    FullProject() {
+        d = ProjectFixture::makeDesigner(dir.path());
+        ProjectFixture::fillProject(*d, 64, 64);
+        path = dir.filePath(QStringLiteral("Full.pjt"));
+        d->ProjectFilePath = path;
+        d->ProjectName = QStringLiteral("Full.pjt");
+        SaveProject(*d);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    }
+};
+
+void setBytes(benchmark::State& state, const FullProject& p) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * p.bytes.size());
+    state.counters["file_bytes"] = static_cast<double>(p.bytes.size());
+}
+
+void BM_SaveProject(benchmark::State& state) {
+    FullProject p;
+    for (auto _ : state) {
+        SaveProject(*p.d);
+        if (p.d->ProjectStatus != 0) state.SkipWithError("save failed");
+    }
+    setBytes(state, p);
+}
+
+void BM_WriteRawBytes(benchmark::State& state) {
+    FullProject p;
+    const QString path = p.dir.filePath(QStringLiteral("Raw.bin"));
+    for (auto _ : state) {
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(p.bytes) != p.bytes.size() || !f.commit())
+            state.SkipWithError("write failed");
+    }
+    setBytes(state, p);
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    FullProject p;
+    auto target = ProjectFixture::makeDesigner(p.dir.path());
+    for (auto _ : state) {
+        OpenProject(*target, p.path);
+        if (target->ProjectStatus != 0) state.SkipWithError("open failed");
+    }
+    setBytes(state, p);
+}
+
+void BM_ReadRawBytes(benchmark::State& state) {
+    FullProject p;
+    for (auto _ : state) {
+        QFile f(p.path);
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("read failed");
+        QByteArray data = f.readAll();
+        benchmark::DoNotOptimize(data.data());
+    }
+    setBytes(state, p);
+}
+
+// The serialisers alone, without the file.
+void BM_PackInMemory(benchmark::State& state) {
+    FullProject p;
+    ProjectRecord record;
+    record.Magic = ProjectMagic;
+    record.Version = ProjectVersion;
+    record.Settings = p.d->ModuleSettings;
+    for (auto _ : state) {
+        RecordWriter out;
+        WriteProjectFile(out, record, p.d->ScreenTable, p.d->WidgetTable);
+        benchmark::DoNotOptimize(out.data().data());
+    }
+    setBytes(state, p);
+}
+
+void BM_UnpackInMemory(benchmark::State& state) {
+    FullProject p;
+    for (auto _ : state) {
+        auto contents = std::make_unique<ProjectFileContents>();
+        if (ReadProjectFile(p.bytes, *contents) != ProjectFileCheck::Ok) state.SkipWithError("bad file");
+        benchmark::DoNotOptimize(contents.get());
+    }
+    setBytes(state, p);
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackInMemory)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
