@@ -1,8 +1,110 @@
 #include "core/DrawScreen.h"
 
+#include "core/ColorHelpers.h"
 #include "core/Designer.h"
+#include "editor/Wid_Screen.h"
+#include "platform/Paths.h"
 
-// Filled in with the drawing dispatch.
-void DrawScreen(Designer&, Surface&, int, int) {}
-void SetupEditorFrame(Designer&) {}
-void DrawBevelFrame(Designer&, Surface&, int, int, int, int, int) {}
+#include <array>
+#include <utility>
+
+Surface::Color CanvasColor(float colour) {
+    return static_cast<Surface::Color>(RoundColor(colour)) & 0xFFFFFFu;
+}
+
+namespace {
+
+void drawWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
+    if (!Kind::isWidget(kind) || !validSlot(slot)) return;
+    if (const DrawProc draw = d.Kinds[kind].draw) draw(d, canvas, form, slot, kind, mode);
+}
+
+void drawGrid(Designer& d, Surface& canvas, const ScreenRecord& s) {
+    if (d.GridStep <= 0) return;
+    const int step = d.GridStep * d.ZoomFactor;
+    const auto colour = CanvasColor(d.CanvasColors.Grid);
+    const int rows = s.Height / d.GridStep;
+    const int columns = s.Width / d.GridStep;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) canvas.pset(i * step, j * step, colour);
+}
+
+void drawWidgets(Designer& d, Surface& canvas, int form, int mode) {
+    // The paint list: kind by kind in WidgetDrawOrder, slot order within a kind.
+    std::array<std::pair<int, int>, MaxWidgets> list{};
+    int count = 0;
+    for (const int kind : d.WidgetDrawOrder) {
+        for (int slot = 0; slot < MaxWidgets && count < MaxWidgets; ++slot) {
+            const auto& w = d.Widget(form, slot);
+            if (w.used() && w.Kind == kind) list[count++] = {w.Kind, w.Index};
+        }
+    }
+    for (int i = 0; i < count; ++i) drawWidget(d, canvas, form, list[i].second, list[i].first, mode);
+}
+
+void drawGroupBox(Designer& d, Surface& canvas, int form) {
+    const auto& g = d.GroupSelection;
+    if (g.Active != VbTrue || g.Screen != form) return;
+    const int z = d.ZoomFactor;
+    PlainPenScope pen(canvas);
+    canvas.box(g.X * z, g.Y * z, (g.X + g.Width) * z, (g.Y + g.Height) * z,
+               CanvasColor(d.CanvasColors.Place));
+}
+
+} // namespace
+
+void DrawScreen(Designer& d, Surface& canvas, int form, int mode) {
+    if (d.PlacingWidget != 0 || d.GroupSelection.RubberBand != 0) {
+        canvas.restore();
+        canvas.store();
+    } else if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form &&
+               d.DrawSelectedOnly == VbTrue) {
+        canvas.restore();
+        canvas.store();
+        d.DrawSelectedOnly = 0;
+        if (validForm(form)) drawWidget(d, canvas, form, d.CurrentWidget, d.CurrentWidgetKind, mode);
+    } else {
+        d.DrawSelectedOnly = 0;
+        if (validForm(form)) {
+            DrawScreenBackground(d, canvas, form, mode);
+            if (d.ShowGrid == VbTrue) drawGrid(d, canvas, d.ScreenTable[form]);
+            drawWidgets(d, canvas, form, mode);
+            drawGroupBox(d, canvas, form);
+        }
+        canvas.store();
+    }
+    if (&canvas == &d.Canvas) emit d.events.canvasChanged();
+}
+
+void SetupEditorFrame(Designer& d) {
+    Surface& canvas = d.Canvas;
+    const int z = d.ZoomFactor;
+    canvas.resize(z * d.LcdWidth, z * d.LcdHeight);
+    canvas.setBackColor(CanvasColor(d.CanvasColors.BackColor));
+    d.CanvasLimitX = static_cast<float>(d.LcdWidth - 1);
+    d.CanvasLimitY = static_cast<float>(d.LcdHeight - 1);
+    d.Main.FrameImagePath =
+        Paths::findFile(d.ProgramFolder, QStringLiteral("FrameImage.bmp")).value_or(QString());
+    emit d.events.mainWindowChanged();
+    emit d.events.canvasChanged();
+}
+
+void DrawBevelFrame(Designer& d, Surface& box, int x, int y, int width, int height, int zoom) {
+    const int x0 = x * zoom, y0 = y * zoom;
+    const int x1 = x0 + width * zoom, y1 = y0 + height * zoom;
+    const auto darkest = CanvasColor(d.ObjectColors.Darkest3D);
+    const auto dark = CanvasColor(d.ObjectColors.Dark3D);
+    const auto lightest = CanvasColor(d.ObjectColors.Lightest3D);
+    const auto light = CanvasColor(d.ObjectColors.Light3D);
+    PlainPenScope pen(box);
+    box.line(x0, y0, x1, y0, darkest);
+    box.line(x0, y0, x0, y1, darkest);
+    box.line(x0 + 1, y0 + 1, x1, y0 + 1, dark);
+    box.line(x0 + 1, y0 + 1, x0 + 1, y1, dark);
+    box.line(x1, y0, x1, y1, lightest);
+    box.line(x0, y1, x1, y1, lightest);
+    box.line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, light);
+    box.line(x0 + 1, y1 - 1, x1 - 1, y1 - 1, light);
+    box.pset(x1, y1, lightest);
+    box.pset(x1 - 1, y1 - 1, light);
+}

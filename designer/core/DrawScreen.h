@@ -1,10 +1,50 @@
 #pragma once
 // Drawing a form and its widgets on the canvas, and the canvas frame.
+#include "platform/Surface.h"
+
 #include <cstdint>
 
 struct Designer;
-class Surface;
 
+// Draws form `form` on `canvas` in draw mode `mode` (0 objects, 1 touch zones), by one of three
+// paths: while a widget is placed or a rubber band is drawn, only the stored picture comes back;
+// right after a selection (DrawSelectedOnly -1), the stored picture comes back with only the
+// selected widget drawn over it; otherwise the whole form is drawn (background, grid, widgets in
+// WidgetDrawOrder, group box) and stored, and DrawSelectedOnly is cleared. Drawing on d.Canvas
+// announces canvasChanged.
 void DrawScreen(Designer& d, Surface& canvas, int form, int mode);
+// Sizes d.Canvas to ZoomFactor x the LCD size, clears it to CanvasColors.BackColor, sets the canvas
+// limits and looks for FrameImage.bmp in the program folder (d.Main.FrameImagePath).
 void SetupEditorFrame(Designer& d);
+// The sunken 3-D border of a widget box (display pixels x, y, width, height; zoom = ZoomFactor):
+// one-pixel lines dark on the top and left, light on the bottom and right.
 void DrawBevelFrame(Designer& d, Surface& box, int x, int y, int width, int height, int zoom);
+
+// Holds a surface's pen for the outlines the designer itself draws (one solid pixel, no fill) and
+// gives the previous pen back at the end of the scope, so that a widget's pen settings and ours
+// never leak into each other.
+class PlainPenScope {
+public:
+    explicit PlainPenScope(Surface& s)
+        : s_(s), fillStyle_(s.fillStyle()), drawStyle_(s.drawStyle()), drawWidth_(s.drawWidth()) {
+        s.setFillStyle(Surface::FillStyle::Transparent);
+        s.setDrawStyle(Surface::DrawStyle::Solid);
+        s.setDrawWidth(1);
+    }
+    ~PlainPenScope() {
+        s_.setFillStyle(fillStyle_);
+        s_.setDrawStyle(drawStyle_);
+        s_.setDrawWidth(drawWidth_);
+    }
+    PlainPenScope(const PlainPenScope&) = delete;
+    PlainPenScope& operator=(const PlainPenScope&) = delete;
+
+private:
+    Surface& s_;
+    Surface::FillStyle fillStyle_;
+    Surface::DrawStyle drawStyle_;
+    int drawWidth_;
+};
+
+// A designer colour (a single holding 0x00BBGGRR) as a surface colour.
+Surface::Color CanvasColor(float colour);

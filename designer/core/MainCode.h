@@ -5,11 +5,22 @@
 
 struct Designer;
 
+inline constexpr const char* ProductName = "Pexta";
+inline constexpr const char* ProgramVersion = "V1.13";
+inline constexpr const char* UntitledProjectName = "Untiteld";
+
+// Start-up: defaults, the three settings files (each failure reported through d.ui), the default
+// project with form 0 and its tree nodes, caption, status panels and the serial port set-up.
+// Needs d.ui and d.ProgramFolder.
 void InitDefaults(Designer& d);
 void LoadSystemObjectColors(Designer& d);
 void ResetCanvasColors(Designer& d);
+// controller: ModuleSettings.HardwareIndex; anything but 0 and 1, or a resolution type outside
+// 0..4, changes nothing.
 void ComputeFrameBufferSizes(Designer& d, int controller, int resolutionType);
+// 0 = 16MB flash, 1 = 32MB; any other index changes nothing.
 void SetFlashConstants(Designer& d, int flashIndex);
 void UpdateMainCaption(Designer& d);
 void UpdateStatusPanels(Designer& d);
+// After OpenProject succeeded: the opened project's settings become the working ones.
 void ApplyLoadedProject(Designer& d);

@@ -19,11 +19,11 @@ struct MainWindowState {
     QString lblObjWidth;
     QString lblObjHeight;
     bool DeleteAllEnabled = true; // Edit > Delete All
-    // cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight (the diagonal move buttons are not among them)
-    bool StraightMoveButtonsEnabled = true;
     // Usage gauges (maximum 64 each) and their labels.
     int PBWidUsage = 0;
     int PBScrUsage = 0;
     QString lblWidUsage;
     QString lblScrUsage;
+    // FrameImage.bmp of the program folder, shown around the canvas; empty when there is none.
+    QString FrameImagePath;
 };

@@ -49,7 +49,19 @@ inline constexpr int Missing = 2;
 inline constexpr int ReadError = 3;
 } // namespace SettingsStatus
 
+// Fixed texts of the files.
+inline constexpr const char* OptionsFileName = "Options.inc";
+inline constexpr const char* HardwareFileName = "Hardware.inc";
+inline constexpr const char* LcdFileName = "LCD.inc";
+inline constexpr const char* OptionsMagic = "Velmor Technology Pexta Options";
+inline constexpr const char* HardwareMagic = "Velmor Technology Pexta Hardware List";
+inline constexpr const char* LcdMagic = "Velmor Technology Pexta LCD List";
+
+// Each reader sets SettingsFileStatus and changes its record or list only when the whole file was
+// read and found good; a file that fails leaves what was there. Options.inc is also invalid when a
+// value is out of range (resolution type 0..4, com port 1..255, baud index 0..4, device ID 1..255).
 void ReadOptionsFile(Designer& d);
+// Writes OptionsRecord atomically; OptionsWriteStatus 0 or 3.
 void WriteOptionsFile(Designer& d);
 void ReadHardwareList(Designer& d);
 void ReadLcdList(Designer& d);

@@ -1,0 +1,92 @@
+// DrawScreen of an 800 x 480 form with the grid on, at zoom 1 and 2: the full drawing that follows
+// every change of a form, and the selection path that repaints one widget over the stored picture.
+// The widgets are drawn by a simple kind registered for the benchmark: a filled box with a bevel.
+
+#include "core/ColorHelpers.h"
+#include "core/Designer.h"
+#include "core/DrawScreen.h"
+#include "core/MainCode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void DrawBenchBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
+    const WidgetRecord& w = d.Widget(form, slot);
+    if (!w.used() || w.Kind != kind || w.Placed != VbTrue || mode != 0) return;
+    const int z = d.ZoomFactor;
+    canvas.fillBox(w.Left * z, w.Top * z, (w.Left + w.Width) * z - 1, (w.Top + w.Height) * z - 1,
+                   CanvasColor(w.BackColor));
+    DrawBevelFrame(d, canvas, w.Left, w.Top, w.Width, w.Height, z);
+}
+
+// Form 0 at 800 x 480 with `widgets` widgets of 80 x 40 spread over it, kinds in turn.
+std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
+    auto d = std::make_unique<Designer>();
+    LoadSystemObjectColors(*d);
+    ResetCanvasColors(*d);
+    d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
+    d->ZoomFactor = static_cast<std::int16_t>(zoom);
+    d->LcdWidth = 800;
+    d->LcdHeight = 480;
+    d->ShowGrid = VbTrue;
+    d->GridStep = 8;
+    auto& s = d->ScreenTable[0];
+    s.Name = "Screen_0";
+    s.Width = 800;
+    s.Height = 480;
+    s.BackColor = d->ObjectColors.ActiveButtonFace;
+    s.BorderStyle = 2;
+    s.BorderColor = d->ObjectColors.ActiveWindowFrame;
+    for (int kind = Kind::First; kind <= Kind::Last; ++kind)
+        d->Kinds.set(kind, KindEntry{.draw = DrawBenchBox});
+    for (int i = 0; i < widgets; ++i) {
+        auto& w = d->Widget(0, i);
+        w.Name = std::string(1, 'W').append(std::to_string(i));
+        w.Kind = static_cast<std::int16_t>(Kind::First + i % 10);
+        w.Index = static_cast<std::int16_t>(i);
+        w.Left = static_cast<std::int16_t>((i % 8) * 96 + 8);
+        w.Top = static_cast<std::int16_t>((i / 8) * 56 + 8);
+        w.Width = 80;
+        w.Height = 40;
+        w.BackColor = static_cast<float>(0x10000 * (i * 3) + 0x100 * (255 - i * 3) + 128);
+        w.Placed = VbTrue;
+    }
+    SetupEditorFrame(*d);
+    return d;
+}
+
+void BM_DrawScreenFull(benchmark::State& state) {
+    auto d = makeDesigner(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        DrawScreen(*d, d->Canvas, 0, 0);
+        benchmark::DoNotOptimize(d->Canvas.image().constBits());
+    }
+}
+// zoom, widgets
+BENCHMARK(BM_DrawScreenFull)
+    ->Args({1, 0})
+    ->Args({1, 64})
+    ->Args({2, 0})
+    ->Args({2, 64})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawScreenSelected(benchmark::State& state) {
+    auto d = makeDesigner(static_cast<int>(state.range(0)), 64);
+    DrawScreen(*d, d->Canvas, 0, 0);
+    d->SelectionActive = VbTrue;
+    d->CurrentWidget = 10;
+    d->CurrentWidgetKind = d->Widget(0, 10).Kind;
+    for (auto _ : state) {
+        d->DrawSelectedOnly = VbTrue;
+        DrawScreen(*d, d->Canvas, 0, 0);
+        benchmark::DoNotOptimize(d->Canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_DrawScreenSelected)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+// The project tree `TV` of the main window: a mirror of the tree data d.Tree, with the tree's
+// image list (1 BarGraph, 2 Button, 3 TextBox, 4 NumberBox, 5 Slider, 6 PictureBox, 7 Image,
+// 8 Shape, 9 Chart, 10 Needle, 11 screen, 12 Window1, 13 Window2, 14 project).
+#include <QHash>
+#include <QIcon>
+#include <QTreeWidget>
+
+class ProjectTree;
+struct TreeNode;
+
+class ProjectTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    // Data roles of an item (column 0).
+    enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
+    static constexpr int ImageCount = 14;
+
+    explicit ProjectTreeView(ProjectTree& tree, QWidget* parent = nullptr);
+
+    // Image `index` 1..14 of the image list; a null icon for 0 and any other index.
+    static QIcon imageListIcon(int index);
+
+    // The item of a node key, or null.
+    QTreeWidgetItem* itemForKey(const QString& key) const { return items_.value(key, nullptr); }
+
+signals:
+    // A node was clicked; the tree click handling reads its key and tag.
+    void nodeClicked(const QString& key, const QString& tag);
+
+private:
+    void rebuild();
+    void addNode(const QString& key);
+    void removeNode(const QString& key);
+    void updateNode(const QString& key);
+    void showNode(const QString& key);
+    void apply(QTreeWidgetItem* item, const TreeNode& node);
+    void forget(QTreeWidgetItem* item);
+
+    ProjectTree& tree_;
+    QHash<QString, QTreeWidgetItem*> items_;
+};

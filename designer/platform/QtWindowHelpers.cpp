@@ -1,0 +1,53 @@
+#include "platform/QtWindowHelpers.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace QtWindowHelpers {
+
+void centreOnScreen(QWidget* window) {
+    if (!window) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window->adjustSize();
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QPixmap productPicture(int size) {
+    const int w = size, h = size * 3 / 4;
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The module's bezel and its display.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(45, 45, 50));
+    p.drawRoundedRect(QRectF(0, 0, w, h), w * 0.06, w * 0.06);
+    const QRectF display(w * 0.08, h * 0.1, w * 0.84, h * 0.8);
+    QLinearGradient sky(display.topLeft(), display.bottomLeft());
+    sky.setColorAt(0, QColor(20, 90, 200));
+    sky.setColorAt(1, QColor(10, 40, 110));
+    p.setBrush(sky);
+    p.drawRect(display);
+    // A form on it: a title bar, two buttons and a bar graph.
+    const qreal u = display.width() / 20.0;
+    p.setBrush(QColor(240, 240, 240));
+    p.drawRect(QRectF(display.left() + u, display.top() + u, 18 * u, 2 * u));
+    p.setBrush(QColor(0, 200, 90));
+    p.drawRoundedRect(QRectF(display.left() + u, display.top() + 4.5 * u, 7 * u, 3 * u), u * 0.6, u * 0.6);
+    p.setBrush(QColor(250, 170, 30));
+    p.drawRoundedRect(QRectF(display.left() + u, display.top() + 8.5 * u, 7 * u, 3 * u), u * 0.6, u * 0.6);
+    p.setBrush(QColor(120, 220, 255));
+    for (int i = 0; i < 5; ++i) {
+        const qreal barHeight = (i + 2) * 1.2 * u;
+        p.drawRect(QRectF(display.left() + (10 + i * 1.8) * u, display.bottom() - u - barHeight, 1.3 * u,
+                          barHeight));
+    }
+    return pm;
+}
+
+} // namespace QtWindowHelpers
