@@ -19,6 +19,8 @@ struct MainWindowState {
     QString lblObjWidth;
     QString lblObjHeight;
     bool DeleteAllEnabled = true; // Edit > Delete All
+    // cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight (the diagonal move buttons are not among them)
+    bool StraightMoveButtonsEnabled = true;
     // Usage gauges (maximum 64 each) and their labels.
     int PBWidUsage = 0;
     int PBScrUsage = 0;
