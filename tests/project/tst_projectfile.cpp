@@ -485,6 +485,7 @@ void TestProjectFile::openIgnoresTrailingBytesAndFreeSlots() {
     source->Widget(5, 9).Kind = 99;
     source->Widget(5, 9).Index = -7;
     source->ScreenTable[7].Type = 42;
+    CountScreenWidgets(*source, 0); // as the gauges of the opened project store it
     const QString path = dir.filePath(QStringLiteral("Tail.pjt"));
     QVERIFY(ProjectFixture::writeBytes(path, ProjectFixture::pack(*source) + QByteArray("trailing junk")));
     auto d = makeDesigner(dir.path(), &ui);

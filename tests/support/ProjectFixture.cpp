@@ -433,9 +433,9 @@ void fillEveryField(Designer& d) {
     // Form 0 and one form of each window layer, each field set.
     auto setForm = [&](int form) {
         auto& s = d.ScreenTable[form];
-        for (auto* v : {&s.WidgetCount, &s.Style, &s.BorderStyle, &s.Width, &s.Height, &s.uiUpdateRate,
-                        &s.uiMode, &s.Reserved1, &s.Left, &s.Top, &s.BackStyle, &s.BackgroundBitmapSlot,
-                        &s.Reserved2, &s.OffsetX, &s.OffsetY, &s.BackgroundBitmapValid})
+        for (auto* v : {&s.Style, &s.BorderStyle, &s.Width, &s.Height, &s.uiUpdateRate, &s.uiMode,
+                        &s.Reserved1, &s.Left, &s.Top, &s.BackStyle, &s.BackgroundBitmapSlot, &s.Reserved2,
+                        &s.OffsetX, &s.OffsetY, &s.BackgroundBitmapValid})
             *v = n();
         for (auto* v : {&s.BackColor, &s.BorderColor, &s.TransparentColor}) *v = n.color();
         s.BackgroundBitmap = "back_\xE4.bmp";
@@ -455,6 +455,8 @@ void fillEveryField(Designer& d) {
     setEveryWidgetField(d.Widget(1, freed), n);
     RemoveWidgetNode(d, d.Tree, 1, freed);
     d.Widget(1, freed).Name.clear();
+    // The counts as the gauges store them.
+    for (int form = 0; form < 3; ++form) CountScreenWidgets(d, form);
 }
 
 QByteArray pack(const Designer& d, const std::string& projectName, const std::string& projectFolder) {

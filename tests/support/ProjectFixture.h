@@ -37,7 +37,8 @@ void fillProject(Designer& d, int forms, int widgetsPerForm);
 // Sets every field that the project file holds to a value other than its default, different from
 // field to field: the project record, module settings, hardware configuration, resource tables,
 // colours, zoom 3, checksum text, reserved fields, three forms (one per layer) and widgets on them
-// with every field set (bitmap names up to index 255). Texts hold bytes above 127.
+// with every field set (bitmap names up to index 255); a form's WidgetCount is its real count, as the
+// gauges store it. Texts hold bytes above 127.
 void fillEveryField(Designer& d);
 
 // The project file of the Designer's records as they are (counts computed, nothing deselected),
