@@ -529,6 +529,7 @@ void TestProjectFile::openForgetsTheOldProject() {
     QVERIFY(!d->Main.DeleteAllEnabled);
     QVERIFY(!d->Tree.contains("Scr1")); // the old Window1 form's node
     QVERIFY(d->Tree.contains("Scr0Wid0"));
+    QCOMPARE(d->Main.lblWidUsage, QStringLiteral("1")); // the gauges count the opened form 0
 }
 
 void TestProjectFile::closeProject() {
