@@ -7,16 +7,21 @@
 
 struct Designer;
 class Surface;
+class QWidget;
 
 // Draws one widget (form, slot) of the expected kind in draw mode 0 (objects) or 1 (touch zones).
 using DrawProc = void (*)(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
 // Fills ObjectPropertyTable or ObjectCommandTable for the kind.
 using TableBuilder = void (*)(Designer& d);
+// Shows the kind's property dialog (modeless; raises it when open). The opener sets DialogAddMode or
+// DialogEditMode first. Registered by the window side (RegisterWidgetDialogs).
+using OpenDialogProc = void (*)(Designer& d, QWidget* parent);
 
 struct KindEntry {
     DrawProc draw = nullptr;
     TableBuilder buildPropertyTable = nullptr;
     TableBuilder buildCommandTable = nullptr;
+    OpenDialogProc openDialog = nullptr;
 };
 
 class KindRegistry {
