@@ -117,7 +117,9 @@ QFont FontConverter::RenderFont() const {
     font.setItalic(Italic != 0);
     font.setUnderline(Underline != 0);
     font.setStrikeOut(Strikeout != 0);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Two bits per pixel keep the smoothed edges as the two grey shades; one bit per pixel takes
+    // the crisp outline.
+    font.setStyleStrategy(ColorDepth == 1 ? QFont::PreferAntialias : QFont::NoAntialias);
     return font;
 }
 

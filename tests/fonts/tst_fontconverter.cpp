@@ -47,8 +47,9 @@ QStringList rowsOf(const std::vector<std::uint8_t>& rec, int depth, int columns)
     return rows;
 }
 
-// The same character rendered here, independently of the converter: black on white, cell top at 0.
-QStringList renderedRows(const QFont& font, int code, int columns, int rows) {
+// The same character rendered here, independently of the converter: black on white, cell top at 0;
+// a pixel is ink when the depth's quantisation does not make it white.
+QStringList renderedRows(const QFont& font, int code, int columns, int rows, int depth) {
     QImage img(columns, rows, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -59,7 +60,10 @@ QStringList renderedRows(const QFont& font, int code, int columns, int rows) {
     QStringList out;
     for (int r = 0; r < rows; ++r) {
         QString row;
-        for (int c = 0; c < columns; ++c) row += img.pixel(c, r) == qRgb(255, 255, 255) ? '.' : '#';
+        for (int c = 0; c < columns; ++c) {
+            const auto level = FontConverter::Quantise(FontConverter::ColorValue(img.pixel(c, r)), depth);
+            row += level == FontConverter::White ? '.' : '#';
+        }
         out << row;
     }
     return out;
@@ -173,8 +177,17 @@ private slots:
 
         // The packed pixels are the rendering's, cut at the limits.
         for (int code : {int('A'), int('g'), int('W'), int('@'), 0xC9 /* E acute */}) {
-            const QStringList expected = renderedRows(conv.RenderFont(), code, maxWidth, height);
+            const QStringList expected = renderedRows(conv.RenderFont(), code, maxWidth, height, depth);
             QCOMPARE(rowsOf(recordOf(conv.GlyphStore, code), depth, maxWidth), expected);
+        }
+        // Two bits per pixel keep the smoothed edges as shades.
+        if (depth == 1) {
+            const auto rec = recordOf(conv.GlyphStore, 'A');
+            bool shaded = false;
+            for (int r = 0; r < rec[3]; ++r)
+                for (int c = 0; c < maxWidth; ++c)
+                    shaded |= pixel(rec, depth, c, r) == 1 || pixel(rec, depth, c, r) == 2;
+            QVERIFY(shaded);
         }
         // A character that renders no ink has width 0 (the no-break space).
         QCOMPARE(int(recordOf(conv.GlyphStore, 0xA0)[2]), 0);
