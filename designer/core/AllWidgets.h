@@ -140,7 +140,8 @@ public:
     static constexpr int storageIndex(int form, int widget) { return form + MaxScreens * widget; }
 
 private:
-    std::array<WidgetRecord, Count> records_{};
+    // On the heap: the table is several megabytes and a Designer may live on the stack.
+    std::vector<WidgetRecord> records_ = std::vector<WidgetRecord>(Count);
 };
 
 // Rubber-band and group selection on the canvas.

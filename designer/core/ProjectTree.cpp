@@ -30,6 +30,7 @@ bool ProjectTree::add(const std::string& parentKey, const TreeNode& node) {
     TreeNode n = node;
     n.ParentKey = parentKey;
     index_.emplace(n.Key, nodes_.size());
+    if (n.BackColor != TreeColor::White) marked_.insert(n.Key);
     nodes_.push_back(std::move(n));
     emit nodeAdded(QString::fromLatin1(node.Key));
     return true;
@@ -42,6 +43,7 @@ void ProjectTree::remove(const std::string& key) {
     for (const auto& n : nodes_)
         if (doomed.count(n.ParentKey)) doomed.insert(n.Key);
     std::erase_if(nodes_, [&](const TreeNode& n) { return doomed.count(n.Key) != 0; });
+    for (const auto& k : doomed) marked_.erase(k);
     reindex();
     emit nodeRemoved(QString::fromLatin1(key));
 }
@@ -49,6 +51,7 @@ void ProjectTree::remove(const std::string& key) {
 void ProjectTree::clear() {
     nodes_.clear();
     index_.clear();
+    marked_.clear();
     emit cleared();
 }
 
@@ -70,6 +73,10 @@ void ProjectTree::setBackColor(const std::string& key, std::uint32_t color) {
     if (auto* n = findMutable(key)) {
         if (n->BackColor == color) return;
         n->BackColor = color;
+        if (color == TreeColor::White)
+            marked_.erase(key);
+        else
+            marked_.insert(key);
         emit nodeChanged(QString::fromLatin1(key));
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct TreeNode {
@@ -48,6 +49,8 @@ public:
     void setImage(const std::string& key, int image);
     void setBackColor(const std::string& key, std::uint32_t color);
     void ensureVisible(const std::string& key);
+    // Keys of the nodes whose back colour is not white (the marked ones), in no particular order.
+    std::vector<std::string> markedKeys() const { return {marked_.begin(), marked_.end()}; }
 
 signals:
     void nodeAdded(const QString& key);
@@ -62,4 +65,5 @@ private:
     std::vector<TreeNode> nodes_;
     // Key -> position in nodes_: a project's tree holds up to 4160 nodes, and every add looks keys up.
     std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_set<std::string> marked_;
 };

@@ -102,10 +102,7 @@ void MarkWidgetNode(ProjectTree& tree, const std::string& key) {
 }
 
 void ClearNodeMarks(ProjectTree& tree) {
-    for (int i = 1; i <= tree.count(); ++i) {
-        const auto& n = tree.node(i);
-        if (n.BackColor != TreeColor::White) tree.setBackColor(n.Key, TreeColor::White);
-    }
+    for (const auto& key : tree.markedKeys()) tree.setBackColor(key, TreeColor::White);
 }
 
 void RebuildProjectTree(Designer& d, ProjectTree& tree) {
