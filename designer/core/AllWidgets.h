@@ -153,7 +153,7 @@ struct GroupSelectionState {
     std::int16_t Width = 0;
     std::int16_t Height = 0;
     std::int16_t Screen = 0;
-    std::array<std::int16_t, MaxWidgets> Members{}; // -1 for the widgets inside the group box
+    std::array<std::int16_t, MaxWidgets> Members{}; // 1 for the widgets a rubber band took into the group
 };
 
 // Table operations. Form and slot arguments outside the tables find nothing and change nothing.

@@ -11,6 +11,7 @@
 #include "core/ProjectTree.h"
 #include "core/SettingsFiles.h"
 #include "device/LinkState.h"
+#include "editor/CanvasEditState.h"
 #include "platform/Surface.h"
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
@@ -130,6 +131,7 @@ struct Designer {
     float CanvasLimitY = 0;
     GroupSelectionState GroupSelection;
     std::int16_t NewScreenLayer = 0;
+    CanvasEditState CanvasEdit; // pointer position and drag state of the canvas
 
     // ---- widget kinds and their device tables ----------------------------------------------------
     KindRegistry Kinds;

@@ -1,7 +1,11 @@
 #pragma once
-// The canvas picture box `Pic` of the main window: shows a Surface 1:1.
+// The canvas picture box `Pic` of the main window: shows a Surface 1:1 and hands its mouse events to
+// the canvas editor, whose state also chooses the mouse pointer.
+#include <QPointF>
 #include <QWidget>
 
+class CanvasEditing;
+class QMouseEvent;
 class Surface;
 
 class CanvasView : public QWidget {
@@ -9,7 +13,11 @@ class CanvasView : public QWidget {
 public:
     explicit CanvasView(const Surface& surface, QWidget* parent = nullptr);
 
-    // Takes the surface's size and repaints; called when the surface was drawn.
+    // The editor that receives the mouse events (null: none, the canvas only shows the surface).
+    void setEditor(CanvasEditing* editor);
+
+    // Takes the surface's size, repaints, and takes the pointer the editor wants; called when the
+    // surface was drawn.
     void refresh();
     QSize sizeHint() const override;
 
@@ -18,7 +26,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void move(const QPointF& position, int buttons);
+    void updatePointer();
+
     const Surface& surface_;
+    CanvasEditing* editor_ = nullptr;
+    QPointF lastPosition_{-1, -1};
+    bool clickPending_ = false; // the left button went down on the canvas and is not yet released
 };

@@ -1,0 +1,21 @@
+#pragma once
+// Working state of the canvas's mouse editing (d.CanvasEdit). The editor flags it shares with the
+// rest of the designer (PlacingWidget, MouseEditMode, GroupSelection ...) are Designer members.
+#include <cstdint>
+
+struct CanvasEditState {
+    // Last pointer position in LCD pixels, whole numbers, inside the current form.
+    float CanvasMouseX = 0;
+    float CanvasMouseY = 0;
+    // Size that the current Adjust drag will write on release; valid only once a move of this drag
+    // gave a size of at least 1 (a press resets it).
+    std::int16_t PendingWidth = 0;
+    std::int16_t PendingHeight = 0;
+    bool PendingValid = false;
+    // Where the rubber band was pressed: the band spans from here to the pointer in any direction.
+    std::int16_t BandAnchorX = 0;
+    std::int16_t BandAnchorY = 0;
+    // The size a Shape's dialog gave it, taken back when the drag ends where it started.
+    std::int16_t ShapeDialogWidth = 0;
+    std::int16_t ShapeDialogHeight = 0;
+};
