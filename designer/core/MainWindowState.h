@@ -18,12 +18,20 @@ struct MainWindowState {
     QString lblWidY;
     QString lblObjWidth;
     QString lblObjHeight;
-    // Pointer position on the canvas in LCD pixels (frame "Current X,Y").
-    QString lblMouseX;
-    QString lblMouseY;
     bool DeleteAllEnabled = true; // Edit > Delete All
     // cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight (the diagonal move buttons are not among them)
     bool StraightMoveButtonsEnabled = true;
+    // Enabled states of the other controls that commands switch on and off.
+    bool MoveButtonsEnabled = true;      // the four diagonal move buttons
+    bool DeleteEnabled = true;           // Edit > Delete
+    bool CopyEnabled = true;             // Edit > Copy
+    bool PasteEnabled = true;            // Edit > Paste
+    bool ObjectPropertiesEnabled = true; // Edit > Object Properties...
+    bool DuplicateEnabled = true;        // Edit > Duplicate Object
+    bool EditButtonsEnabled = true;      // edit toolbar buttons 1 and 2
+    bool AddFormEnabled = true;          // Project > Add Screen, Add Window1, Add Window2
+    bool AlignmentToolbarEnabled = true; // the whole alignment toolbar (off in Touch Zones mode)
+    bool ViewHideEnabled = true;         // View and Hide (also off while the link is busy)
     // Usage gauges (maximum 64 each) and their labels.
     int PBWidUsage = 0;
     int PBScrUsage = 0;

@@ -5,19 +5,27 @@
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "core/Project.h"
+#include "core/frmAbout.h"
+#include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
 #include "editor/CanvasView.h"
+#include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
+#include "resources/frmFontEditor.h"
+#include "resources/frmProjectBitmaps.h"
+#include "resources/frmProjectFonts.h"
+#include "widgets/common/frmDialogRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,6 +33,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -32,6 +42,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -186,11 +197,15 @@ QAction* toolbarButton(QToolBar* bar, int index) {
 
 frmWidgetEditor::frmWidgetEditor(Designer& d, QWidget* parent) : QMainWindow(parent), d_(d) {
     setObjectName(QStringLiteral("frmWidgetEditor"));
+    openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    RegisterWidgetDialogs(d_.Kinds);
     buildUi();
     setupMenus();
+    connectControls();
 
     connect(&d_.events, &DesignerEvents::mainWindowChanged, this, &frmWidgetEditor::refreshMainWindow);
     connect(&d_.events, &DesignerEvents::canvasChanged, this, &frmWidgetEditor::refreshCanvas);
+    connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmWidgetEditor::applyControlStates);
 
     formLoad();
     refreshMainWindow();
@@ -458,12 +473,316 @@ void frmWidgetEditor::setupUsageGauges() {
     }
 }
 
-// ---- extension points -------------------------------------------------------------------------------
+// ---- menus ----------------------------------------------------------------------------------------------
 
-void frmWidgetEditor::setupMenus() {}
-void frmWidgetEditor::ComboGrid_Click() {}
-void frmWidgetEditor::ComboPixelToMove_Click() {}
-void frmWidgetEditor::ComboDrawMode_Click() {}
+QAction* frmWidgetEditor::addItem(QMenu* menu, const char* name, const QString& caption,
+                                  void (frmWidgetEditor::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    if (handler)
+        connect(item, &QAction::triggered, this, handler);
+    else
+        item->setEnabled(false); // its window is not part of the program yet
+    return item;
+}
+
+void frmWidgetEditor::setupMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    const auto menu = [&](const char* name, const char* caption) {
+        QMenu* m = bar->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    using W = frmWidgetEditor;
+
+    QMenu* file = menu("mnuFile", "File");
+    addItem(file, "mnuNewProject", QStringLiteral("New Project..."), &W::mnuNewProject_Click);
+    file->addSeparator();
+    addItem(file, "mnuOpenProject", QStringLiteral("Open Project..."), &W::mnuOpenProject_Click);
+    file->addSeparator();
+    addItem(file, "mnuSaveProject", QStringLiteral("Save Project"), &W::mnuSaveProject_Click);
+    addItem(file, "mnuSaveProjectAs", QStringLiteral("Save Project As..."), &W::mnuSaveProjectAs_Click);
+    file->addSeparator();
+    addItem(file, "mnuCloseProject", QStringLiteral("Close Project"), &W::mnuCloseProject_Click);
+    file->addSeparator();
+    addItem(file, "mnuExport", QStringLiteral("Export Screen As Bitmap"), &W::mnuExport_Click);
+    file->addSeparator();
+    addItem(file, "mnuExit", QStringLiteral("Exit"), &W::mnuExit_Click);
+
+    QMenu* edit = menu("mnuEdit", "Edit");
+    addItem(edit, "mnuEditObject", QStringLiteral("Object Properties..."), &W::mnuEditObject_Click);
+    edit->addSeparator();
+    addItem(edit, "mnuDuplicateObject", QStringLiteral("Duplicate Object"), &W::mnuDuplicateObject_Click);
+    edit->addSeparator();
+    addItem(edit, "mnuDelete", QStringLiteral("Delete"), &W::mnuDelete_Click);
+    addItem(edit, "mnuCopy", QStringLiteral("Copy"), &W::mnuCopy_Click);
+    addItem(edit, "mnuPaste", QStringLiteral("Paste"), &W::mnuPaste_Click);
+    edit->addSeparator();
+    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), nullptr);
+    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), nullptr);
+    edit->addSeparator();
+    addItem(edit, "mnuEditAHighlightAll", QStringLiteral("Highlight All"), &W::mnuEditAHighlightAll_Click);
+    addItem(edit, "mnuUnHighlightAll", QStringLiteral("UnHighlight All"), &W::mnuUnHighlightAll_Click);
+    addItem(edit, "mnuEditDelete", QStringLiteral("Delete All"), &W::mnuEditDelete_Click);
+
+    QMenu* project = menu("mnuProject", "Project");
+    addItem(project, "mnuAddScreen", QStringLiteral("Add Screen"), &W::mnuAddScreen_Click);
+    addItem(project, "mnuAddWindow", QStringLiteral("Add Window1"), &W::mnuAddWindow_Click);
+    addItem(project, "mnuAddChildWindow", QStringLiteral("Add Window2"), &W::mnuAddChildWindow_Click);
+    project->addSeparator();
+    addItem(project, "mnuProjectBitmaps", QStringLiteral("Poject Bitmaps..."), &W::mnuProjectBitmaps_Click);
+    addItem(project, "mnuProjectFonts", QStringLiteral("Project Fonts..."), &W::mnuProjectFonts_Click);
+    addItem(project, "mnuProjectAudio", QStringLiteral("Project Audio..."), nullptr);
+    project->addSeparator();
+    addItem(project, "mnuBuildAll", QStringLiteral("Build"), nullptr);
+    addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), nullptr);
+    project->addSeparator();
+    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."), nullptr);
+
+    QMenu* config = menu("mnuConfig", "Configure");
+    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), nullptr);
+    config->addSeparator();
+    addItem(config, "mnuOptions", QStringLiteral("Options..."), nullptr);
+
+    QMenu* simulate = menu("mnuSimulate", "Simulate");
+    addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
+    simulate->addSeparator();
+    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), nullptr);
+    addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"), nullptr);
+
+    QMenu* program = menu("mnuProgram", "Program");
+    addItem(program, "mnuProgramAll", QStringLiteral("Program"), nullptr);
+
+    QMenu* tools = menu("mnuTools", "Tools");
+    addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
+    addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), nullptr);
+    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), nullptr);
+    addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
+    tools->addSeparator();
+    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), nullptr);
+    addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), nullptr);
+    addItem(tools, "mnuAudio", QStringLiteral("Audio"), nullptr);
+    addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), nullptr);
+    addItem(tools, "mnuPWM", QStringLiteral("PWM"), nullptr);
+    addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), nullptr);
+    addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), nullptr);
+    addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), nullptr);
+
+    QMenu* help = menu("mnuHelp", "Help");
+    addItem(help, "mnuLumetrixHelp", QStringLiteral("Pexta Help"), &W::mnuLumetrixHelp_Click);
+    help->addSeparator();
+    addItem(help, "mnuAbout", QStringLiteral("About"), &W::mnuAbout_Click);
+}
+
+void frmWidgetEditor::connectControls() {
+    connect(ComboGrid, &QComboBox::currentIndexChanged, this, &frmWidgetEditor::ComboGrid_Click);
+    connect(ComboPixelToMove, &QComboBox::currentIndexChanged, this,
+            &frmWidgetEditor::ComboPixelToMove_Click);
+    connect(ComboDrawMode, &QComboBox::currentIndexChanged, this, &frmWidgetEditor::ComboDrawMode_Click);
+    connect(ChkShowGrid, &QCheckBox::toggled, this, &frmWidgetEditor::ChkShowGrid_Click);
+    connect(chkShowScreen, &QCheckBox::toggled, this, &frmWidgetEditor::chkShowScreen_Click);
+    connect(cmdView, &QToolButton::clicked, this, [this] { ViewCurrentForm(d_, true); });
+    connect(cmdHide, &QToolButton::clicked, this, [this] { ViewCurrentForm(d_, false); });
+
+    const std::array<std::pair<QToolButton*, MoveButton>, 8> moves = {{
+        {cmdMoveUp, MoveButton::Up},
+        {cmdMoveDown, MoveButton::Down},
+        {cmdMoveLeft, MoveButton::Left},
+        {cmdMoveRight, MoveButton::Right},
+        {CmdMoveUpLeft, MoveButton::UpLeft},
+        {CmdMoveUpRight, MoveButton::UpRight},
+        {CmdMoveDownLeft, MoveButton::DownLeft},
+        {CmdMoveDownRight, MoveButton::DownRight},
+    }};
+    for (const auto& [button, move] : moves)
+        connect(button, &QToolButton::clicked, this,
+                [this, move] { moveButtonClick(static_cast<int>(move)); });
+
+    connect(TV, &ProjectTreeView::nodeClicked, this, [this](const QString& key, const QString& tag) {
+        TreeNodeClick(d_, key.toStdString(), tag.toStdString());
+    });
+}
+
+// ---- draw options, move buttons ---------------------------------------------------------------------------
+
+void frmWidgetEditor::ComboGrid_Click() {
+    SelectGridEntry(d_, ComboGrid->currentIndex());
+    // "Grid" in Pixels To Move keeps the move step in step with the grid.
+    if (ComboPixelToMove->currentIndex() == MoveStepGridEntry) MoveStep = d_.GridStep;
+}
+
+void frmWidgetEditor::ComboPixelToMove_Click() {
+    if (const int step = MoveStepOfEntry(d_, ComboPixelToMove->currentIndex()); step > 0)
+        MoveStep = static_cast<std::int16_t>(step);
+}
+
+void frmWidgetEditor::ComboDrawMode_Click() {
+    SelectDrawMode(d_, ComboDrawMode->currentIndex());
+}
+
+void frmWidgetEditor::ChkShowGrid_Click() {
+    SetShowGrid(d_, ChkShowGrid->isChecked());
+}
+
+void frmWidgetEditor::chkShowScreen_Click() {
+    SetLoadAndDrawForm(d_, chkShowScreen->isChecked());
+}
+
+void frmWidgetEditor::moveButtonClick(int button) {
+    MoveSelection(d_, static_cast<MoveButton>(button), MoveStep);
+}
+
+// ---- File menu ------------------------------------------------------------------------------------------
+
+void frmWidgetEditor::withProgress(const std::function<void()>& work) {
+    fileBusy_ = true;
+    {
+        frmProgress progress(this);
+        progress.show();
+        QCoreApplication::processEvents();
+        work();
+    }
+    fileBusy_ = false;
+}
+
+bool frmWidgetEditor::saveChangedProject() {
+    if (!d_.ProjectChanged) return true;
+    if (!d_.ui->askYesNo(QString::fromLatin1(SaveBeforeClosingQuestion))) return true;
+    return saveProjectInteractive();
+}
+
+void frmWidgetEditor::mnuNewProject_Click() {
+    if (newProject_) {
+        newProject_->show();
+        newProject_->raise();
+        newProject_->activateWindow();
+        return;
+    }
+    newProject_ = new frmNewProject(d_, this);
+    newProject_->setAttribute(Qt::WA_DeleteOnClose);
+    // A new name or folder is a project that no file holds yet.
+    const QString name = d_.ProjectName;
+    const QString folder = d_.ProjectFolder;
+    const QString path = d_.ProjectFilePath;
+    connect(newProject_, &QDialog::finished, this, [this, name, folder, path] {
+        if (d_.ProjectName != name || d_.ProjectFolder != folder || d_.ProjectFilePath != path)
+            d_.ProjectChanged = true;
+    });
+    newProject_->show();
+}
+
+void frmWidgetEditor::mnuOpenProject_Click() {
+    if (fileBusy_ || !saveChangedProject()) return;
+    const auto path = AskProjectOpenPath(d_);
+    if (!path) return;
+    withProgress([&] { OpenProject(d_, *path); });
+    if (d_.ProjectStatus == ProjectResult::Ok) {
+        ResetEditorControls(d_);
+        return;
+    }
+    const QString message = OpenProjectMessage(d_.ProjectStatus);
+    if (!message.isEmpty()) d_.ui->message(message);
+}
+
+void frmWidgetEditor::mnuSaveProject_Click() {
+    if (!fileBusy_) saveProjectInteractive(false);
+}
+
+void frmWidgetEditor::mnuSaveProjectAs_Click() {
+    if (!fileBusy_) saveProjectInteractive(true);
+}
+
+void frmWidgetEditor::mnuCloseProject_Click() {
+    if (fileBusy_ || !saveChangedProject()) return;
+    NewProject(d_);
+    ResetEditorControls(d_);
+}
+
+void frmWidgetEditor::mnuExport_Click() {
+    ExportScreenBitmap(d_);
+}
+
+void frmWidgetEditor::mnuExit_Click() {
+    close();
+}
+
+// ---- Edit menu ------------------------------------------------------------------------------------------
+
+void frmWidgetEditor::mnuEditObject_Click() {
+    OpenObjectProperties(d_, this);
+}
+
+void frmWidgetEditor::mnuDuplicateObject_Click() {
+    DuplicateObject(d_);
+}
+
+void frmWidgetEditor::mnuDelete_Click() {
+    DeleteObject(d_);
+}
+
+void frmWidgetEditor::mnuCopy_Click() {
+    CopyObject(d_);
+}
+
+void frmWidgetEditor::mnuPaste_Click() {
+    PasteObject(d_);
+}
+
+void frmWidgetEditor::mnuEditAHighlightAll_Click() {
+    HighlightAll(d_);
+}
+
+void frmWidgetEditor::mnuUnHighlightAll_Click() {
+    UnHighlightAll(d_);
+    for (int button : {11, 12})
+        if (QAction* a = toolbarButton(ToolbarAligment, button)) a->setEnabled(true);
+}
+
+void frmWidgetEditor::mnuEditDelete_Click() {
+    DeleteAllWidgets(d_);
+}
+
+// ---- Project, Tools and Help menus ----------------------------------------------------------------------
+
+void frmWidgetEditor::mnuAddScreen_Click() {
+    OpenAddFormDialog(d_, Layer::Screen, this);
+}
+
+void frmWidgetEditor::mnuAddWindow_Click() {
+    OpenAddFormDialog(d_, Layer::Window1, this);
+}
+
+void frmWidgetEditor::mnuAddChildWindow_Click() {
+    OpenAddFormDialog(d_, Layer::Window2, this);
+}
+
+void frmWidgetEditor::mnuProjectBitmaps_Click() {
+    ShowProjectBitmaps(d_, this);
+}
+
+void frmWidgetEditor::mnuProjectFonts_Click() {
+    OpenProjectFonts(d_, this);
+}
+
+void frmWidgetEditor::mnuFontEditor_Click() {
+    OpenFontEditor(d_, this);
+}
+
+void frmWidgetEditor::mnuLumetrixHelp_Click() {
+    ShowHelp(d_, openHelpFile);
+}
+
+void frmWidgetEditor::mnuAbout_Click() {
+    if (!about_) {
+        about_ = new frmAbout(this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
 
 // ---- load and unload --------------------------------------------------------------------------------
 
@@ -472,7 +791,10 @@ void frmWidgetEditor::formLoad() {
 
     // Draw options. Selecting the starting entries runs their handlers, as a click would.
     d_.ShowGrid = 0;
-    ChkShowGrid->setChecked(false);
+    {
+        const QSignalBlocker block(ChkShowGrid);
+        ChkShowGrid->setChecked(false);
+    }
     d_.GridListIndex = 3;
     d_.GridStep = 8;
     {
@@ -497,8 +819,6 @@ void frmWidgetEditor::formLoad() {
     SetupEditorFrame(d_);
     Pic->setCursor(Qt::ArrowCursor);
 
-    Toolbar2->setEnabled(true);
-    TV->setEnabled(true);
     for (int button : {11, 12})
         if (QAction* a = toolbarButton(ToolbarAligment, button)) a->setEnabled(true);
     d_.Main.DeleteAllEnabled = false;
@@ -527,52 +847,35 @@ void frmWidgetEditor::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (saving_) { // a close asked for while the progress window paints
+    if (fileBusy_) { // a close asked for while the progress window paints
         event->ignore();
         return;
     }
+    // Ends an exchange that is waiting, before the question is shown.
     CloseSerialPort(d_);
-    if (d_.ui->askYesNo(QStringLiteral("Do you wish to save the project before closing?")) &&
-        !saveProjectInteractive()) {
+    if (d_.ui->askYesNo(QString::fromLatin1(SaveBeforeClosingQuestion)) && !saveProjectInteractive()) {
         // The save dialog was cancelled or the save failed: keep the window and the project.
         event->ignore();
         return;
     }
     unloaded_ = true;
+    ShutDownLink(d_);
     event->accept();
     emit unloaded();
 }
 
 bool frmWidgetEditor::saveProjectInteractive(bool alwaysAskForFile) {
-    const QString oldName = d_.ProjectName;
-    const QString oldPath = d_.ProjectFilePath;
-    if (alwaysAskForFile || d_.ProjectFilePath.isEmpty()) {
-        SaveFileRequest request;
-        request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
-        request.fileName = d_.ProjectName;
-        request.confirmOverwrite = true;
-        const auto chosen = d_.ui->saveFile(request);
-        if (!chosen || chosen->isEmpty()) return false;
-        d_.ProjectName = QFileInfo(*chosen).fileName();
-        d_.ProjectFilePath = *chosen;
+    QString path = d_.ProjectFilePath;
+    QString name = d_.ProjectName;
+    if (alwaysAskForFile || path.isEmpty()) {
+        const auto chosen = AskProjectSavePath(d_);
+        if (!chosen) return false;
+        path = *chosen;
+        name = QFileInfo(path).fileName();
     }
-    {
-        saving_ = true;
-        frmProgress progress(this);
-        progress.show();
-        QCoreApplication::processEvents();
-        d_.ProjectStatus = 0;
-        SaveProject(d_);
-        saving_ = false;
-    }
-    if (d_.ProjectStatus != 0) {
-        d_.ProjectName = oldName;
-        d_.ProjectFilePath = oldPath;
-        d_.ui->message(QStringLiteral(" Run Time Error has occured!"));
-        return false;
-    }
-    UpdateMainCaption(d_);
-    return true;
+    bool saved = false;
+    withProgress([&] { saved = SaveProjectTo(d_, path, name); });
+    return saved;
 }
 
 // ---- object edit controls -----------------------------------------------------------------------------
@@ -581,28 +884,47 @@ QAction* frmWidgetEditor::menuItem(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void frmWidgetEditor::setObjectEditControls(bool enabled) {
-    for (QToolButton* b : {cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight, CmdMoveUpLeft, CmdMoveUpRight,
-                           CmdMoveDownLeft, CmdMoveDownRight})
-        b->setEnabled(enabled);
-    for (const char* name : {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"})
-        if (QAction* a = menuItem(name)) a->setEnabled(enabled);
-    for (int button : {1, 2})
-        if (QAction* a = toolbarButton(ToolbarEdit, button)) a->setEnabled(enabled);
-    if (QAction* paste = menuItem("mnuPaste")) paste->setEnabled(d_.ClipboardFull == VbTrue);
-}
-
 void frmWidgetEditor::enableObjectEditControls() {
-    setObjectEditControls(true);
+    EnableObjectEditControls(d_);
 }
 
 void frmWidgetEditor::disableObjectEditControls() {
-    setObjectEditControls(false);
-    for (const char* name : {"mnuAddScreen", "mnuAddWindow", "mnuAddChildWindow"})
-        if (QAction* a = menuItem(name)) a->setEnabled(true);
+    DisableObjectEditControls(d_);
 }
 
 // ---- showing the model ----------------------------------------------------------------------------------
+
+void frmWidgetEditor::applyControlStates() {
+    const auto& m = d_.Main;
+    for (QToolButton* b : {cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight})
+        b->setEnabled(m.StraightMoveButtonsEnabled);
+    for (QToolButton* b : {CmdMoveUpLeft, CmdMoveUpRight, CmdMoveDownLeft, CmdMoveDownRight})
+        b->setEnabled(m.MoveButtonsEnabled);
+    const auto setItem = [this](const char* name, bool enabled) {
+        if (QAction* a = menuItem(name)) a->setEnabled(enabled);
+    };
+    setItem("mnuDelete", m.DeleteEnabled);
+    setItem("mnuCopy", m.CopyEnabled);
+    setItem("mnuPaste", m.PasteEnabled);
+    setItem("mnuEditObject", m.ObjectPropertiesEnabled);
+    setItem("mnuDuplicateObject", m.DuplicateEnabled);
+    setItem("mnuEditDelete", m.DeleteAllEnabled);
+    for (const char* name : {"mnuAddScreen", "mnuAddWindow", "mnuAddChildWindow"})
+        setItem(name, m.AddFormEnabled);
+    for (int button : {1, 2})
+        if (QAction* a = toolbarButton(ToolbarEdit, button)) a->setEnabled(m.EditButtonsEnabled);
+    ToolbarAligment->setEnabled(m.AlignmentToolbarEnabled);
+
+    // A widget waiting to be dropped keeps the form and the add tools where they are.
+    const bool placing = d_.PlacingWidget == VbTrue || d_.ShapeDragActive == VbTrue;
+    Toolbar2->setEnabled(!placing);
+    TV->setEnabled(!placing);
+
+    // One exchange at a time: View and Hide wait for the link.
+    const bool viewHide = m.ViewHideEnabled && !IsLinkBusy(d_);
+    cmdView->setEnabled(viewHide);
+    cmdHide->setEnabled(viewHide);
+}
 
 void frmWidgetEditor::refreshMainWindow() {
     const auto& m = d_.Main;
@@ -620,7 +942,7 @@ void frmWidgetEditor::refreshMainWindow() {
     PBScrUsage->setValue(std::clamp(m.PBScrUsage, 0, PBScrUsage->maximum()));
     lblWidUsage->setText(m.lblWidUsage);
     lblScrUsage->setText(m.lblScrUsage);
-    if (QAction* deleteAll = menuItem("mnuEditDelete")) deleteAll->setEnabled(m.DeleteAllEnabled);
+    applyControlStates();
 
     if (m.FrameImagePath != shownFrameImagePath_) {
         shownFrameImagePath_ = m.FrameImagePath;
@@ -632,4 +954,5 @@ void frmWidgetEditor::refreshMainWindow() {
 
 void frmWidgetEditor::refreshCanvas() {
     Pic->refresh();
+    applyControlStates();
 }

@@ -4,9 +4,11 @@
 // what the model writes into d.Main and d.Canvas and follows d.Tree; it is the hub from which every
 // other window opens, and the program ends when it closes.
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CanvasView;
 class ProjectTreeView;
@@ -15,11 +17,14 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
 struct Designer;
+class frmAbout;
+class frmNewProject;
 
 namespace frmWidgetEditorDetail {
 class FrameDisplayArea;
@@ -29,28 +34,32 @@ class frmWidgetEditor : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window and runs its load handler (start-up defaults, settings files, the default
-    // project, the first drawing). d.ui and d.ProgramFolder must be set first.
+    // project, the first drawing). d.ui and d.ProgramFolder must be set first. Registers the
+    // property dialogs of the kinds.
     explicit frmWidgetEditor(Designer& d, QWidget* parent = nullptr);
     ~frmWidgetEditor() override;
 
     Designer& designer() { return d_; }
 
     // Saves the project: when it has no file yet (or alwaysAskForFile), the save dialog first
-    // (proposing ProjectName; the chosen name and path become ProjectName and ProjectFilePath), then
-    // the progress window around SaveProject and the caption. False when the dialog was cancelled or
-    // the save failed; a failure is reported and the name and path the project had stay.
+    // (proposing ProjectName; the chosen file's name and path become ProjectName and
+    // ProjectFilePath), then SaveProjectTo inside the progress window. False when the dialog was
+    // cancelled or the save failed; a failure is reported and the name, path and caption stay.
     bool saveProjectInteractive(bool alwaysAskForFile = false);
 
-    // The controls that act on a selected object (move buttons, Delete, Copy, Object Properties...,
-    // Duplicate Object, edit toolbar buttons 1 and 2) on or off; "Paste" follows ClipboardFull.
-    // Disabling also enables Add Screen, Add Window1 and Add Window2.
+    // The controls that act on a selected object on or off (EnableObjectEditControls and
+    // DisableObjectEditControls of the editor commands).
     void enableObjectEditControls();
     void disableObjectEditControls();
+
+    // Opens the help file ("Pexta Help"); the desktop's viewer by default. Tests replace it.
+    std::function<bool(const QString&)> openHelpFile;
 
     // Pixels the move buttons move by.
     std::int16_t MoveStep = 1;
 
-    // Controls, named as the window's controls are.
+    // Controls, named as the window's controls are. The menu items are QActions named as the items
+    // (mnuFile, mnuNewProject, ...), found with findChild<QAction*>.
     CanvasView* Pic = nullptr;
     ProjectTreeView* TV = nullptr;
     QToolBar* Toolbar2 = nullptr;
@@ -96,11 +105,52 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Extension points for the menu bar, the draw options and the tree click.
     void setupMenus();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     void (frmWidgetEditor::*handler)());
+    void connectControls();
+
+    // Draw options, move buttons, View and Hide.
     void ComboGrid_Click();
     void ComboPixelToMove_Click();
     void ComboDrawMode_Click();
+    void ChkShowGrid_Click();
+    void chkShowScreen_Click();
+    void moveButtonClick(int button);
+
+    // File menu.
+    void mnuNewProject_Click();
+    void mnuOpenProject_Click();
+    void mnuSaveProject_Click();
+    void mnuSaveProjectAs_Click();
+    void mnuCloseProject_Click();
+    void mnuExport_Click();
+    void mnuExit_Click();
+    // Edit menu.
+    void mnuEditObject_Click();
+    void mnuDuplicateObject_Click();
+    void mnuDelete_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void mnuEditAHighlightAll_Click();
+    void mnuUnHighlightAll_Click();
+    void mnuEditDelete_Click();
+    // Project menu.
+    void mnuAddScreen_Click();
+    void mnuAddWindow_Click();
+    void mnuAddChildWindow_Click();
+    void mnuProjectBitmaps_Click();
+    void mnuProjectFonts_Click();
+    // Tools and Help menus.
+    void mnuFontEditor_Click();
+    void mnuLumetrixHelp_Click();
+    void mnuAbout_Click();
+
+    // Asks to save a changed project before it is replaced; false when the command must stop (the
+    // save dialog was cancelled or the save failed).
+    bool saveChangedProject();
+    // Runs `work` with the progress window shown (painted once first).
+    void withProgress(const std::function<void()>& work);
 
     void buildUi();
     QWidget* buildHighlightedObjectFrame();
@@ -114,13 +164,16 @@ private:
 
     void refreshMainWindow();
     void refreshCanvas();
-    void setObjectEditControls(bool enabled);
-    // Action `name` of the menus, or null while the menus are not built.
+    // Enabled states and the canvas pointer from d.Main, the link and a widget waiting to be dropped.
+    void applyControlStates();
+    // Action `name` of the menus, or null.
     QAction* menuItem(const char* name) const;
 
     Designer& d_;
     frmWidgetEditorDetail::FrameDisplayArea* FrameDisplay = nullptr;
     QString shownFrameImagePath_;
+    QPointer<frmNewProject> newProject_;
+    QPointer<frmAbout> about_;
     bool unloaded_ = false;
-    bool saving_ = false;
+    bool fileBusy_ = false; // a save or open runs inside the progress window
 };

@@ -1,0 +1,560 @@
+#include "editor/EditorCommands.h"
+
+#include "core/Arrange.h"
+#include "core/CopyPaste.h"
+#include "core/Designer.h"
+#include "core/DrawScreen.h"
+#include "core/TreeNodes.h"
+#include "device/ObjCommands.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "platform/UiHooks.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+void announce(Designer& d) {
+    emit d.events.mainWindowChanged();
+}
+
+void redraw(Designer& d) {
+    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+}
+
+QString text(const std::string& bytes) {
+    return Ansi::toUnicode(bytes);
+}
+
+QString number(int value) {
+    return QString::number(value);
+}
+
+// The seven labels of the highlighted object (the form's name stays).
+void clearObjectLabels(MainWindowState& m) {
+    m.lblWidName.clear();
+    m.lblWidID.clear();
+    m.lblWidCode.clear();
+    m.lblWidX.clear();
+    m.lblWidY.clear();
+    m.lblObjWidth.clear();
+    m.lblObjHeight.clear();
+}
+
+void setObjectEditControls(Designer& d, bool enabled) {
+    auto& m = d.Main;
+    m.MoveButtonsEnabled = enabled;
+    m.StraightMoveButtonsEnabled = enabled;
+    m.DeleteEnabled = enabled;
+    m.CopyEnabled = enabled;
+    m.ObjectPropertiesEnabled = enabled;
+    m.DuplicateEnabled = enabled;
+    m.EditButtonsEnabled = enabled;
+    m.PasteEnabled = d.ClipboardFull == VbTrue;
+}
+
+// Used forms plus used widgets: a paste that adds nothing leaves it as it was.
+int usedObjectCount(const Designer& d) {
+    return CountScreens(d) + CountAllWidgets(d);
+}
+
+// ---- move buttons ----
+
+struct MoveSpec {
+    int dy; // -1 up, 1 down, 0 none (applied first)
+    int dx; // -1 left, 1 right, 0 none
+};
+
+constexpr std::array<MoveSpec, 8> MoveTable = {{
+    {-1, 0},  // Up
+    {1, 0},   // Down
+    {0, -1},  // Left
+    {0, 1},   // Right
+    {-1, -1}, // UpLeft
+    {-1, 1},  // UpRight
+    {1, -1},  // DownLeft
+    {1, 1},   // DownRight
+}};
+
+void applyNudges(Designer& d, int form, int slot, MoveSpec spec, int step) {
+    if (spec.dy < 0) NudgeSelectedUp(d, form, slot, step);
+    if (spec.dy > 0) NudgeSelectedDown(d, form, slot, step);
+    if (spec.dx < 0) NudgeSelectedLeft(d, form, slot, step);
+    if (spec.dx > 0) NudgeSelectedRight(d, form, slot, step);
+}
+
+bool moveSingle(Designer& d, MoveSpec spec, int step) {
+    const int form = d.CurrentScreen;
+    const int slot = d.CurrentWidget;
+    if (!validForm(form) || !validSlot(slot)) return false;
+    auto& w = d.Widget(form, slot);
+    const auto left = w.Left;
+    const auto top = w.Top;
+    applyNudges(d, form, slot, spec, step);
+    const bool moved = w.Left != left || w.Top != top;
+    if (moved) d.ProjectChanged = true;
+    redraw(d);
+    d.Main.lblWidX = number(w.Left);
+    d.Main.lblWidY = number(w.Top);
+    announce(d);
+    return moved;
+}
+
+bool moveGroup(Designer& d, MoveSpec spec, int step) {
+    auto& g = d.GroupSelection;
+    const int form = d.CurrentScreen;
+    if (!validForm(form)) return false;
+    const auto& s = d.ScreenTable[form];
+    // The group moves as a whole or not at all.
+    if (spec.dy < 0 && !(g.Y - step >= 0)) return false;
+    if (spec.dy > 0 && !(g.Y + g.Height + step < s.Height)) return false;
+    if (spec.dx < 0 && !(g.X - step >= 0)) return false;
+    if (spec.dx > 0 && !(g.X + g.Width + step < s.Width)) return false;
+
+    for (int i = 0; i < MaxWidgets; ++i) {
+        auto& w = d.Widget(form, i);
+        if (g.Members[i] == 0 || !w.used()) continue;
+        // The nudges move highlighted widgets only.
+        const auto left = w.Left;
+        const auto top = w.Top;
+        w.Selected = VbTrue;
+        applyNudges(d, form, i, spec, step);
+        w.Selected = VbFalse;
+        if (w.Left != left || w.Top != top) d.ProjectChanged = true;
+    }
+    g.Y = static_cast<std::int16_t>(g.Y + spec.dy * step);
+    g.X = static_cast<std::int16_t>(g.X + spec.dx * step);
+    redraw(d);
+    d.Main.lblWidX = number(g.X);
+    d.Main.lblWidY = number(g.Y);
+    announce(d);
+    return true;
+}
+
+// ---- tree ----
+
+void clickForm(Designer& d, const std::string& key) {
+    auto& m = d.Main;
+    d.MouseEditMode = 0;
+    DeselectScreenWidgets(d);
+    ClearNodeMarks(d.Tree);
+    for (int f = 0; f < MaxScreens; ++f) {
+        const auto& s = d.ScreenTable[f];
+        if (!s.used() || s.Key != key) continue;
+        MarkScreenNode(d.Tree, s.Key);
+        d.CopyAllowed = VbTrue;
+        d.CurrentScreen = static_cast<std::int16_t>(f);
+        d.SelectionActive = VbTrue;
+        d.DrawSelectedOnly = VbTrue;
+        d.CurrentWidgetKind = Kind::Form;
+        d.CurrentWidget = static_cast<std::int16_t>(f);
+        d.CurrentWidgetName = s.Name;
+        m.lblScreenName = text(s.Name);
+        m.lblWidName = text(s.Name);
+        m.lblWidID = number(f);
+        m.lblWidCode = number(s.ObjectCode);
+        m.lblWidX = QStringLiteral("0");
+        m.lblWidY = QStringLiteral("0");
+        m.lblObjWidth = number(s.Width);
+        m.lblObjHeight = number(s.Height);
+        EnableObjectEditControls(d);
+        redraw(d);
+        break;
+    }
+    UpdateUsageBars(d, d.CurrentScreen);
+    announce(d);
+
+    if (d.LoadAndDrawForm == 1) {
+        // The same form twice, whatever is clicked while the first reply is awaited.
+        const int form = d.CurrentScreen;
+        SendFormLoad(d, form);
+        SendFormDraw(d, form);
+    }
+}
+
+void clickWidget(Designer& d, const std::string& key) {
+    auto& m = d.Main;
+    d.MouseEditMode = 0;
+    DeselectScreenWidgets(d);
+    const int form = d.CurrentScreen;
+    if (validForm(form)) {
+        for (int i = 0; i < MaxWidgets; ++i) {
+            auto& w = d.Widget(form, i);
+            if (!w.used() || w.TreeKey != key) continue;
+            ClearNodeMarks(d.Tree);
+            MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
+            MarkWidgetNode(d.Tree, w.TreeKey);
+            d.CopyAllowed = VbTrue;
+            w.Selected = VbTrue;
+            d.CurrentWidget = static_cast<std::int16_t>(i);
+            d.CurrentWidgetKind = w.Kind;
+            d.CurrentWidgetName = w.Name;
+            d.SelectionActive = VbTrue;
+            d.DrawSelectedOnly = VbTrue;
+            m.lblWidName = text(w.Name);
+            m.lblWidID = number(w.ObjectID);
+            m.lblWidCode = number(w.Kind);
+            m.lblWidX = number(w.Left);
+            m.lblWidY = number(w.Top);
+            m.lblObjWidth = number(w.Width);
+            m.lblObjHeight = number(w.Height);
+            EnableObjectEditControls(d);
+            redraw(d);
+            break;
+        }
+    }
+    m.ViewHideEnabled = false;
+    announce(d);
+}
+
+bool ask(Designer& d, const QString& question) {
+    return d.ui && d.ui->askYesNo(question);
+}
+
+QString deleteQuestion(const std::string& name) {
+    return QStringLiteral("Are you sure you need to delete [") + text(name) +
+           QStringLiteral("] from the project?");
+}
+
+} // namespace
+
+// ---- object edit controls ----
+
+void EnableObjectEditControls(Designer& d) {
+    setObjectEditControls(d, true);
+    announce(d);
+}
+
+void DisableObjectEditControls(Designer& d) {
+    setObjectEditControls(d, false);
+    d.Main.AddFormEnabled = true;
+    announce(d);
+}
+
+void EnableMoveButtons(Designer& d) {
+    d.Main.MoveButtonsEnabled = true;
+    d.Main.StraightMoveButtonsEnabled = true;
+    announce(d);
+}
+
+void ResetEditorControls(Designer& d) {
+    d.Main.DeleteAllEnabled = false;
+    DisableObjectEditControls(d);
+}
+
+// ---- draw options ----
+
+int GridStepOfEntry(int index) {
+    return index >= 0 && index < GridEntryCount ? 2 * (index + 1) : 0;
+}
+
+int MoveStepOfEntry(const Designer& d, int index) {
+    static constexpr std::array<int, 5> steps = {1, 4, 8, 16, 32};
+    if (index >= 0 && index < static_cast<int>(steps.size())) return steps[static_cast<std::size_t>(index)];
+    return index == MoveStepGridEntry ? d.GridStep : 0;
+}
+
+void SetShowGrid(Designer& d, bool shown) {
+    d.ShowGrid = shown ? VbTrue : VbFalse;
+    redraw(d);
+}
+
+void SelectGridEntry(Designer& d, int index) {
+    const int step = GridStepOfEntry(index);
+    if (step == 0) return;
+    d.GridListIndex = static_cast<std::int16_t>(index);
+    d.GridStep = static_cast<std::int16_t>(step);
+    if (d.ShowGrid == VbTrue) redraw(d);
+}
+
+void SelectDrawMode(Designer& d, int index) {
+    if (index != 0 && index != 1) return;
+    auto& m = d.Main;
+    d.DrawMode = static_cast<std::int16_t>(index);
+    redraw(d);
+    if (d.DrawMode == 1) {
+        m.StraightMoveButtonsEnabled = false;
+        m.AlignmentToolbarEnabled = false;
+    } else {
+        m.AlignmentToolbarEnabled = true;
+        // Only while the move buttons act on something, and never for a form.
+        if (m.MoveButtonsEnabled && d.CurrentWidgetKind != Kind::Form) m.StraightMoveButtonsEnabled = true;
+    }
+    announce(d);
+}
+
+void SetLoadAndDrawForm(Designer& d, bool ticked) {
+    d.LoadAndDrawForm = ticked ? 1 : 0;
+    d.Main.ViewHideEnabled = ticked;
+    announce(d);
+}
+
+void ViewCurrentForm(Designer& d, bool show) {
+    SendFormView(d, d.CurrentScreen, show ? 1 : 0);
+}
+
+// ---- move buttons ----
+
+bool MoveSelection(Designer& d, MoveButton button, int step) {
+    const auto index = static_cast<std::size_t>(button);
+    if (index >= MoveTable.size() || step <= 0) return false;
+    const MoveSpec spec = MoveTable[index];
+    const auto& g = d.GroupSelection;
+    if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form && g.Active == VbFalse)
+        return moveSingle(d, spec, step);
+    if (g.Active == VbTrue && d.CurrentScreen == g.Screen) return moveGroup(d, spec, step);
+    return false;
+}
+
+// ---- project tree ----
+
+void TreeNodeClick(Designer& d, const std::string& key, const std::string& tag) {
+    // A widget waiting to be dropped belongs to the form on the canvas: nothing may switch it.
+    if (d.PlacingWidget == VbTrue || d.ShapeDragActive == VbTrue) return;
+    if (tag == "Scr")
+        clickForm(d, key);
+    else if (tag == "Wid")
+        clickWidget(d, key);
+}
+
+// ---- Edit menu ----
+
+bool CopyObject(Designer& d) {
+    if (!CopySelectedObject(d)) return false;
+    d.Main.PasteEnabled = true;
+    announce(d);
+    return true;
+}
+
+bool PasteObject(Designer& d) {
+    const int before = usedObjectCount(d);
+    if (!PasteCopiedObject(d)) return false;
+    if (usedObjectCount(d) != before) d.ProjectChanged = true;
+    d.Main.PasteEnabled = false;
+    announce(d);
+    return true;
+}
+
+bool DuplicateObject(Designer& d) {
+    const int before = usedObjectCount(d);
+    if (!DuplicateSelectedObject(d)) return false;
+    if (usedObjectCount(d) != before) d.ProjectChanged = true;
+    announce(d);
+    return true;
+}
+
+bool DeleteObject(Designer& d) {
+    if (d.SelectionActive != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    auto& m = d.Main;
+
+    if (d.CurrentWidgetKind != Kind::Form) {
+        const int form = d.CurrentScreen;
+        const int slot = d.CurrentWidget;
+        if (!validForm(form) || !validSlot(slot) || !d.Widget(form, slot).used()) return false;
+        if (!ask(d, deleteQuestion(d.Widget(form, slot).Name))) return false;
+        d.Widget(form, slot).Name.clear();
+        RemoveWidgetNode(d, d.Tree, form, slot);
+        m.lblScreenName = text(d.ScreenTable[form].Name);
+        clearObjectLabels(m);
+        d.CopyAllowed = VbFalse;
+        d.ClipboardFull = VbFalse;
+        d.MouseEditMode = 0;
+        DisableObjectEditControls(d);
+        DeselectScreenWidgets(d);
+        ClearNodeMarks(d.Tree);
+        MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
+        d.ProjectChanged = true;
+        redraw(d);
+        UpdateUsageBars(d, d.CurrentScreen);
+        announce(d);
+        return true;
+    }
+
+    // A form: the one the selection names, for the refusal and the deletion alike.
+    const int form = d.CurrentWidget;
+    if (!validForm(form)) return false;
+    if (form == 0) {
+        if (d.ui) d.ui->message(QStringLiteral(" Screen with ID = 0 can not be deleted"));
+        return false;
+    }
+    if (!d.ScreenTable[form].used()) return false;
+    if (!ask(d, deleteQuestion(d.ScreenTable[form].Name))) return false;
+    d.ScreenTable[form].Name.clear();
+    for (int w = 0; w < MaxWidgets; ++w) d.Widget(form, w).Name.clear();
+    RemoveScreenNode(d, d.Tree, form);
+
+    const auto& form0 = d.ScreenTable[0];
+    d.CurrentScreen = 0;
+    d.CurrentWidget = 0;
+    d.CurrentWidgetKind = Kind::Form;
+    d.CurrentWidgetName = form0.Name;
+    d.SelectionActive = VbTrue;
+    m.lblScreenName = text(form0.Name);
+    m.lblWidName = text(form0.Name);
+    m.lblWidID = QStringLiteral("0");
+    m.lblWidCode = number(Kind::Form);
+    m.lblWidX = QStringLiteral("0");
+    m.lblWidY = QStringLiteral("0");
+    m.lblObjWidth = number(form0.Width);
+    m.lblObjHeight = number(form0.Height);
+    d.CopyAllowed = VbFalse;
+    d.ClipboardFull = VbFalse;
+    d.MouseEditMode = 0;
+    DisableObjectEditControls(d);
+    ClearNodeMarks(d.Tree);
+    MarkScreenNode(d.Tree, form0.Key);
+    d.ProjectChanged = true;
+    redraw(d);
+    UpdateUsageBars(d, d.CurrentScreen);
+    announce(d);
+    return true;
+}
+
+bool HighlightAll(Designer& d) {
+    if (d.GroupSelection.Active != VbFalse) return false;
+    SelectScreenWidgets(d);
+    redraw(d);
+    d.Main.DeleteAllEnabled = true;
+    announce(d);
+    return true;
+}
+
+void UnHighlightAll(Designer& d) {
+    auto& m = d.Main;
+    m.DeleteAllEnabled = false;
+    clearObjectLabels(m);
+    d.MouseEditMode = 0;
+    DisableObjectEditControls(d);
+    ClearNodeMarks(d.Tree);
+    DeselectScreenWidgets(d);
+    redraw(d);
+    announce(d);
+}
+
+bool DeleteAllWidgets(Designer& d) {
+    if (!ask(d, QStringLiteral("Are you sure you need to delete all the highlighted objects?"))) return false;
+    auto& m = d.Main;
+    const int form = d.CurrentScreen;
+    if (!validForm(form)) return true;
+    const bool hadWidgets = CountScreenWidgets(d, form) > 0;
+    DeleteScreenWidgets(d, form);
+    d.ClipboardFull = VbFalse;
+    m.PasteEnabled = false;
+    if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form) {
+        // The highlighted widget is gone with the others.
+        clearObjectLabels(m);
+        d.CopyAllowed = VbFalse;
+        d.SelectionActive = VbFalse;
+        DisableObjectEditControls(d);
+        ClearNodeMarks(d.Tree);
+        MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
+    }
+    if (hadWidgets) d.ProjectChanged = true;
+    redraw(d);
+    m.DeleteAllEnabled = false;
+    UpdateUsageBars(d, d.CurrentScreen);
+    announce(d);
+    return true;
+}
+
+bool OpenObjectProperties(Designer& d, QWidget* parent) {
+    if (d.SelectionActive != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    const int kind = d.CurrentWidgetKind;
+    if (kind == Kind::Form) {
+        if (!validForm(d.CurrentWidget) || !d.ScreenTable[d.CurrentWidget].used()) return false;
+    } else if (Kind::isWidget(kind)) {
+        if (!validForm(d.CurrentScreen) || !validSlot(d.CurrentWidget) ||
+            !d.Widget(d.CurrentScreen, d.CurrentWidget).used())
+            return false;
+    } else {
+        return false;
+    }
+    const OpenDialogProc open = d.Kinds[kind].openDialog;
+    if (!open) return false;
+    d.DialogEditMode = VbTrue;
+    d.DialogAddMode = VbFalse;
+    open(d, parent);
+    return true;
+}
+
+// ---- Project menu ----
+
+void OpenAddFormDialog(Designer& d, int layer, QWidget* parent) {
+    if (layer < Layer::Screen || layer > Layer::Window2) return;
+    const OpenDialogProc open = d.Kinds[Kind::Form].openDialog;
+    if (!open) return;
+    d.DialogAddMode = VbTrue;
+    d.DialogEditMode = VbFalse;
+    d.NewScreenLayer = static_cast<std::int16_t>(layer);
+    open(d, parent);
+}
+
+// ---- File and Help menus ----
+
+std::optional<QString> AskProjectSavePath(Designer& d) {
+    if (!d.ui) return std::nullopt;
+    SaveFileRequest request;
+    request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    request.fileName = d.ProjectName;
+    request.confirmOverwrite = true;
+    const auto chosen = d.ui->saveFile(request);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+std::optional<QString> AskProjectOpenPath(Designer& d) {
+    if (!d.ui) return std::nullopt;
+    OpenFileRequest request;
+    request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    const auto chosen = d.ui->openFiles(request);
+    if (!chosen || chosen->isEmpty() || chosen->first().isEmpty()) return std::nullopt;
+    return chosen->first();
+}
+
+bool ExportCanvasBitmap(const Designer& d, const QString& path) {
+    const QImage& stored = d.Canvas.hasPicture() ? d.Canvas.picture() : d.Canvas.image();
+    if (stored.isNull() || path.isEmpty()) return false;
+    // RGB32 goes out as 24 bits per pixel.
+    const QImage picture = stored.convertToFormat(QImage::Format_RGB32);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!picture.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ExportScreenBitmap(Designer& d) {
+    if (!d.ui) return false;
+    SaveFileRequest request;
+    request.filter = QStringLiteral("Bitmap(*.bmp)|*.bmp");
+    if (validForm(d.CurrentScreen)) request.fileName = text(d.ScreenTable[d.CurrentScreen].Name);
+    request.confirmOverwrite = true;
+    const auto chosen = d.ui->saveFile(request);
+    if (!chosen || chosen->isEmpty()) return false;
+    if (!ExportCanvasBitmap(d, *chosen)) {
+        d.ui->message(QString::fromLatin1(RunTimeErrorText));
+        return false;
+    }
+    return true;
+}
+
+QString HelpFilePath(const Designer& d) {
+    QString folder = d.ProgramFolder;
+    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    return folder + QStringLiteral("/PextaHelpRev1.chm");
+}
+
+void ShowHelp(Designer& d, const std::function<bool(const QString&)>& open) {
+    const QString path = HelpFilePath(d);
+    if (const auto found = Paths::findFile(d.ProgramFolder, QStringLiteral("PextaHelpRev1.chm"))) {
+        // Whatever the viewer makes of it, the command says nothing more.
+        if (open) open(*found);
+        return;
+    }
+    if (d.ui) d.ui->information(path + QStringLiteral(" not found"));
+}

@@ -1,0 +1,621 @@
+// The main window's menus and controls: every menu item with its name, caption and enabled-state
+// rules, the draw options and move buttons through their controls, View and Hide, the project tree,
+// the File commands with scripted dialogs, the windows the menus open and the gauges.
+#include "MainWindowFixture.h"
+#include "ProjectFixture.h"
+
+#include "core/DrawScreen.h"
+#include "core/Project.h"
+#include "core/TreeNodes.h"
+#include "core/frmAbout.h"
+#include "core/frmNewProject.h"
+#include "core/frmProgress.h"
+#include "editor/EditorCommands.h"
+#include "editor/ProjectTreeView.h"
+#include "resources/frmFontEditor.h"
+#include "resources/frmProjectBitmaps.h"
+#include "resources/frmProjectFonts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+using ProjectFixture::addForm;
+using ProjectFixture::addWidget;
+
+// The items of a menu as "name|caption", separators as "-".
+QStringList itemsOf(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('|') + a->text());
+    return out;
+}
+
+void clickNode(frmWidgetEditor& w, const std::string& key) {
+    QTreeWidgetItem* item = w.TV->itemForKey(QString::fromStdString(key));
+    QVERIFY2(item, key.c_str());
+    emit w.TV->itemClicked(item, 0);
+}
+
+// Items whose windows are not part of the program yet: present and off.
+const char* const NotYetBuilt[] = {"mnuObjectColors",
+                                   "mnuEditDisplay",
+                                   "mnuProjectAudio",
+                                   "mnuBuildAll",
+                                   "mnuBuildOptions",
+                                   "mnuProjectProperties",
+                                   "mnuHardware",
+                                   "mnuOptions",
+                                   "mnuRun",
+                                   "mnuObjectCommands",
+                                   "mnuTerminalCommands",
+                                   "mnuProgramAll",
+                                   "mnuAudioConverter",
+                                   "mnuColorConverter",
+                                   "mnuGenerateHeaderFile",
+                                   "mnuCheckMainComm",
+                                   "mnuTouchScreen",
+                                   "mnuAudio",
+                                   "mnuDigitalIO",
+                                   "mnuPWM",
+                                   "mnuAnalogIn",
+                                   "mnuBackLight",
+                                   "mnuBuzzer"};
+
+const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
+const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
+                                   "CmdMoveUpLeft", "CmdMoveUpRight", "CmdMoveDownLeft", "CmdMoveDownRight"};
+
+// A fake property dialog: tells its opener what it was opened for.
+void fakeDialog(Designer& d, QWidget* parent) {
+    parent->setProperty("opened", QStringLiteral("kind %1 edit %2 add %3 layer %4")
+                                      .arg(d.CurrentWidgetKind)
+                                      .arg(d.DialogEditMode)
+                                      .arg(d.DialogAddMode)
+                                      .arg(d.NewScreenLayer));
+}
+
+void registerFakeDialogs(Designer& d) {
+    for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+        KindEntry entry = d.Kinds[kind];
+        entry.openDialog = fakeDialog;
+        d.Kinds.set(kind, entry);
+    }
+}
+
+QString opened(const frmWidgetEditor& w) {
+    return w.property("opened").toString();
+}
+
+} // namespace
+
+class TestFrmWidgetEditor : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- menus -------------------------------------------------------------------------------------
+
+    void menuBar() {
+        MainWindowFixture f;
+        QStringList titles;
+        for (const QAction* a : f.window->menuBar()->actions())
+            titles << a->objectName() + QLatin1Char('|') + a->text();
+        QCOMPARE(titles, (QStringList{"mnuFile|File", "mnuEdit|Edit", "mnuProject|Project",
+                                      "mnuConfig|Configure", "mnuSimulate|Simulate", "mnuProgram|Program",
+                                      "mnuTools|Tools", "mnuHelp|Help"}));
+        const auto menu = [&](const char* name) { return f.control<QMenu>(name); };
+        QCOMPARE(itemsOf(menu("mnuFile")),
+                 (QStringList{"mnuNewProject|New Project...", "-", "mnuOpenProject|Open Project...", "-",
+                              "mnuSaveProject|Save Project", "mnuSaveProjectAs|Save Project As...", "-",
+                              "mnuCloseProject|Close Project", "-", "mnuExport|Export Screen As Bitmap", "-",
+                              "mnuExit|Exit"}));
+        QCOMPARE(itemsOf(menu("mnuEdit")),
+                 (QStringList{"mnuEditObject|Object Properties...", "-",
+                              "mnuDuplicateObject|Duplicate Object", "-", "mnuDelete|Delete", "mnuCopy|Copy",
+                              "mnuPaste|Paste", "-", "mnuObjectColors|Object Colors",
+                              "mnuEditDisplay|Layout Colors", "-", "mnuEditAHighlightAll|Highlight All",
+                              "mnuUnHighlightAll|UnHighlight All", "mnuEditDelete|Delete All"}));
+        QCOMPARE(itemsOf(menu("mnuProject")),
+                 (QStringList{"mnuAddScreen|Add Screen", "mnuAddWindow|Add Window1",
+                              "mnuAddChildWindow|Add Window2", "-", "mnuProjectBitmaps|Poject Bitmaps...",
+                              "mnuProjectFonts|Project Fonts...", "mnuProjectAudio|Project Audio...", "-",
+                              "mnuBuildAll|Build", "mnuBuildOptions|Build Options...", "-",
+                              "mnuProjectProperties|Project Properties..."}));
+        QCOMPARE(itemsOf(menu("mnuConfig")),
+                 (QStringList{"mnuHardware|Hardware...", "-", "mnuOptions|Options..."}));
+        QCOMPARE(itemsOf(menu("mnuSimulate")),
+                 (QStringList{"mnuRun|Run", "-", "mnuObjectCommands|GUI Commands",
+                              "mnuTerminalCommands|Terminal Commands"}));
+        QCOMPARE(itemsOf(menu("mnuProgram")), (QStringList{"mnuProgramAll|Program"}));
+        QCOMPARE(itemsOf(menu("mnuTools")),
+                 (QStringList{"mnuFontEditor|Font Converter", "mnuAudioConverter|Audio Converter",
+                              "mnuColorConverter|Color Converter",
+                              "mnuGenerateHeaderFile|Generate Project Header File", "-",
+                              "mnuCheckMainComm|Check Main Communication", "mnuTouchScreen|Touch Screen",
+                              "mnuAudio|Audio", "mnuDigitalIO|Digital I/O", "mnuPWM|PWM",
+                              "mnuAnalogIn|Analog In", "mnuBackLight|Backlight", "mnuBuzzer|Beep"}));
+        QCOMPARE(itemsOf(menu("mnuHelp")),
+                 (QStringList{"mnuLumetrixHelp|Pexta Help", "-", "mnuAbout|About"}));
+    }
+
+    void enabledStatesAtLoad() {
+        MainWindowFixture f;
+        for (const char* name : NotYetBuilt) QVERIFY2(!f.enabled(name), name);
+        for (const char* name : ObjectEditItems) QVERIFY2(!f.enabled(name), name);
+        for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
+        QVERIFY(!f.enabled("mnuPaste"));
+        QVERIFY(!f.enabled("mnuEditDelete"));
+        for (const char* name :
+             {"mnuNewProject",     "mnuOpenProject",  "mnuSaveProject", "mnuSaveProjectAs",
+              "mnuCloseProject",   "mnuExport",       "mnuExit",        "mnuEditAHighlightAll",
+              "mnuUnHighlightAll", "mnuAddScreen",    "mnuAddWindow",   "mnuAddChildWindow",
+              "mnuProjectBitmaps", "mnuProjectFonts", "mnuFontEditor",  "mnuLumetrixHelp",
+              "mnuAbout",          "cmdView",         "cmdHide",        "TV",
+              "Toolbar2",          "ToolbarAligment"})
+            QVERIFY2(f.enabled(name), name);
+        QVERIFY(!f.d->Link.TimeOut->isActive());
+    }
+
+    void enabledStatesFollowTheCommands() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int slot = addWidget(d, 0, Kind::Button);
+        const auto addItemsOn = [&] {
+            for (const char* name : {"mnuAddScreen", "mnuAddWindow", "mnuAddChildWindow"})
+                QVERIFY2(f.enabled(name), name);
+        };
+
+        clickNode(*f.window, ScreenKey(0));
+        for (const char* name : ObjectEditItems) QVERIFY2(f.enabled(name), name);
+        for (const char* name : MoveButtons) QVERIFY2(f.enabled(name), name);
+        QVERIFY(!f.enabled("mnuPaste"));
+        addItemsOn();
+
+        clickNode(*f.window, WidgetKey(0, slot));
+        f.trigger("mnuCopy");
+        QVERIFY(f.enabled("mnuPaste"));
+        f.trigger("mnuPaste");
+        QVERIFY(!f.enabled("mnuPaste"));
+        QCOMPARE(CountScreenWidgets(d, 0), 2);
+
+        f.trigger("mnuEditAHighlightAll");
+        QVERIFY(f.enabled("mnuEditDelete"));
+        f.trigger("mnuUnHighlightAll");
+        QVERIFY(!f.enabled("mnuEditDelete"));
+        for (const char* name : ObjectEditItems) QVERIFY2(!f.enabled(name), name);
+        for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
+        addItemsOn();
+
+        // Delete of a widget through the menu.
+        clickNode(*f.window, WidgetKey(0, slot));
+        f.trigger("mnuCopy");
+        f.ui.queueYes();
+        f.trigger("mnuDelete");
+        QVERIFY(!d.Widget(0, slot).used());
+        QVERIFY(!f.window->TV->itemForKey(QString::fromStdString(WidgetKey(0, slot))));
+        QVERIFY(!f.enabled("mnuPaste"));
+        QVERIFY(!f.enabled("mnuDelete"));
+        QCOMPARE(f.label("lblWidName"), QString());
+        QCOMPARE(f.control<QProgressBar>("PBWidUsage")->value(), 1);
+
+        // Duplicate of the form and Delete of the copy.
+        clickNode(*f.window, ScreenKey(0));
+        f.trigger("mnuDuplicateObject");
+        QCOMPARE(int(d.CurrentScreen), 1);
+        QCOMPARE(f.label("lblScreenName"), QStringLiteral("Screen_1"));
+        QVERIFY(!f.enabled("cmdMoveUp")); // a pasted form turns the straight ones off
+        QVERIFY(f.enabled("CmdMoveUpLeft"));
+        QCOMPARE(f.control<QProgressBar>("PBScrUsage")->value(), 2);
+        clickNode(*f.window, ScreenKey(1));
+        f.ui.queueYes();
+        f.trigger("mnuDelete");
+        QVERIFY(!d.ScreenTable[1].used());
+        QCOMPARE(f.label("lblWidCode"), QStringLiteral("11"));
+        QCOMPARE(f.control<QProgressBar>("PBScrUsage")->value(), 1);
+    }
+
+    // ---- draw options and move buttons -------------------------------------------------------------------
+
+    void moveStepFollowsTheGrid() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int slot = addWidget(d, 0, Kind::Button, {}, 100, 100);
+        clickNode(*f.window, WidgetKey(0, slot));
+        auto* pixels = f.control<QComboBox>("ComboPixelToMove");
+        auto* grid = f.control<QComboBox>("ComboGrid");
+        QCOMPARE(pixels->count(), 6);
+        pixels->setCurrentIndex(2);
+        QCOMPARE(int(f.window->MoveStep), 8);
+        pixels->setCurrentIndex(5); // "Grid": 8 Pixels
+        QCOMPARE(int(f.window->MoveStep), 8);
+        grid->setCurrentIndex(5); // "12 Pixels"
+        QCOMPARE(grid->currentText(), QStringLiteral("12 Pixels"));
+        QCOMPARE(int(d.GridStep), 12);
+        f.control<QToolButton>("cmdMoveRight")->click();
+        QCOMPARE(int(d.Widget(0, slot).Left), 112);
+        QCOMPARE(f.label("lblWidX"), QStringLiteral("112"));
+        f.control<QToolButton>("CmdMoveUpLeft")->click();
+        QCOMPARE(int(d.Widget(0, slot).Left), 100);
+        QCOMPARE(int(d.Widget(0, slot).Top), 88);
+        QCOMPARE(f.label("lblWidY"), QStringLiteral("88"));
+        QVERIFY(d.ProjectChanged);
+
+        // Show Grid draws the dots.
+        f.control<QCheckBox>("ChkShowGrid")->setChecked(true);
+        QCOMPARE(int(d.ShowGrid), -1);
+        QCOMPARE(d.Canvas.point(24, 24), CanvasColor(d.CanvasColors.Grid));
+    }
+
+    void touchZonesMode() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int slot = addWidget(d, 0, Kind::Button, {}, 100, 100);
+        clickNode(*f.window, WidgetKey(0, slot));
+        auto* mode = f.control<QComboBox>("ComboDrawMode");
+        mode->setCurrentIndex(1);
+        QCOMPARE(mode->currentText(), QStringLiteral("Touch Zones"));
+        QCOMPARE(int(d.DrawMode), 1);
+        for (const char* name :
+             {"cmdMoveUp", "cmdMoveDown", "cmdMoveLeft", "cmdMoveRight", "ToolbarAligment"})
+            QVERIFY2(!f.enabled(name), name);
+        QVERIFY(f.enabled("CmdMoveDownRight"));
+        f.control<QToolButton>("CmdMoveDownRight")->click();
+        QCOMPARE(int(d.Widget(0, slot).Left), 101);
+
+        mode->setCurrentIndex(0);
+        QVERIFY(f.enabled("cmdMoveUp"));
+        QVERIFY(f.enabled("ToolbarAligment"));
+    }
+
+    void viewAndHideFollowTheCheckBoxAndTheLink() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int slot = addWidget(d, 0, Kind::Button);
+        auto* box = f.control<QCheckBox>("chkShowScreen");
+        QCOMPARE(box->text(), QStringLiteral("Load And Draw Form"));
+        QCOMPARE(f.control<QToolButton>("cmdView")->text(), QStringLiteral("View"));
+        QCOMPARE(f.control<QToolButton>("cmdHide")->text(), QStringLiteral("Hide"));
+        QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
+        box->setChecked(true);
+        QCOMPARE(int(d.LoadAndDrawForm), 1);
+        QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
+        box->setChecked(false);
+        QCOMPARE(int(d.LoadAndDrawForm), 0);
+        QVERIFY(!f.enabled("cmdView") && !f.enabled("cmdHide"));
+        box->setChecked(true);
+        clickNode(*f.window, WidgetKey(0, slot));
+        QVERIFY(!f.enabled("cmdView") && !f.enabled("cmdHide"));
+        box->setChecked(false);
+        box->setChecked(true);
+        QVERIFY(f.enabled("cmdView"));
+
+        // While an exchange runs, View and Hide wait.
+        d.Link.Busy = true;
+        emit d.Link.events.busyChanged(true);
+        QVERIFY(!f.enabled("cmdView") && !f.enabled("cmdHide"));
+        d.Link.Busy = false;
+        emit d.Link.events.busyChanged(false);
+        QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
+    }
+
+    void treeWaitsForAWidgetToBeDropped() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int form = addForm(d);
+        d.PlacingWidget = VbTrue;
+        emit d.events.mainWindowChanged();
+        QVERIFY(!f.enabled("TV"));
+        QVERIFY(!f.enabled("Toolbar2"));
+        clickNode(*f.window, ScreenKey(form));
+        QCOMPARE(int(d.CurrentScreen), 0);
+        d.PlacingWidget = VbFalse;
+        emit d.events.canvasChanged();
+        QVERIFY(f.enabled("TV"));
+        QVERIFY(f.enabled("Toolbar2"));
+    }
+
+    // ---- the project tree and the gauges -------------------------------------------------------------
+
+    void treeClickShowsTheFormAndItsGauges() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int form = addForm(d, Layer::Window2, "Popup");
+        for (int i = 0; i < 3; ++i) addWidget(d, form, Kind::Image);
+        d.ScreenTable[form].BackColor = 0x00FF00;
+        clickNode(*f.window, ScreenKey(form));
+        QCOMPARE(f.label("lblScreenName"), QStringLiteral("Popup"));
+        QCOMPARE(f.label("lblWidName"), QStringLiteral("Popup"));
+        QCOMPARE(f.label("lblWidID"), QString::number(form));
+        QCOMPARE(f.label("lblWidCode"), QStringLiteral("11"));
+        QCOMPARE(f.label("lblObjWidth"), QStringLiteral("200"));
+        QCOMPARE(f.control<QProgressBar>("PBWidUsage")->value(), 3);
+        QCOMPARE(f.label("lblWidUsage"), QStringLiteral("3"));
+        QCOMPARE(f.control<QProgressBar>("PBScrUsage")->value(), 2);
+        QCOMPARE(f.label("lblScrUsage"), QStringLiteral("2"));
+        QCOMPARE(f.window->TV->itemForKey(QStringLiteral("Scr1"))->background(0).color(),
+                 QColor(0, 255, 255));
+        // The gauges are green bars on black, out of 64.
+        const QString style = f.control<QProgressBar>("PBWidUsage")->styleSheet();
+        QVERIFY(style.contains(QStringLiteral("#000000")) && style.contains(QStringLiteral("#00FF00")));
+        QCOMPARE(f.control<QProgressBar>("PBWidUsage")->maximum(), 64);
+    }
+
+    // ---- File menu ---------------------------------------------------------------------------------------
+
+    void saveUntitledAsksForAFile() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const QString caption = f.window->windowTitle();
+        // A save that cannot be done: reported, the name and the caption stay.
+        f.ui.queueFile(f.dir.filePath(QStringLiteral("no/such/folder/Demo.pjt")));
+        f.trigger("mnuSaveProject");
+        QCOMPARE(f.ui.messages().last(), QStringLiteral(" Run Time Error has occured!"));
+        QCOMPARE(d.ProjectName, QStringLiteral("Untiteld"));
+        QVERIFY(d.ProjectFilePath.isEmpty());
+        QCOMPARE(f.window->windowTitle(), caption);
+
+        const QString path = f.dir.filePath(QStringLiteral("Demo.pjt"));
+        d.ProjectChanged = true;
+        f.ui.queueFile(path);
+        f.trigger("mnuSaveProject");
+        const auto& q = f.ui.questions().back();
+        QCOMPARE(q.kind, ScriptedUiHooks::Kind::SaveFile);
+        QCOMPARE(q.save.fileName, QStringLiteral("Untiteld"));
+        QCOMPARE(q.save.filter, QStringLiteral("Project Files(*.pjt)|*.pjt"));
+        QVERIFY(q.save.confirmOverwrite);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(d.ProjectName, QStringLiteral("Demo.pjt"));
+        QCOMPARE(d.ProjectFilePath, path);
+        QVERIFY(f.window->windowTitle().contains(QStringLiteral("[Demo.pjt]")));
+        QVERIFY(!d.ProjectChanged);
+        QVERIFY(!f.window->findChild<frmProgress*>());
+
+        // Saved once: Save asks nothing more; Save As asks, proposing the name, and keeps the folder.
+        const auto asked = f.ui.questions().size();
+        f.trigger("mnuSaveProject");
+        QCOMPARE(f.ui.questions().size(), asked);
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("other")));
+        const QString second = f.dir.filePath(QStringLiteral("other/Second.pjt"));
+        f.ui.queueFile(second);
+        f.trigger("mnuSaveProjectAs");
+        QCOMPARE(f.ui.questions().back().save.fileName, QStringLiteral("Demo.pjt"));
+        QCOMPARE(d.ProjectName, QStringLiteral("Second.pjt"));
+        QCOMPARE(d.ProjectFilePath, second);
+        QCOMPARE(d.ProjectFolder, f.dir.path() + QLatin1Char('/'));
+        QVERIFY(QFileInfo::exists(second));
+        // Cancel changes nothing.
+        f.ui.queueCancel();
+        f.trigger("mnuSaveProjectAs");
+        QCOMPARE(d.ProjectFilePath, second);
+    }
+
+    void closeProjectAsksOnlyWhenChanged() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        addForm(d);
+        f.trigger("mnuCloseProject");
+        QVERIFY(f.ui.questions().empty());
+        QCOMPARE(CountScreens(d), 1);
+
+        // A change through the menus: the question, and No drops it.
+        clickNode(*f.window, ScreenKey(0));
+        f.trigger("mnuCopy");
+        f.trigger("mnuPaste");
+        QVERIFY(d.ProjectChanged);
+        QCOMPARE(CountScreens(d), 2);
+        f.ui.queueNo();
+        f.trigger("mnuCloseProject");
+        QCOMPARE(f.ui.messages(), QStringList{QString::fromLatin1(SaveBeforeClosingQuestion)});
+        QCOMPARE(CountScreens(d), 1);
+        QVERIFY(!d.ProjectChanged);
+        for (const char* name : ObjectEditItems) QVERIFY2(!f.enabled(name), name);
+        QVERIFY(!f.enabled("mnuPaste"));
+        QCOMPARE(f.label("lblWidName"), QString());
+
+        // Yes, then Cancel in the save dialog: the command stops and the project stays.
+        clickNode(*f.window, ScreenKey(0));
+        f.trigger("mnuDuplicateObject");
+        f.ui.queueYes();
+        f.ui.queueCancel();
+        f.trigger("mnuCloseProject");
+        QCOMPARE(CountScreens(d), 2);
+        QVERIFY(d.ProjectChanged);
+
+        // Yes and a file: saved, then closed.
+        const QString path = f.dir.filePath(QStringLiteral("Kept.pjt"));
+        f.ui.queueYes();
+        f.ui.queueFile(path);
+        f.trigger("mnuCloseProject");
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(CountScreens(d), 1);
+        QCOMPARE(d.ProjectName, QStringLiteral("Untiteld"));
+        QVERIFY(d.ProjectFilePath.isEmpty());
+    }
+
+    void openProject() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        // A project file made in code: two forms, a widget.
+        const QString other = f.dir.filePath(QStringLiteral("Other.pjt"));
+        {
+            auto source = ProjectFixture::makeDesigner(f.dir.path());
+            addForm(*source, Layer::Window1, "Menu");
+            addWidget(*source, 0, Kind::Button, "Go");
+            QVERIFY(ProjectFixture::write(other, *source));
+        }
+        const QString bad = f.dir.filePath(QStringLiteral("Bad.pjt"));
+        QVERIFY(ProjectFixture::writeBytes(bad, QByteArray("not a project at all")));
+
+        // Unchanged: no question; Cancel in the open dialog changes nothing.
+        f.ui.queueCancel();
+        f.trigger("mnuOpenProject");
+        QCOMPARE(f.ui.questions().size(), std::size_t(1));
+        QCOMPARE(f.ui.questions()[0].kind, ScriptedUiHooks::Kind::OpenFiles);
+        QCOMPARE(f.ui.questions()[0].open.filter, QStringLiteral("Project Files(*.pjt)|*.pjt"));
+        QVERIFY(f.ui.questions()[0].open.fileName.isEmpty());
+        QCOMPARE(d.ProjectName, QStringLiteral("Untiteld"));
+
+        // A file that is not a project: the message, and the project stays.
+        f.ui.clear();
+        clickNode(*f.window, ScreenKey(0));
+        f.trigger("mnuDuplicateObject");
+        f.ui.queueNo();
+        f.ui.queueFile(bad);
+        f.trigger("mnuOpenProject");
+        QCOMPARE(f.ui.messages(), (QStringList{QString::fromLatin1(SaveBeforeClosingQuestion),
+                                               OpenProjectMessage(ProjectResult::NotAProject)}));
+        QCOMPARE(CountScreens(d), 2);
+        QVERIFY(!f.window->findChild<frmProgress*>());
+
+        // Changed: Yes saves first (asking for a file), then the open dialog.
+        f.ui.clear();
+        const QString saved = f.dir.filePath(QStringLiteral("Before.pjt"));
+        f.ui.queueYes();
+        f.ui.queueFile(saved);
+        f.ui.queueFile(other);
+        f.trigger("mnuOpenProject");
+        QVERIFY(f.ui.unscripted().empty());
+        QVERIFY(QFileInfo::exists(saved));
+        QCOMPARE(d.ProjectName, QStringLiteral("Other"));
+        QCOMPARE(d.ProjectFilePath, other);
+        QVERIFY(f.window->windowTitle().contains(QStringLiteral("[Other]")));
+        QCOMPARE(CountScreens(d), 2);
+        QVERIFY(f.window->TV->itemForKey(QStringLiteral("Scr1")));
+        QCOMPARE(f.label("lblScreenName"), QStringLiteral("Screen_0"));
+        QCOMPARE(f.label("lblWidName"), QString());
+        for (const char* name : ObjectEditItems) QVERIFY2(!f.enabled(name), name);
+        QVERIFY(!f.enabled("mnuPaste"));
+        QVERIFY(!d.ProjectChanged);
+
+        // Opened and not changed since: Open asks nothing.
+        f.ui.clear();
+        f.ui.queueCancel();
+        f.trigger("mnuOpenProject");
+        QCOMPARE(f.ui.questions().size(), std::size_t(1));
+    }
+
+    void exportAndHelp() {
+        MainWindowFixture f;
+        const QString path = f.dir.filePath(QStringLiteral("Screen_0.bmp"));
+        f.ui.queueFile(path);
+        f.trigger("mnuExport");
+        QCOMPARE(QImage(path).size(), QSize(640, 480));
+
+        QStringList opened;
+        f.window->openHelpFile = [&](const QString& file) {
+            opened << file;
+            return true;
+        };
+        f.trigger("mnuLumetrixHelp");
+        QCOMPARE(f.ui.messages().last(), f.dir.path() + QStringLiteral("/PextaHelpRev1.chm not found"));
+        QFile help(f.dir.filePath(QStringLiteral("PextaHelpRev1.chm")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        f.trigger("mnuLumetrixHelp");
+        QCOMPARE(opened, QStringList{help.fileName()});
+    }
+
+    // ---- windows the menus open ---------------------------------------------------------------------------
+
+    void propertyDialogsThroughTheKindRegistry() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        frmWidgetEditor& w = *f.window;
+        const int slot = addWidget(d, 0, Kind::Slider);
+
+        // No dialog registered: nothing happens and the items stay on.
+        for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+            KindEntry entry = d.Kinds[kind];
+            entry.openDialog = nullptr;
+            d.Kinds.set(kind, entry);
+        }
+        f.trigger("mnuAddScreen");
+        QVERIFY(opened(w).isEmpty());
+        QVERIFY(f.enabled("mnuAddScreen"));
+
+        registerFakeDialogs(d);
+        f.trigger("mnuEditObject"); // nothing selected
+        QVERIFY(opened(w).isEmpty());
+        clickNode(w, WidgetKey(0, slot));
+        f.trigger("mnuEditObject");
+        QCOMPARE(opened(w), QStringLiteral("kind 5 edit -1 add 0 layer 0"));
+        clickNode(w, ScreenKey(0));
+        f.trigger("mnuEditObject");
+        QCOMPARE(opened(w), QStringLiteral("kind 11 edit -1 add 0 layer 0"));
+        w.setProperty("opened", QVariant());
+        d.GroupSelection.Active = VbTrue;
+        f.trigger("mnuEditObject");
+        QVERIFY(opened(w).isEmpty());
+        d.GroupSelection.Active = VbFalse;
+
+        f.trigger("mnuAddWindow");
+        QCOMPARE(opened(w), QStringLiteral("kind 11 edit 0 add -1 layer 1"));
+        f.trigger("mnuAddChildWindow");
+        QCOMPARE(opened(w), QStringLiteral("kind 11 edit 0 add -1 layer 2"));
+        f.trigger("mnuAddScreen");
+        QCOMPARE(opened(w), QStringLiteral("kind 11 edit 0 add -1 layer 0"));
+    }
+
+    void toolWindowsOpenOnce() {
+        MainWindowFixture f;
+        frmWidgetEditor& w = *f.window;
+        for (int i = 0; i < 2; ++i) {
+            f.trigger("mnuProjectBitmaps");
+            f.trigger("mnuProjectFonts");
+            f.trigger("mnuFontEditor");
+            f.trigger("mnuNewProject");
+            f.trigger("mnuAbout");
+        }
+        QCOMPARE(w.findChildren<frmProjectBitmaps*>().size(), 1);
+        QCOMPARE(w.findChildren<frmProjectFonts*>().size(), 1);
+        QCOMPARE(w.findChildren<frmFontEditor*>().size(), 1);
+        QCOMPARE(w.findChildren<frmNewProject*>().size(), 1);
+        QCOMPARE(w.findChildren<frmAbout*>().size(), 1);
+        QVERIFY(w.findChild<frmNewProject*>()->isVisible());
+        QVERIFY(w.findChild<frmAbout*>()->isVisible());
+        QCOMPARE(int(f.d->Bitmaps.BitmapPickerMode), -1);
+
+        // A new name from New Project is a change that no file holds yet.
+        auto* newProject = w.findChild<frmNewProject*>();
+        QVERIFY(!f.d->ProjectChanged);
+        newProject->txtProName->setText(QStringLiteral("Fresh"));
+        newProject->cmdOK->click();
+        QCOMPARE(f.d->ProjectName, QStringLiteral("Fresh"));
+        QVERIFY(f.d->ProjectChanged);
+    }
+
+    // ---- closing -----------------------------------------------------------------------------------------
+
+    void exitClosesAndShutsTheLink() {
+        MainWindowFixture f;
+        f.window->show();
+        QSignalSpy unloaded(f.window.get(), &frmWidgetEditor::unloaded);
+        f.ui.queueNo();
+        f.trigger("mnuExit");
+        QCOMPARE(unloaded.count(), 1);
+        QCOMPARE(f.ui.messages(), QStringList{QString::fromLatin1(SaveBeforeClosingQuestion)});
+        QVERIFY(f.d->Link.ShutDown);
+    }
+
+    void cancelledCloseKeepsTheLink() {
+        MainWindowFixture f;
+        f.window->show();
+        f.ui.queueYes();
+        f.ui.queueCancel();
+        QVERIFY(!f.window->close());
+        QVERIFY(!f.d->Link.ShutDown);
+    }
+};
+
+QTEST_MAIN(TestFrmWidgetEditor)
+#include "tst_frmwidgeteditor.moc"
