@@ -18,6 +18,9 @@ struct MainWindowState {
     QString lblWidY;
     QString lblObjWidth;
     QString lblObjHeight;
+    // Pointer position on the canvas in LCD pixels (frame "Current X,Y").
+    QString lblMouseX;
+    QString lblMouseY;
     bool DeleteAllEnabled = true; // Edit > Delete All
     // cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight (the diagonal move buttons are not among them)
     bool StraightMoveButtonsEnabled = true;
