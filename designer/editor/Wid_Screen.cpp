@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
+#include "core/KindRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 
@@ -10,6 +11,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -59,6 +61,76 @@ bool showBackgroundBitmap(Designer& d, Surface& canvas, const ScreenRecord& s) {
     canvas.setPicture(picture);
     return true;
 }
+
+// Table entries: the fields joined by commas, numbers in decimal without blanks.
+std::string propertyEntry(int code, const char* name, int type, int access) {
+    return std::to_string(code) + ',' + name + ',' + std::to_string(type) + ',' + std::to_string(access);
+}
+std::string commandEntry(int code, const char* name, int bytesSent, int bytesReceived) {
+    return std::to_string(code) + ',' + name + ',' + std::to_string(bytesSent) + ',' +
+           std::to_string(bytesReceived);
+}
+
+// Property types (field widths) and access of the entries.
+constexpr int ByteField = 0, WordField = 1;
+constexpr int ReadOnly = 0, ReadWrite = 2;
+
+struct ScreenPropertyRow {
+    int code;
+    const char* name;
+    int type;
+    int access;
+};
+struct ScreenCommandRow {
+    int code;
+    const char* name;
+    int sent;
+    int received;
+};
+
+// Codes are byte offsets in the form's header of the device image; the rows stand in the module's
+// own order, not in code order.
+constexpr ScreenPropertyRow ScreenProperties[] = {
+    {2, "Left", WordField, ReadOnly},
+    {4, "Top", WordField, ReadOnly},
+    {6, "Width", WordField, ReadOnly},
+    {8, "Height", WordField, ReadOnly},
+    {11, "Style", ByteField, ReadWrite},
+    {10, "Type", ByteField, ReadOnly},
+    {12, "BackStyle", ByteField, ReadWrite},
+    {13, "BorderStyle", ByteField, ReadWrite},
+    {14, "uiMode", ByteField, ReadWrite},
+    {15, "uiUpdateRate", WordField, ReadWrite},
+    {24, "OffsetX", ByteField, ReadOnly},
+    {25, "OffsetY", ByteField, ReadOnly},
+    {16, "BGBitmapID", WordField, ReadWrite},
+    {18, "BackColor", WordField, ReadWrite},
+    {22, "TransparentColor", WordField, ReadWrite},
+    {20, "BorderColor", WordField, ReadWrite},
+};
+
+// clang-format off
+constexpr ScreenCommandRow ScreenCommands[] = {
+    {100, "Form_Load", 2, 0},
+    {101, "Form_Draw", 2, 0},
+    {102, "Form_View", 3, 0},
+    {103, "Form_Move", 6, 0},
+    {114, "Form_Redraw", 2, 0},
+    {108, "Form_Enable", 3, 0},
+    {111, "Form_Status", 2, 1},
+    {104, "Form_ActiveScrID", 1, 1},
+    {105, "Form_ActiveWin1ID", 1, 1},
+    {106, "Form_ActiveWin2ID", 1, 1},
+    {107, "Enable_Ui", 2, 0},
+    {109, "Get_UiMessage", 1, 6},
+    {117, "Get_UiMessageAdv", 1, 13},
+    {116, "Get_UiMessageMax", 1, 11},
+    {110, "Get_UiStatus", 1, 1},
+    {112, "Get_ObjectProperty", 4, 4},
+    {113, "Set_ObjectProperty", 5, 0},
+    {115, "Redraw_Object", 3, 0},
+};
+// clang-format on
 
 void plainCanvas(Designer& d, Surface& canvas) {
     canvas.clearPicture();
@@ -114,4 +186,25 @@ void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode) {
     } else if (s.BorderStyle == 2) {
         for (int i = 0; i < 3; ++i) canvas.box(i, i, x2 - i, y2 - i, border);
     }
+}
+
+void BuildScreenPropertyTable(Designer& d) {
+    d.ObjectPropertyTable.fill(std::string());
+    std::size_t i = 0;
+    for (const auto& row : ScreenProperties)
+        d.ObjectPropertyTable[i++] = propertyEntry(row.code, row.name, row.type, row.access);
+}
+
+void BuildScreenCommandTable(Designer& d) {
+    d.ObjectCommandTable.fill(std::string());
+    std::size_t i = 0;
+    for (const auto& row : ScreenCommands)
+        d.ObjectCommandTable[i++] = commandEntry(row.code, row.name, row.sent, row.received);
+}
+
+void RegisterScreenKind(KindRegistry& registry) {
+    KindEntry entry = registry[Kind::Form];
+    entry.buildPropertyTable = BuildScreenPropertyTable;
+    entry.buildCommandTable = BuildScreenCommandTable;
+    registry.set(Kind::Form, entry);
 }

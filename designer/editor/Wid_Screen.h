@@ -1,5 +1,6 @@
 #pragma once
-// The form object: its background drawing (and the device tables of the screen object).
+// The form object (kind 11): its background drawing and its device property and command tables.
+class KindRegistry;
 class Surface;
 struct Designer;
 
@@ -8,3 +9,12 @@ struct Designer;
 // mode 1 the plain canvas; then the border (mode 0 only). Also refreshes the form-usage gauge and
 // the canvas limits. A free form slot draws nothing.
 void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode);
+
+// ObjectPropertyTable := the form's 16 device properties ("code,name,type,access"), the rest empty.
+void BuildScreenPropertyTable(Designer& d);
+// ObjectCommandTable := the form's 18 GUI commands ("code,name,bytes sent,bytes received"), the rest
+// empty.
+void BuildScreenCommandTable(Designer& d);
+
+// Registers the two table builders for kind 11 (the form), keeping whatever else kind 11 has.
+void RegisterScreenKind(KindRegistry& registry);

@@ -1,5 +1,6 @@
 #include "core/KindRegistry.h"
+#include "editor/Wid_Screen.h"
 
 void RegisterWidgetKinds(KindRegistry& registry) {
-    (void)registry; // each widget kind adds its entry here
+    RegisterScreenKind(registry);
 }

@@ -1,8 +1,9 @@
 #include "widgets/common/frmDialogRegistry.h"
 
 #include "core/KindRegistry.h"
+#include "editor/frmWid_Screen.h"
 
 void RegisterWidgetDialogs(KindRegistry& registry)
 {
-    (void)registry; // each kind's dialog (and the screen dialog) adds its opener here
+    RegisterScreenDialog(registry);
 }

@@ -1,0 +1,505 @@
+#include "editor/frmWid_Screen.h"
+
+#include "core/ColorHelpers.h"
+#include "core/Designer.h"
+#include "core/KindRegistry.h"
+#include "editor/frmWidgetEditor.h"
+#include "platform/Ansi.h"
+#include "platform/QtWindowHelpers.h"
+#include "platform/UiHooks.h"
+#include "resources/BitmapDraw.h"
+#include "resources/frmProjectBitmaps.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+constexpr int PreviewSize = 128;
+constexpr int BoxLength = 3; // the size and position boxes take three characters
+
+QLabel* valueLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(40);
+    return l;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* combo(const char* name, const QStringList& entries, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(entries);
+    return c;
+}
+
+QLineEdit* numberBox(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(BoxLength);
+    e->setFixedWidth(48);
+    return e;
+}
+
+QString colourStyle(float colour) {
+    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
+    return QStringLiteral("background-color: %1;").arg(c.name());
+}
+
+void showColourParts(float colour, QLabel* r, QLabel* g, QLabel* b) {
+    r->setText(QString::number(int(RedOfColor(colour))));
+    g->setText(QString::number(int(GreenOfColor(colour))));
+    b->setText(QString::number(int(BlueOfColor(colour))));
+}
+
+// Selects a list entry from code and runs the list's click handler, as a user's click does. A value
+// the list has no entry for selects nothing and leaves the field alone.
+void selectEntry(QComboBox* list, int position, void (frmWid_Screen::*handler)(), frmWid_Screen* owner) {
+    if (position < 0 || position >= list->count()) {
+        list->setCurrentIndex(-1);
+        return;
+    }
+    list->setCurrentIndex(position);
+    (owner->*handler)();
+}
+
+// Refuses a text that Windows-1252 (and so the project file) cannot hold, so such characters cannot
+// be typed or pasted into the name.
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return Ansi::canEncode(input) ? Acceptable : Invalid;
+    }
+};
+
+void bringToFront(QWidget* w) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      d_(d) {
+    setObjectName(QStringLiteral("frmWid_Screen"));
+    setWindowTitle(QStringLiteral("Object Peoperties [Screen/Window]"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+
+    // Load.
+    SSTab->setCurrentIndex(0);
+    picSurface_ = Surface(PreviewSize, PreviewSize, 0);
+    showPicture();
+    s_.ObjectCode = Kind::Form;
+    lblWidCode->setText(QString::number(s_.ObjectCode));
+
+    if (d_.DialogAddMode == VbTrue) {
+        ComboType->setEnabled(false);
+        if (!InitNewScreenDialog(d_, s_, d_.NewScreenLayer)) {
+            txtWidName->clear();
+            txtWidName->setEnabled(false);
+        } else {
+            if (s_.Type == Layer::Screen) {
+                for (QWidget* w : {static_cast<QWidget*>(txtLeft), static_cast<QWidget*>(txtTop),
+                                   static_cast<QWidget*>(txtWidth), static_cast<QWidget*>(txtHeight),
+                                   static_cast<QWidget*>(ComboBackStyle)})
+                    w->setEnabled(false);
+            }
+            showWorkingCopy();
+        }
+    } else if (d_.DialogEditMode == VbTrue) {
+        LoadScreenDialog(d_, s_, d_.CurrentWidget);
+        ComboType->setEnabled(false);
+        if (s_.Type == Layer::Screen) {
+            for (QWidget* w : {static_cast<QWidget*>(txtLeft), static_cast<QWidget*>(txtTop),
+                               static_cast<QWidget*>(txtWidth), static_cast<QWidget*>(txtHeight),
+                               static_cast<QWidget*>(ComboBackStyle)})
+                w->setEnabled(false);
+        } else if (s_.Type == Layer::Window1 || s_.Type == Layer::Window2) {
+            ComboUIMode->setEnabled(true);
+        }
+        showWorkingCopy();
+    }
+    refreshButtons();
+    setFixedSize(sizeHint());
+}
+
+frmWid_Screen::~frmWid_Screen() = default;
+
+void frmWid_Screen::buildControls() {
+    SSTab = new QTabWidget(this);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    auto* general = new QWidget(SSTab);
+    SSTab->addTab(general, QStringLiteral("General"));
+
+    // Properties.
+    auto* properties = new QGroupBox(general);
+    properties->setObjectName(QStringLiteral("FrameProperties"));
+    txtWidName = new QLineEdit(properties);
+    txtWidName->setObjectName(QStringLiteral("txtWidName"));
+    txtWidName->setValidator(new AnsiValidator(txtWidName));
+    lblWidID = valueLabel("lblWidID", properties);
+    lblWidCode = valueLabel("lblWidCode", properties);
+    ComboType = combo(
+        "ComboType",
+        {QStringLiteral("0 - Screen"), QStringLiteral("1 - Window"), QStringLiteral("2 - Child Window")},
+        properties);
+    ComboWidStyle =
+        combo("ComboWidStyle", {QStringLiteral("0 - Solid Color"), QStringLiteral("1 - Bitmap")}, properties);
+    ComboBorderStyle =
+        combo("ComboBorderStyle",
+              {QStringLiteral("0 - None"), QStringLiteral("1 - Flat Thin"), QStringLiteral("2 - Flat Thick")},
+              properties);
+    ComboBackStyle = combo("ComboBackStyle",
+                           {QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")}, properties);
+    ComboUIMode = combo("ComboUIMode", {QStringLiteral("0 - No"), QStringLiteral("1 - Yes")}, properties);
+    txtTop = numberBox("txtTop", properties);
+    txtLeft = numberBox("txtLeft", properties);
+    txtWidth = numberBox("txtWidth", properties);
+    txtHeight = numberBox("txtHeight", properties);
+    cmdBackColor = button("cmdBackColor", QString(), properties);
+    lblBackColorR = valueLabel("lblBackColorR", properties);
+    lblBackColorG = valueLabel("lblBackColorG", properties);
+    lblBackColorB = valueLabel("lblBackColorB", properties);
+    CmdBorderColor = button("CmdBorderColor", QString(), properties);
+    lblBorderColorR = valueLabel("lblBorderColorR", properties);
+    lblBorderColorG = valueLabel("lblBorderColorG", properties);
+    lblBorderColorB = valueLabel("lblBorderColorB", properties);
+    CmdTransColor = button("CmdTransColor", QString(), properties);
+    lblTransColorR = valueLabel("lblTransColorR", properties);
+    lblTransColorG = valueLabel("lblTransColorG", properties);
+    lblTransColorB = valueLabel("lblTransColorB", properties);
+    for (QPushButton* b : {cmdBackColor, CmdBorderColor, CmdTransColor}) b->setFixedSize(40, 20);
+
+    auto* grid = new QGridLayout(properties);
+    int row = 0;
+    const auto addRow = [&](const char* caption, QWidget* control) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), properties), row, 0);
+        grid->addWidget(control, row, 1, 1, 4);
+        ++row;
+    };
+    addRow("Name", txtWidName);
+    addRow("ID", lblWidID);
+    addRow("Code", lblWidCode);
+    addRow("Type", ComboType);
+    addRow("BackGround", ComboWidStyle);
+    addRow("Border Style", ComboBorderStyle);
+    addRow("Back Style", ComboBackStyle);
+    addRow("ui Enabled", ComboUIMode);
+    auto* position = new QHBoxLayout;
+    for (auto [caption, box] : {std::pair{"Top", txtTop}, std::pair{"Left", txtLeft},
+                                std::pair{"Width", txtWidth}, std::pair{"Height", txtHeight}}) {
+        position->addWidget(new QLabel(QString::fromLatin1(caption), properties));
+        position->addWidget(box);
+    }
+    grid->addLayout(position, row++, 0, 1, 5);
+    const auto addColourRow = [&](const char* caption, QPushButton* face, QLabel* r, QLabel* g, QLabel* b) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), properties), row, 0);
+        grid->addWidget(face, row, 1);
+        grid->addWidget(r, row, 2);
+        grid->addWidget(g, row, 3);
+        grid->addWidget(b, row, 4);
+        ++row;
+    };
+    addColourRow("Back Color", cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
+    addColourRow("Border Color", CmdBorderColor, lblBorderColorR, lblBorderColorG, lblBorderColorB);
+    addColourRow("Transparent Color", CmdTransColor, lblTransColorR, lblTransColorG, lblTransColorB);
+
+    // Background bitmap.
+    auto* bitmapFrame = new QGroupBox(QStringLiteral("BackGround Bitmap"), general);
+    bitmapFrame->setObjectName(QStringLiteral("FrameBitmap"));
+    ComboWidBitmap = combo("ComboWidBitmap", {QStringLiteral("0 - BackGround")}, bitmapFrame);
+    cmdLoad = button("cmdLoad", QStringLiteral("Get Bitmap"), bitmapFrame);
+    Pic = new QLabel(bitmapFrame);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setFixedSize(PreviewSize, PreviewSize);
+    lblBitmapName = valueLabel("lblBitmapName", bitmapFrame);
+    lblBitmapName->setMinimumWidth(140);
+    lblBitmapWidth = valueLabel("lblBitmapWidth", bitmapFrame);
+    lblBitmapHeight = valueLabel("lblBitmapHeight", bitmapFrame);
+    lblBitmapBackStyle = valueLabel("lblBitmapBackStyle", bitmapFrame);
+    lblBitmapTransColorR = valueLabel("lblBitmapTransColorR", bitmapFrame);
+    lblBitmapTransColorG = valueLabel("lblBitmapTransColorG", bitmapFrame);
+    lblBitmapTransColorB = valueLabel("lblBitmapTransColorB", bitmapFrame);
+    lblTransColor = valueLabel("lblTransColor", bitmapFrame);
+    lblTransColor->setMinimumWidth(20);
+    lblBitmapID = valueLabel("lblBitmapID", bitmapFrame);
+
+    auto* facts = new QGridLayout;
+    int factRow = 0;
+    const auto addFact = [&](const char* caption, QWidget* value) {
+        facts->addWidget(new QLabel(QString::fromLatin1(caption), bitmapFrame), factRow, 0);
+        facts->addWidget(value, factRow, 1, 1, 4);
+        ++factRow;
+    };
+    addFact("Bitmap Name", lblBitmapName);
+    addFact("Width", lblBitmapWidth);
+    addFact("Height", lblBitmapHeight);
+    addFact("BackStyle", lblBitmapBackStyle);
+    facts->addWidget(new QLabel(QStringLiteral("TransColor"), bitmapFrame), factRow, 0);
+    facts->addWidget(lblBitmapTransColorR, factRow, 1);
+    facts->addWidget(lblBitmapTransColorG, factRow, 2);
+    facts->addWidget(lblBitmapTransColorB, factRow, 3);
+    facts->addWidget(lblTransColor, factRow, 4);
+    ++factRow;
+    addFact("Bitmap ID", lblBitmapID);
+
+    auto* bitmapLayout = new QVBoxLayout(bitmapFrame);
+    auto* pickRow = new QHBoxLayout;
+    pickRow->addWidget(ComboWidBitmap, 1);
+    pickRow->addWidget(cmdLoad);
+    bitmapLayout->addLayout(pickRow);
+    bitmapLayout->addWidget(Pic, 0, Qt::AlignHCenter);
+    bitmapLayout->addLayout(facts);
+    bitmapLayout->addStretch();
+
+    auto* tabLayout = new QHBoxLayout(general);
+    tabLayout->addWidget(properties);
+    tabLayout->addWidget(bitmapFrame);
+
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdEdit = button("cmdEdit", QStringLiteral("Edit"), this);
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), this);
+    cmdClose = button("cmdClose", QStringLiteral("Close"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab);
+    layout->addLayout(buttons);
+
+    connect(txtWidName, &QLineEdit::textChanged, this, &frmWid_Screen::txtWidName_Change);
+    connect(ComboType, &QComboBox::activated, this, &frmWid_Screen::ComboType_Click);
+    connect(ComboWidStyle, &QComboBox::activated, this, &frmWid_Screen::ComboWidStyle_Click);
+    connect(ComboBorderStyle, &QComboBox::activated, this, &frmWid_Screen::ComboBorderStyle_Click);
+    connect(ComboBackStyle, &QComboBox::activated, this, &frmWid_Screen::ComboBackStyle_Click);
+    connect(ComboUIMode, &QComboBox::activated, this, &frmWid_Screen::ComboUIMode_Click);
+    connect(ComboWidBitmap, &QComboBox::activated, this, &frmWid_Screen::ComboWidBitmap_Click);
+    connect(cmdBackColor, &QPushButton::clicked, this, [this] { pickColour(s_.BackColor); });
+    connect(CmdBorderColor, &QPushButton::clicked, this, [this] { pickColour(s_.BorderColor); });
+    connect(CmdTransColor, &QPushButton::clicked, this, [this] { pickColour(s_.TransparentColor); });
+    connect(cmdLoad, &QPushButton::clicked, this, &frmWid_Screen::cmdLoad_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmWid_Screen::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmWid_Screen::cmdEdit_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWid_Screen::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmWid_Screen::showWorkingCopy() {
+    lblWidID->setText(QString::number(s_.ID));
+    lblWidCode->setText(QString::number(s_.ObjectCode));
+    selectEntry(ComboType, s_.Type, &frmWid_Screen::ComboType_Click, this);
+    selectEntry(ComboWidStyle, s_.Style, &frmWid_Screen::ComboWidStyle_Click, this);
+    selectEntry(ComboBorderStyle, s_.BorderStyle, &frmWid_Screen::ComboBorderStyle_Click, this);
+    selectEntry(ComboBackStyle, s_.BackStyle, &frmWid_Screen::ComboBackStyle_Click, this);
+    selectEntry(ComboUIMode, s_.uiMode, &frmWid_Screen::ComboUIMode_Click, this);
+    selectEntry(ComboWidBitmap, s_.ListIndex, &frmWid_Screen::ComboWidBitmap_Click, this);
+    txtWidName->setText(Ansi::toUnicode(s_.Name));
+    txtLeft->setText(QString::number(s_.Left));
+    txtTop->setText(QString::number(s_.Top));
+    txtWidth->setText(QString::number(s_.Width));
+    txtHeight->setText(QString::number(s_.Height));
+    showColours();
+}
+
+void frmWid_Screen::showColours() {
+    cmdBackColor->setStyleSheet(colourStyle(s_.BackColor));
+    showColourParts(s_.BackColor, lblBackColorR, lblBackColorG, lblBackColorB);
+    CmdBorderColor->setStyleSheet(colourStyle(s_.BorderColor));
+    showColourParts(s_.BorderColor, lblBorderColorR, lblBorderColorG, lblBorderColorB);
+    CmdTransColor->setStyleSheet(colourStyle(s_.TransparentColor));
+    showColourParts(s_.TransparentColor, lblTransColorR, lblTransColorG, lblTransColorB);
+}
+
+void frmWid_Screen::showBitmapFacts(int slot) {
+    const ScreenBitmapFacts f = ScreenBitmapFactsOf(d_, slot);
+    lblBitmapName->setText(f.Name);
+    lblBitmapWidth->setText(f.Width);
+    lblBitmapHeight->setText(f.Height);
+    lblBitmapTransColorR->setText(f.TransColorR);
+    lblBitmapTransColorG->setText(f.TransColorG);
+    lblBitmapTransColorB->setText(f.TransColorB);
+    lblTransColor->setStyleSheet(colourStyle(f.KeyColor));
+    lblBitmapBackStyle->setText(f.BackStyle);
+    lblBitmapID->setText(f.BitmapID);
+    // A file that cannot be shown leaves a black box, not the picture of an earlier choice.
+    picSurface_.clear();
+    if (slot >= 0 && slot < MaxBitmaps)
+        PreviewBitmapFile(d_, picSurface_, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName);
+    showPicture();
+}
+
+void frmWid_Screen::clearBitmapFacts() {
+    for (QLabel* l : {lblBitmapName, lblBitmapWidth, lblBitmapHeight, lblBitmapBackStyle,
+                      lblBitmapTransColorR, lblBitmapTransColorG, lblBitmapTransColorB, lblBitmapID})
+        l->clear();
+    lblTransColor->setStyleSheet(colourStyle(0));
+    picSurface_.clear();
+    showPicture();
+}
+
+void frmWid_Screen::showPicture() {
+    Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
+}
+
+void frmWid_Screen::refreshButtons() {
+    cmdAdd->setEnabled(!waiting_ && s_.AddMode && !s_.Full && s_.FormAdded == 0);
+    cmdCancel->setEnabled(!waiting_ && s_.AddMode && s_.FormAdded == VbTrue);
+    cmdEdit->setEnabled(!waiting_ && s_.EditMode && !formGone_);
+    cmdClose->setEnabled(!waiting_);
+    cmdLoad->setEnabled(!waiting_);
+}
+
+ScreenBoxTexts frmWid_Screen::boxTexts() const {
+    return {txtWidth->text(), txtHeight->text(), txtTop->text(), txtLeft->text()};
+}
+
+void frmWid_Screen::setBoxTexts(const ScreenBoxTexts& boxes) {
+    txtWidth->setText(boxes.Width);
+    txtHeight->setText(boxes.Height);
+    txtTop->setText(boxes.Top);
+    txtLeft->setText(boxes.Left);
+}
+
+void frmWid_Screen::pickColour(float& field) {
+    const auto chosen = d_.ui->pickColor(static_cast<std::uint32_t>(RoundColor(field)) & 0xFFFFFFu);
+    if (!chosen) return;
+    field = static_cast<float>(*chosen & 0xFFFFFFu);
+    showColours();
+}
+
+void frmWid_Screen::txtWidName_Change() {
+    SetScreenDialogName(s_, txtWidName->text());
+}
+
+void frmWid_Screen::ComboType_Click() {
+    s_.Type = static_cast<std::int16_t>(ComboType->currentIndex());
+}
+
+void frmWid_Screen::ComboWidStyle_Click() {
+    s_.Style = static_cast<std::int16_t>(ComboWidStyle->currentIndex());
+}
+
+void frmWid_Screen::ComboBorderStyle_Click() {
+    s_.BorderStyle = static_cast<std::int16_t>(ComboBorderStyle->currentIndex());
+}
+
+void frmWid_Screen::ComboBackStyle_Click() {
+    s_.BackStyle = static_cast<std::int16_t>(ComboBackStyle->currentIndex());
+}
+
+void frmWid_Screen::ComboUIMode_Click() {
+    s_.uiMode = static_cast<std::int16_t>(ComboUIMode->currentIndex());
+}
+
+void frmWid_Screen::ComboWidBitmap_Click() {
+    s_.ListIndex = static_cast<std::int16_t>(std::max(0, ComboWidBitmap->currentIndex()));
+    const int slot = ScreenDialogBitmapSlot(d_, s_);
+    if (slot == -1)
+        clearBitmapFacts();
+    else
+        showBitmapFacts(slot);
+}
+
+void frmWid_Screen::cmdLoad_Click() {
+    if (waiting_) return;
+    // The wait runs window events: this dialog may be destroyed before it ends.
+    QPointer<frmWid_Screen> self(this);
+    waiting_ = true;
+    refreshButtons();
+    const int slot = PickBitmap(d_, this);
+    if (!self) return;
+    waiting_ = false;
+    refreshButtons();
+    if (slot == -1) return;
+    ScreenDialogTakeBitmap(d_, s_, slot);
+    showBitmapFacts(slot);
+}
+
+void frmWid_Screen::cmdAdd_Click() {
+    ScreenBoxTexts boxes = boxTexts();
+    const ScreenDialogOutcome outcome = ScreenDialogAdd(d_, s_, boxes);
+    if (outcome == ScreenDialogOutcome::Done || outcome == ScreenDialogOutcome::Invalid) setBoxTexts(boxes);
+    lblWidID->setText(QString::number(s_.ID));
+    refreshButtons();
+}
+
+void frmWid_Screen::cmdEdit_Click() {
+    ScreenBoxTexts boxes = boxTexts();
+    const ScreenDialogOutcome outcome = ScreenDialogEdit(d_, s_, boxes);
+    if (outcome == ScreenDialogOutcome::Done || outcome == ScreenDialogOutcome::Invalid) setBoxTexts(boxes);
+    if (outcome == ScreenDialogOutcome::FormGone) formGone_ = true;
+    refreshButtons();
+}
+
+void frmWid_Screen::cmdCancel_Click() {
+    if (ScreenDialogCancel(d_, s_)) {
+        if (auto* main = qobject_cast<frmWidgetEditor*>(parentWidget())) main->disableObjectEditControls();
+    }
+    refreshButtons();
+}
+
+void frmWid_Screen::closeEvent(QCloseEvent* event) {
+    if (waiting_) {
+        event->ignore();
+        return;
+    }
+    if (!closed_) {
+        closed_ = true;
+        if (ScreenDialogClose(d_, s_)) {
+            if (auto* main = qobject_cast<frmWidgetEditor*>(parentWidget())) main->enableObjectEditControls();
+        }
+    }
+    event->accept();
+}
+
+frmWid_Screen* OpenedScreenDialog(const Designer& d) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<frmWid_Screen*>(w);
+        if (dialog && &dialog->designer() == &d && dialog->isOpen()) return dialog;
+    }
+    return nullptr;
+}
+
+frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent) {
+    if (frmWid_Screen* open = OpenedScreenDialog(d)) {
+        bringToFront(open);
+        return open;
+    }
+    auto* dialog = new frmWid_Screen(d, parent);
+    QtWindowHelpers::centreOnScreen(dialog);
+    bringToFront(dialog);
+    return dialog;
+}
+
+void RegisterScreenDialog(KindRegistry& registry) {
+    KindEntry entry = registry[Kind::Form];
+    entry.openDialog = [](Designer& d, QWidget* parent) { OpenScreenDialog(d, parent); };
+    registry.set(Kind::Form, entry);
+}
