@@ -16,6 +16,7 @@
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
 #include "resources/ResourceRecords.h"
+#include "widgets/common/WidgetDialogState.h"
 
 #include <QObject>
 #include <QString>
@@ -139,6 +140,7 @@ struct Designer {
     std::array<std::string, 65> ObjectCommandTable;
     std::array<std::string, 33> ObjectFunctionList;
     std::array<std::uint8_t, 8> DecimalDigits{};
+    WidgetDialogState WidgetDialogs; // open property dialogs and their working copies
 
     // ---- resources and device link ---------------------------------------------------------------
     BitmapState Bitmaps;

@@ -2,8 +2,20 @@
 
 #include "core/KindRegistry.h"
 #include "editor/frmWid_Screen.h"
+#include "widgets/textbox/frmWid_TextBox.h"
 
-void RegisterWidgetDialogs(KindRegistry& registry)
-{
+namespace {
+
+// Sets a kind's dialog opener; the draw procedure and table builders stay.
+void setDialog(KindRegistry& registry, int kind, OpenDialogProc open) {
+    KindEntry entry = registry[kind];
+    entry.openDialog = open;
+    registry.set(kind, entry);
+}
+
+} // namespace
+
+void RegisterWidgetDialogs(KindRegistry& registry) {
     RegisterScreenDialog(registry);
+    setDialog(registry, Kind::TextBox, OpenTextBoxDialog);
 }

@@ -1,0 +1,714 @@
+#include "widgets/common/frmWidgetDialog.h"
+
+#include "core/ColorHelpers.h"
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/UiHooks.h"
+#include "resources/Bitmap.h"
+#include "resources/BitmapDraw.h"
+#include "resources/FontState.h"
+#include "resources/frmInsertCharacter.h"
+#include "resources/frmProjectBitmaps.h"
+#include "widgets/common/WidgetDialogLists.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PreviewSize = 128;
+
+// Refuses a text that Windows-1252 cannot hold, so such characters cannot be typed or pasted.
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return Ansi::canEncode(input) ? Acceptable : Invalid;
+    }
+};
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(minimumWidth);
+    return l;
+}
+
+QLineEdit* textBox(const char* name, QWidget* parent) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    return t;
+}
+
+QString number(int value) {
+    return QString::number(value);
+}
+
+QString colourPart(float value) {
+    return QString::number(static_cast<int>(value));
+}
+
+void setSwatch(QWidget* w, float colour) {
+    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+}
+
+} // namespace
+
+// ---- WidgetTextEdit ---------------------------------------------------------------------------------
+
+WidgetTextEdit::WidgetTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChanged, this, &WidgetTextEdit::onContentsChanged);
+}
+
+void WidgetTextEdit::setMaxLength(int length) {
+    maxLength_ = std::max(0, length);
+    const std::string text = storedText();
+    if (static_cast<int>(text.size()) > maxLength_) setStoredText(text);
+}
+
+std::string WidgetTextEdit::storedText() const {
+    return WidgetTextFromBox(document()->toRawText()).value_or(std::string());
+}
+
+void WidgetTextEdit::setStoredText(std::string_view text) {
+    // Whatever the text, the box takes only what fits, as if it were pasted into an empty box.
+    setPlainText(AcceptedTextInsert(WidgetTextToBox(text), 0, maxLength_));
+}
+
+void WidgetTextEdit::onContentsChanged() {
+    if (adjusting_) return;
+    const QString now = document()->toRawText();
+    if (now == lastRaw_) return;
+
+    // The changed part is what lies between the text both versions share at the start and at the end.
+    const qsizetype shortest = std::min(now.size(), lastRaw_.size());
+    qsizetype prefix = 0;
+    while (prefix < shortest && now[prefix] == lastRaw_[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix &&
+           now[now.size() - 1 - suffix] == lastRaw_[lastRaw_.size() - 1 - suffix])
+        ++suffix;
+    const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
+    const int rest =
+        StoredTextLength(QStringView(now).left(prefix)) + StoredTextLength(QStringView(now).right(suffix));
+    const QString accepted = AcceptedTextInsert(inserted, rest, maxLength_);
+
+    if (accepted != inserted) {
+        adjusting_ = true;
+        QTextCursor cursor(document());
+        cursor.setPosition(static_cast<int>(prefix));
+        cursor.setPosition(static_cast<int>(prefix + inserted.size()), QTextCursor::KeepAnchor);
+        cursor.insertText(accepted);
+        setTextCursor(cursor);
+        adjusting_ = false;
+    }
+    lastRaw_ = document()->toRawText();
+    emit storedTextChanged();
+}
+
+// ---- frmWidgetDialog --------------------------------------------------------------------------------
+
+frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList)(Designer&), QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), buildFunctionList_(buildFunctionList),
+      preview_(PreviewSize, PreviewSize, 0) {
+    // Windows are named after their kind's module; the Chart's kind text is "Graph".
+    const auto kindName = kind == Kind::Chart ? std::string_view("Chart") : Kind::name(kind);
+    setObjectName(QStringLiteral("frmWid_") +
+                  QString::fromLatin1(kindName.data(), static_cast<qsizetype>(kindName.size())));
+    setWindowTitle(WidgetDialogCaption(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (Kind::isWidget(kind)) d_.WidgetDialogs.Open[static_cast<std::size_t>(kind)] = this;
+    buildCommonControls();
+}
+
+frmWidgetDialog::~frmWidgetDialog() {
+    // Destroyed with its parent without being closed: the hand-off still happens, silently.
+    if (!unloaded_) unload(false);
+}
+
+void frmWidgetDialog::buildCommonControls() {
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // "General"
+    auto* general = new QWidget(SSTab1);
+    txtWidName = textBox("txtWidName", general);
+    txtWidName->setValidator(new AnsiValidator(txtWidName));
+    lblWidID = valueLabel("lblWidID", general);
+    lblWidCode = valueLabel("lblWidCode", general);
+    txtWidTop = textBox("txtWidTop", general);
+    txtWidLeft = textBox("txtWidLeft", general);
+    txtWidWidth = textBox("txtWidWidth", general);
+    txtWidHeight = textBox("txtWidHeight", general);
+    auto* common = new QGridLayout;
+    common->addWidget(new QLabel(QStringLiteral("Name"), general), 0, 0);
+    common->addWidget(txtWidName, 0, 1, 1, 3);
+    common->addWidget(new QLabel(QStringLiteral("ID"), general), 0, 4);
+    common->addWidget(lblWidID, 0, 5);
+    common->addWidget(new QLabel(QStringLiteral("Code"), general), 0, 6);
+    common->addWidget(lblWidCode, 0, 7);
+    common->addWidget(new QLabel(QStringLiteral("Top"), general), 1, 0);
+    common->addWidget(txtWidTop, 1, 1);
+    common->addWidget(new QLabel(QStringLiteral("Left"), general), 1, 2);
+    common->addWidget(txtWidLeft, 1, 3);
+    common->addWidget(new QLabel(QStringLiteral("Width"), general), 1, 4);
+    common->addWidget(txtWidWidth, 1, 5);
+    common->addWidget(new QLabel(QStringLiteral("Height"), general), 1, 6);
+    common->addWidget(txtWidHeight, 1, 7);
+    kindGrid_ = new QGridLayout;
+    auto* generalLayout = new QVBoxLayout(general);
+    generalLayout->addLayout(common);
+    generalLayout->addLayout(kindGrid_);
+    generalLayout->addStretch(1);
+    SSTab1->addTab(general, QStringLiteral("General"));
+
+    // "Events"
+    auto* events = new QWidget(SSTab1);
+    auto* touchFrame = new QGroupBox(QStringLiteral("Touch Event"), events);
+    chkTouchScreen = new QCheckBox(QStringLiteral("Enable Touch Event"), touchFrame);
+    chkTouchScreen->setObjectName(QStringLiteral("chkTouchScreen"));
+    auto* touchGrid = new QGridLayout(touchFrame);
+    touchGrid->addWidget(chkTouchScreen, 0, 0, 1, 2);
+    ComboTZOffset = addList(touchGrid, 1, 0, "ComboTZOffset", QStringLiteral("Touch Zone Offset"),
+                            TouchZoneOffsetEntries());
+    auto* functionsFrame = new QGroupBox(QStringLiteral("Touch Event Functions"), events);
+    auto* eventGrid = new QGridLayout(functionsFrame);
+    ComboSoundEvent =
+        addList(eventGrid, 0, 0, "ComboSoundEvent", QStringLiteral("Sound"), SoundEventEntries());
+    txtBeepDuration = textBox("txtBeepDuration", functionsFrame);
+    eventGrid->addWidget(new QLabel(QStringLiteral("Buzzer Duration"), functionsFrame), 1, 0);
+    eventGrid->addWidget(txtBeepDuration, 1, 1);
+    eventGrid->addWidget(new QLabel(QStringLiteral("msec"), functionsFrame), 1, 2);
+    ComboNotifyHostEvent = addList(eventGrid, 2, 0, "ComboNotifyHostEvent", QStringLiteral("Notify Host"),
+                                   NotifyHostEntries(kind()));
+    if (const auto own = OwnEventListOf(kind())) {
+        ComboOwnEvent = addList(eventGrid, 3, 0, nullptr, own->label, own->entries);
+        ComboOwnEvent->setObjectName(own->objectName);
+        bindList(ComboOwnEvent, own->field);
+    }
+    auto* eventsLayout = new QVBoxLayout(events);
+    eventsLayout->addWidget(touchFrame);
+    eventsLayout->addWidget(functionsFrame);
+    eventsLayout->addStretch(1);
+    SSTab1->addTab(events, QStringLiteral("Events"));
+
+    // "Functions"
+    auto* functions = new QWidget(SSTab1);
+    auto* functionFrame = new QGroupBox(FunctionFrameCaption(kind()), functions);
+    List = new QListWidget(functionFrame);
+    List->setObjectName(QStringLiteral("List"));
+    ComboFunctionByte = addList(nullptr, 0, 0, "ComboFunctionByte", {}, FunctionByteEntries());
+    ComboFunctionByte->setParent(functionFrame);
+    lblFunctionByteValue = new QLabel(QStringLiteral("Function Byte 0 ="), functionFrame);
+    lblFunctionByteValue->setObjectName(QStringLiteral("lblFunctionByteValue"));
+    txtFunctionValue = textBox("txtFunctionValue", functionFrame);
+    txtFunctionValue->setMaxLength(3);
+    auto* functionGrid = new QGridLayout(functionFrame);
+    functionGrid->addWidget(List, 0, 0, 4, 1);
+    functionGrid->addWidget(new QLabel(QStringLiteral("Function Byte #"), functionFrame), 0, 1);
+    functionGrid->addWidget(ComboFunctionByte, 0, 2);
+    functionGrid->addWidget(lblFunctionByteValue, 1, 1);
+    functionGrid->addWidget(txtFunctionValue, 1, 2);
+    auto* functionsLayout = new QVBoxLayout(functions);
+    functionsLayout->addWidget(functionFrame);
+    SSTab1->addTab(functions, QStringLiteral("Functions"));
+
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdEdit = button("cmdEdit", QStringLiteral("Edit"), this);
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), this);
+    cmdClose = button("cmdClose", QStringLiteral("Close"), this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(SSTab1);
+    main->addLayout(buttons);
+
+    bindList(ComboTZOffset, &WidgetRecord::TouchZoneOffset);
+    bindList(ComboSoundEvent, &WidgetRecord::SoundEvent);
+    bindList(ComboNotifyHostEvent, &WidgetRecord::NotifyHostEvent);
+    listHandlers_.insert(ComboFunctionByte, [this](int) { ComboFunctionByte_Click(); });
+    connect(ComboFunctionByte, &QComboBox::currentIndexChanged, this,
+            [this](int) { ComboFunctionByte_Click(); });
+    connect(txtWidName, &QLineEdit::textChanged, this, [this] { txtWidName_Change(); });
+    connect(chkTouchScreen, &QCheckBox::toggled, this, [this] { chkTouchScreen_Click(); });
+    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    connect(txtFunctionValue, &QLineEdit::textChanged, this, [this] { txtFunctionValue_Change(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QComboBox* frmWidgetDialog::addList(QGridLayout* grid, int row, int column, const char* name,
+                                    const QString& caption, const QStringList& entries) {
+    auto* list = new QComboBox(this);
+    if (name) list->setObjectName(QString::fromLatin1(name));
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    if (grid) {
+        if (!caption.isEmpty()) grid->addWidget(new QLabel(caption, this), row, column);
+        grid->addWidget(list, row, column + 1);
+    }
+    return list;
+}
+
+void frmWidgetDialog::bindList(QComboBox* list, std::int16_t WidgetRecord::*field,
+                               std::function<void()> after) {
+    auto handler = [this, field, after = std::move(after)](int index) {
+        if (index < 0) return;
+        if (field) core_.work().*field = static_cast<std::int16_t>(index);
+        if (after) after();
+    };
+    listHandlers_.insert(list, handler);
+    connect(list, &QComboBox::currentIndexChanged, this, handler);
+}
+
+void frmWidgetDialog::selectEntry(QComboBox* list, int index) {
+    if (!list) return;
+    const bool inList = index >= 0 && index < list->count();
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentIndex(inList ? index : -1);
+    }
+    if (!inList) return;
+    if (const auto handler = listHandlers_.value(list)) handler(index);
+}
+
+void frmWidgetDialog::selectEntry(QComboBox* list, std::int16_t WidgetRecord::*field) {
+    selectEntry(list, static_cast<int>(core_.work().*field));
+}
+
+// ---- Form_Load, New, Load ---------------------------------------------------------------------------
+
+void frmWidgetDialog::formLoad() {
+    SSTab1->setCurrentIndex(0);
+    // The functions are not offered yet; the dialog's own steps still set and read the tab's controls.
+    SSTab1->setTabEnabled(2, false);
+    fillFunctionListBox();
+    txtWidTop->setEnabled(false);
+    txtWidLeft->setEnabled(false);
+    kindSetup();
+    lblWidCode->setText(number(kind()));
+
+    if (d_.DialogAddMode == VbTrue) {
+        InitNew();
+    } else if (d_.DialogEditMode == VbTrue) {
+        LoadExisting();
+    } else {
+        cmdAdd->setEnabled(false);
+        cmdEdit->setEnabled(false);
+        cmdCancel->setEnabled(false);
+    }
+}
+
+void frmWidgetDialog::fillFunctionListBox() {
+    List->clear();
+    if (!buildFunctionList_) return;
+    buildFunctionList_(d_);
+    for (const auto& entry : d_.ObjectFunctionList) {
+        if (entry.empty()) break;
+        List->addItem(Ansi::toUnicode(entry));
+    }
+    if (List->count() > 0) List->setCurrentRow(0);
+}
+
+void frmWidgetDialog::InitNew() {
+    const WidgetDialogStatus status = core_.startNew();
+    if (status != WidgetDialogStatus::Ok) {
+        showMessage(status);
+        txtWidName->clear();
+        txtWidName->setEnabled(false);
+        cmdAdd->setEnabled(false);
+        cmdEdit->setEnabled(false);
+        cmdCancel->setEnabled(false);
+        noFreeSlot();
+        return;
+    }
+    lblWidID->setText(number(core_.objectId()));
+    setNewDefaults(core_.work());
+    showWorkingCopy();
+    cmdAdd->setEnabled(true);
+    cmdEdit->setEnabled(false);
+    cmdCancel->setEnabled(false);
+}
+
+void frmWidgetDialog::LoadExisting() {
+    const WidgetDialogStatus status = core_.startLoad();
+    if (status != WidgetDialogStatus::Ok) {
+        showMessage(status);
+        cmdAdd->setEnabled(false);
+        cmdEdit->setEnabled(false);
+        cmdCancel->setEnabled(false);
+        return;
+    }
+    afterLoad();
+    lblWidID->setText(number(core_.objectId()));
+    showWorkingCopy();
+    cmdAdd->setEnabled(false);
+    cmdCancel->setEnabled(false);
+    cmdEdit->setEnabled(true);
+}
+
+void frmWidgetDialog::setNewDefaults(WidgetRecord&) {}
+
+void frmWidgetDialog::writeKindFields(const WidgetRecord&, WidgetRecord&, bool) {}
+
+void frmWidgetDialog::showWorkingCopy() {
+    WidgetRecord& w = core_.work();
+    selectEntry(ComboTZOffset, &WidgetRecord::TouchZoneOffset);
+    selectEntry(ComboSoundEvent, &WidgetRecord::SoundEvent);
+    selectEntry(ComboNotifyHostEvent, &WidgetRecord::NotifyHostEvent);
+    if (const auto own = OwnEventListOf(kind()); own && ComboOwnEvent) selectEntry(ComboOwnEvent, own->field);
+    selectEntry(ComboFunctionByte, 0);
+    if (w.FunctionCode >= 0 && w.FunctionCode < List->count()) {
+        List->setCurrentRow(w.FunctionCode);
+        List_Click();
+    }
+    txtWidName->setText(Ansi::toUnicode(w.Name));
+    txtWidTop->setText(number(w.Top));
+    txtWidLeft->setText(number(w.Left));
+    txtWidWidth->setText(number(w.Width));
+    txtWidHeight->setText(number(w.Height));
+    txtBeepDuration->setText(number(w.BeepDuration));
+    for (const auto& c : colorButtons_) showColor(c);
+    {
+        const QSignalBlocker block(chkTouchScreen);
+        chkTouchScreen->setChecked(w.TouchZone == 1);
+    }
+    chkTouchScreen_Click();
+    showKindValues();
+}
+
+void frmWidgetDialog::showMessage(WidgetDialogStatus status) {
+    if (status == WidgetDialogStatus::Ok) return;
+    d_.ui->message(WidgetDialogMessage(status, Kind::name(kind())));
+}
+
+// ---- immediate handlers -----------------------------------------------------------------------------
+
+void frmWidgetDialog::txtWidName_Change() {
+    if (auto name = Ansi::fromUnicode(txtWidName->text())) core_.setName(std::move(*name));
+}
+
+void frmWidgetDialog::chkTouchScreen_Click() {
+    core_.work().TouchZone = chkTouchScreen->isChecked() ? 1 : 0;
+}
+
+void frmWidgetDialog::List_Click() {
+    const int row = List->currentRow();
+    if (row >= 0) core_.work().FunctionCode = static_cast<std::int16_t>(row);
+}
+
+void frmWidgetDialog::ComboFunctionByte_Click() {
+    const int index = ComboFunctionByte->currentIndex();
+    if (index < 0) return;
+    lblFunctionByteValue->setText(QStringLiteral("Function Byte ") + number(index) + QStringLiteral(" ="));
+    txtFunctionValue->setText(number(core_.work().FunctionByte[static_cast<std::size_t>(index)]));
+}
+
+void frmWidgetDialog::txtFunctionValue_Change() {
+    const int index = ComboFunctionByte->currentIndex();
+    if (index < 0) return;
+    if (const auto value = ReadFunctionByteValue(txtFunctionValue->text()))
+        core_.work().FunctionByte[static_cast<std::size_t>(index)] = *value;
+}
+
+// ---- buttons ----------------------------------------------------------------------------------------
+
+void frmWidgetDialog::cmdAdd_Click() {
+    const WidgetDialogStatus status = core_.checkAdd();
+    if (status != WidgetDialogStatus::FormGone) lblWidID->setText(number(core_.objectId()));
+    if (status != WidgetDialogStatus::Ok) {
+        showMessage(status);
+        return;
+    }
+    if (!validate()) return;
+    if (const auto message = missingBitmapMessage()) {
+        d_.ui->message(*message);
+        return;
+    }
+    core_.commitAdd([this](const WidgetRecord& work, WidgetRecord& target, bool adding) {
+        writeKindFields(work, target, adding);
+    });
+    cmdAdd->setEnabled(false);
+    cmdCancel->setEnabled(true);
+}
+
+void frmWidgetDialog::cmdEdit_Click() {
+    const WidgetDialogStatus status = core_.checkEdit();
+    if (status != WidgetDialogStatus::Ok) {
+        showMessage(status);
+        return;
+    }
+    if (!validate()) return;
+    if (const auto message = missingBitmapMessage()) {
+        d_.ui->message(*message);
+        return;
+    }
+    core_.commitEdit([this](const WidgetRecord& work, WidgetRecord& target, bool adding) {
+        writeKindFields(work, target, adding);
+    });
+}
+
+void frmWidgetDialog::cmdCancel_Click() {
+    const WidgetDialogStatus status = core_.cancel();
+    if (status != WidgetDialogStatus::Ok) {
+        showMessage(status);
+        return;
+    }
+    cmdAdd->setEnabled(true);
+    cmdCancel->setEnabled(false);
+}
+
+void frmWidgetDialog::closeEvent(QCloseEvent* event) {
+    // The picker's wait runs inside one of this window's handlers: the window stays until it ends.
+    if (picking_) {
+        event->ignore();
+        return;
+    }
+    unload(true);
+    QWidget::closeEvent(event);
+}
+
+void frmWidgetDialog::unload(bool interactive) {
+    if (unloaded_) return;
+    unloaded_ = true;
+    const std::string name = core_.work().Name;
+    const WidgetHandOff handOff = core_.handOff();
+    if (handOff == WidgetHandOff::Placing) {
+        emit d_.events.mainWindowChanged();
+    } else if (interactive && handOff == WidgetHandOff::FormNotCurrent) {
+        d_.ui->message(Ansi::toUnicode(name) +
+                       QStringLiteral(" was not placed: its form is no longer the form on the canvas."));
+    }
+    const auto k = static_cast<std::size_t>(kind());
+    if (Kind::isWidget(kind()) && d_.WidgetDialogs.Open[k] == this) d_.WidgetDialogs.Open[k] = nullptr;
+    emit unloaded();
+}
+
+// ---- colour buttons ---------------------------------------------------------------------------------
+
+WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, const char* buttonName,
+                                                  const QString& caption, const char* labelStem,
+                                                  float WidgetRecord::*field) {
+    WidgetColorButton c;
+    c.field = field;
+    c.button = button(buttonName, QString(), this);
+    c.button->setFixedWidth(48);
+    const QString stem = QStringLiteral("lbl") + QString::fromLatin1(labelStem);
+    c.red = valueLabel((stem + QLatin1Char('R')).toLatin1().constData(), this, 32);
+    c.green = valueLabel((stem + QLatin1Char('G')).toLatin1().constData(), this, 32);
+    c.blue = valueLabel((stem + QLatin1Char('B')).toLatin1().constData(), this, 32);
+    if (grid) {
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(c.button, row, 1);
+        grid->addWidget(c.red, row, 2);
+        grid->addWidget(c.green, row, 3);
+        grid->addWidget(c.blue, row, 4);
+    }
+    colorButtons_.push_back(c);
+    connect(c.button, &QPushButton::clicked, this, [this, c] {
+        float& colour = core_.work().*(c.field);
+        const auto start = static_cast<std::uint32_t>(RoundColor(colour)) & 0xFFFFFFu;
+        const auto chosen = d_.ui->pickColor(start);
+        if (!chosen) return;
+        colour = static_cast<float>(*chosen & 0xFFFFFFu);
+        showColor(c);
+    });
+    return c;
+}
+
+void frmWidgetDialog::showColor(const WidgetColorButton& c) {
+    const float colour = core_.work().*(c.field);
+    setSwatch(c.button, colour);
+    c.red->setText(colourPart(RedOfColor(colour)));
+    c.green->setText(colourPart(GreenOfColor(colour)));
+    c.blue->setText(colourPart(BlueOfColor(colour)));
+}
+
+// ---- text panel -------------------------------------------------------------------------------------
+
+void frmWidgetDialog::createTextPanel(QGridLayout* grid, int row, const QString& caption, int insertTarget) {
+    insertTarget_ = insertTarget;
+    txtWidText = new WidgetTextEdit(this);
+    txtWidText->setObjectName(QStringLiteral("txtWidText"));
+    txtWidText->setMaxLength(MaxWidgetTextLength);
+    lblNOL = valueLabel("lblNOL", this, 32);
+    lblNOC = valueLabel("lblNOC", this, 32);
+    lblTW = valueLabel("lblTW", this, 32);
+    lblTH = valueLabel("lblTH", this, 32);
+    cmdInsertChar = button("cmdInsertChar", QStringLiteral("Insert Character"), this);
+
+    auto* stats = new QHBoxLayout;
+    for (auto [text, label] : {std::pair{"NOL", lblNOL}, std::pair{"NOC", lblNOC}, std::pair{"TW", lblTW},
+                               std::pair{"TH", lblTH}}) {
+        stats->addWidget(new QLabel(QString::fromLatin1(text), this));
+        stats->addWidget(label);
+    }
+    stats->addStretch(1);
+    stats->addWidget(cmdInsertChar);
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addLayout(stats, row, 1, 1, -1);
+    grid->addWidget(txtWidText, row + 1, 0, 1, -1);
+
+    RegisterInsertCharTarget(d_, insertTarget, txtWidText);
+    connect(txtWidText, &WidgetTextEdit::storedTextChanged, this, [this] { txtWidText_Change(); });
+    connect(cmdInsertChar, &QPushButton::clicked, this, [this] { cmdInsertChar_Click(); });
+}
+
+void frmWidgetDialog::txtWidText_Change() {
+    core_.work().Text = txtWidText->storedText();
+    showTextStats();
+}
+
+void frmWidgetDialog::showTextStats() {
+    if (!lblNOL) return;
+    const WidgetRecord& w = core_.work();
+    const WidgetTextStats s = MeasureWidgetText(d_, w.Font, textLineHeight, w.Text);
+    lblNOL->setText(number(s.lines));
+    lblNOC->setText(number(s.chars));
+    lblTW->setText(number(s.width));
+    lblTH->setText(number(s.height));
+}
+
+void frmWidgetDialog::cmdInsertChar_Click() {
+    d_.Fonts.InsertCharTarget = static_cast<std::int16_t>(insertTarget_);
+    OpenInsertCharacter(d_, this);
+}
+
+// ---- bitmap entry panel -----------------------------------------------------------------------------
+
+QGroupBox* frmWidgetDialog::createBitmapPanel(const QString& title) {
+    auto* frame = new QGroupBox(title, this);
+    cmdLoad = button("cmdLoad", QStringLiteral("Get Bitmap"), frame);
+    lblBitmapName = valueLabel("lblBitmapName", frame, 120);
+    lblBitmapWidth = valueLabel("lblBitmapWidth", frame);
+    lblBitmapHeight = valueLabel("lblBitmapHeight", frame);
+    lblBitmapBackStyle = valueLabel("lblBitmapBackStyle", frame, 80);
+    lblBitmapTransColorR = valueLabel("lblBitmapTransColorR", frame, 32);
+    lblBitmapTransColorG = valueLabel("lblBitmapTransColorG", frame, 32);
+    lblBitmapTransColorB = valueLabel("lblBitmapTransColorB", frame, 32);
+    lblTransColor = valueLabel("lblTransColor", frame, 24);
+    lblBitmapID = valueLabel("lblBitmapID", frame);
+    Pic = new QLabel(frame);
+    Pic->setObjectName(QStringLiteral("Pic"));
+    Pic->setFixedSize(PreviewSize, PreviewSize);
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel(QStringLiteral("Bitmap Name"), frame), 0, 0);
+    grid->addWidget(lblBitmapName, 0, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Width"), frame), 1, 0);
+    grid->addWidget(lblBitmapWidth, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Height"), frame), 1, 2);
+    grid->addWidget(lblBitmapHeight, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("BackStyle"), frame), 2, 0);
+    grid->addWidget(lblBitmapBackStyle, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("TransColor"), frame), 3, 0);
+    grid->addWidget(lblBitmapTransColorR, 3, 1);
+    grid->addWidget(lblBitmapTransColorG, 3, 2);
+    grid->addWidget(lblBitmapTransColorB, 3, 3);
+    grid->addWidget(lblTransColor, 3, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Bitmap ID"), frame), 4, 0);
+    grid->addWidget(lblBitmapID, 4, 1);
+    grid->addWidget(cmdLoad, 5, 0, 1, 2);
+    grid->addWidget(Pic, 0, 5, 6, 1);
+    showBitmapFacts({});
+    return frame;
+}
+
+void frmWidgetDialog::showBitmapFacts(const std::string& fileName) {
+    if (!lblBitmapName) return;
+    const int slot = FindBitmapSlot(d_, fileName);
+    if (slot < 0) {
+        for (QLabel* l : {lblBitmapName, lblBitmapWidth, lblBitmapHeight, lblBitmapBackStyle,
+                          lblBitmapTransColorR, lblBitmapTransColorG, lblBitmapTransColorB, lblBitmapID})
+            l->clear();
+        setSwatch(lblTransColor, 0);
+        preview_.setBackColor(0);
+    } else {
+        const BitmapRecord& b = d_.BitmapTable[static_cast<std::size_t>(slot)];
+        lblBitmapName->setText(Ansi::toUnicode(b.FileName));
+        lblBitmapWidth->setText(number(b.Width));
+        lblBitmapHeight->setText(number(b.Height));
+        lblBitmapBackStyle->setText(b.BackStyle != 0 ? QStringLiteral("Transparent")
+                                                     : QStringLiteral("Opaque"));
+        lblBitmapTransColorR->setText(colourPart(RedOfColor(b.KeyColor)));
+        lblBitmapTransColorG->setText(colourPart(GreenOfColor(b.KeyColor)));
+        lblBitmapTransColorB->setText(colourPart(BlueOfColor(b.KeyColor)));
+        setSwatch(lblTransColor, b.KeyColor);
+        const int id = BitmapIdByName(d_, b.FileName);
+        lblBitmapID->setText(id >= 0 ? number(id) : QString());
+        preview_.setBackColor(0);
+        PreviewBitmapFile(d_, preview_, b.FileName);
+    }
+    Pic->setPixmap(QPixmap::fromImage(preview_.image()));
+}
+
+template <class Pick> auto frmWidgetDialog::runPicker(Pick pick) {
+    QPointer<frmWidgetDialog> self(this);
+    const bool add = cmdAdd->isEnabled(), edit = cmdEdit->isEnabled(), close = cmdClose->isEnabled();
+    cmdAdd->setEnabled(false);
+    cmdEdit->setEnabled(false);
+    cmdClose->setEnabled(false);
+    picking_ = true;
+    auto result = pick(d_, this);
+    if (self) {
+        picking_ = false;
+        cmdAdd->setEnabled(add);
+        cmdEdit->setEnabled(edit);
+        cmdClose->setEnabled(close);
+    }
+    return result;
+}
+
+int frmWidgetDialog::pickBitmap() {
+    return runPicker([](Designer& d, QWidget* owner) { return PickBitmap(d, owner); });
+}
+
+std::vector<int> frmWidgetDialog::pickBitmaps() {
+    return runPicker([](Designer& d, QWidget* owner) { return PickBitmaps(d, owner); });
+}
+
+// ---- opening ----------------------------------------------------------------------------------------
+
+void RaiseWidgetDialog(QWidget* dialog) {
+    if (!dialog) return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+frmWidgetDialog* OpenWidgetDialogOf(const Designer& d, int kind) {
+    if (!Kind::isWidget(kind)) return nullptr;
+    return qobject_cast<frmWidgetDialog*>(d.WidgetDialogs.Open[static_cast<std::size_t>(kind)].data());
+}

@@ -1,0 +1,235 @@
+#pragma once
+// The window every widget property dialog derives from: the tabs "General", "Events" and "Functions"
+// with the controls all kinds share, the four buttons Cancel, Edit, Add and Close with the Add / Edit
+// / Cancel / Close life cycle (WidgetDialogCore), colour buttons, the bitmap entry panel and the
+// 63-character text box with its statistics. A kind's dialog adds its own controls, then calls
+// formLoad() at the end of its constructor, and overrides the hooks it needs.
+#include "platform/Surface.h"
+#include "widgets/common/WidgetDialogCore.h"
+#include "widgets/common/WidgetText.h"
+
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+// The multi-line text box of a widget's text. It never holds more than maxLength() stored characters
+// (a line break counts two: it is stored as CR LF) and takes no character that Windows-1252 cannot
+// hold: typing, pasting and Insert Character all stop at the limit.
+class WidgetTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit WidgetTextEdit(QWidget* parent = nullptr);
+
+    int maxLength() const { return maxLength_; }
+    // A shorter limit cuts the present text.
+    void setMaxLength(int length);
+    // The text as it is stored: Windows-1252 bytes, line breaks as CR LF.
+    std::string storedText() const;
+    // Shows a stored text (cut at the limit); storedTextChanged follows, as for typing.
+    void setStoredText(std::string_view text);
+
+signals:
+    // The text changed (by typing, by code or by Insert Character) and is within the limit.
+    void storedTextChanged();
+
+private:
+    void onContentsChanged();
+
+    QString lastRaw_;
+    int maxLength_ = MaxWidgetTextLength;
+    bool adjusting_ = false;
+};
+
+// A colour button with its red, green and blue labels, bound to a colour of the working copy.
+struct WidgetColorButton {
+    QPushButton* button = nullptr;
+    QLabel* red = nullptr;
+    QLabel* green = nullptr;
+    QLabel* blue = nullptr;
+    float WidgetRecord::*field = nullptr;
+};
+
+class frmWidgetDialog : public QWidget {
+    Q_OBJECT
+public:
+    ~frmWidgetDialog() override;
+
+    WidgetDialogCore& core() { return core_; }
+    const WidgetDialogCore& core() const { return core_; }
+    int kind() const { return core_.kind(); }
+
+    // Controls common to all kinds, named as the dialogs' controls.
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLineEdit* txtWidName = nullptr;
+    QLabel* lblWidID = nullptr;
+    QLabel* lblWidCode = nullptr;
+    QLineEdit* txtWidTop = nullptr;
+    QLineEdit* txtWidLeft = nullptr;
+    QLineEdit* txtWidWidth = nullptr;
+    QLineEdit* txtWidHeight = nullptr;
+    QCheckBox* chkTouchScreen = nullptr;
+    QComboBox* ComboTZOffset = nullptr;
+    QComboBox* ComboSoundEvent = nullptr;
+    QLineEdit* txtBeepDuration = nullptr;
+    QComboBox* ComboNotifyHostEvent = nullptr;
+    QComboBox* ComboOwnEvent = nullptr; // ComboSpecialEvent, ComboToggleEvent, ...; null when none
+    QListWidget* List = nullptr;
+    QComboBox* ComboFunctionByte = nullptr;
+    QLabel* lblFunctionByteValue = nullptr;
+    QLineEdit* txtFunctionValue = nullptr;
+
+    // The text panel (createTextPanel).
+    WidgetTextEdit* txtWidText = nullptr;
+    QLabel* lblNOL = nullptr;
+    QLabel* lblNOC = nullptr;
+    QLabel* lblTW = nullptr;
+    QLabel* lblTH = nullptr;
+    QPushButton* cmdInsertChar = nullptr;
+
+    // The bitmap entry panel (createBitmapPanel).
+    QPushButton* cmdLoad = nullptr;
+    QLabel* lblBitmapName = nullptr;
+    QLabel* lblBitmapWidth = nullptr;
+    QLabel* lblBitmapHeight = nullptr;
+    QLabel* lblBitmapBackStyle = nullptr;
+    QLabel* lblBitmapTransColorR = nullptr;
+    QLabel* lblBitmapTransColorG = nullptr;
+    QLabel* lblBitmapTransColorB = nullptr;
+    QLabel* lblTransColor = nullptr;
+    QLabel* lblBitmapID = nullptr;
+    QLabel* Pic = nullptr;
+    const Surface& preview() const { return preview_; }
+
+signals:
+    // The dialog unloaded (Close or its close box); a new widget has been handed to the canvas.
+    void unloaded();
+
+protected:
+    frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList)(Designer&), QWidget* parent);
+
+    // Form_Load: call once at the end of the kind's constructor, when its controls exist.
+    void formLoad();
+
+    // Hooks of the kind.
+    virtual void kindSetup() {}                      // Form_Load, before New or Load
+    virtual void setNewDefaults(WidgetRecord& work); // New: the kind's defaults
+    virtual void noFreeSlot() {}                     // New found the form full
+    virtual void afterLoad() {}                      // Load: e.g. look the bitmaps up again
+    virtual void showKindValues() {}                 // show the kind's part of the working copy
+    virtual bool validate() { return true; }         // Add and Edit: false stops them
+    // Add and Edit: the kind's message when a required bitmap is missing.
+    virtual std::optional<QString> missingBitmapMessage() { return std::nullopt; }
+    virtual void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding);
+
+    // The grid on the "General" tab for the kind's own controls (below the common ones).
+    QGridLayout* kindGrid() const { return kindGrid_; }
+
+    // Binds a list to a field of the working copy: a click stores the entry's index, then runs
+    // `after`. selectEntry() selects an entry from code and runs the same handler, as a click would;
+    // an index outside the list selects nothing and leaves the field as it is.
+    void bindList(QComboBox* list, std::int16_t WidgetRecord::*field, std::function<void()> after = {});
+    void selectEntry(QComboBox* list, int index);
+    void selectEntry(QComboBox* list, std::int16_t WidgetRecord::*field);
+    // A list with its entries and object name, with a caption label beside it in the grid.
+    QComboBox* addList(QGridLayout* grid, int row, int column, const char* name, const QString& caption,
+                       const QStringList& entries);
+
+    // A colour button: caption, button and its three labels (lbl<stem>R, G, B) in a grid row.
+    WidgetColorButton addColorButton(QGridLayout* grid, int row, const char* buttonName,
+                                     const QString& caption, const char* labelStem,
+                                     float WidgetRecord::*field);
+    void showColor(const WidgetColorButton& c);
+
+    // The text box txtWidText with NOL, NOC, TW, TH and "Insert Character" for InsertCharTarget
+    // `insertTarget`, placed in the grid from `row` on.
+    void createTextPanel(QGridLayout* grid, int row, const QString& caption, int insertTarget);
+    // Height of "A" in the chosen font, kept for TH.
+    int textLineHeight = 0;
+    void showTextStats();
+
+    // The bitmap entry panel: Get Bitmap, the facts of the chosen bitmap and the preview.
+    QGroupBox* createBitmapPanel(const QString& title);
+    // The facts of the bitmap of that file name, or every label empty and the preview cleared when
+    // the project holds no such bitmap.
+    void showBitmapFacts(const std::string& fileName);
+    // Get Bitmap: the picker, with Add, Edit and Close off while it is open. The picked slot, or -1.
+    int pickBitmap();
+    std::vector<int> pickBitmaps();
+
+    void closeEvent(QCloseEvent* event) override;
+
+    Designer& d_;
+
+private:
+    void buildCommonControls();
+    void fillFunctionListBox();
+    void InitNew();
+    void LoadExisting();
+    void showWorkingCopy();
+    void showMessage(WidgetDialogStatus status);
+    void txtWidName_Change();
+    void chkTouchScreen_Click();
+    void List_Click();
+    void ComboFunctionByte_Click();
+    void txtFunctionValue_Change();
+    void txtWidText_Change();
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdCancel_Click();
+    void cmdInsertChar_Click();
+    void showColorButton(const WidgetColorButton& c);
+    template <class Pick> auto runPicker(Pick pick);
+    void unload(bool interactive);
+
+    WidgetDialogCore core_;
+    void (*buildFunctionList_)(Designer&) = nullptr;
+    QGridLayout* kindGrid_ = nullptr;
+    QHash<QComboBox*, std::function<void(int)>> listHandlers_;
+    std::vector<WidgetColorButton> colorButtons_;
+    int insertTarget_ = -1;
+    Surface preview_;
+    bool picking_ = false;
+    bool unloaded_ = false;
+};
+
+// Shows the kind's dialog modeless, or only raises it when it is open (it then keeps the mode it was
+// opened in). The opener sets DialogAddMode or DialogEditMode first.
+template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent);
+
+// Brings an open window to the front.
+void RaiseWidgetDialog(QWidget* dialog);
+// The open dialog of a kind, if any.
+frmWidgetDialog* OpenWidgetDialogOf(const Designer& d, int kind);
+
+template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent) {
+    if (auto* open = qobject_cast<Dialog*>(OpenWidgetDialogOf(d, kind))) {
+        RaiseWidgetDialog(open);
+        return open;
+    }
+    auto* dialog = new Dialog(d, parent);
+    RaiseWidgetDialog(dialog);
+    return dialog;
+}

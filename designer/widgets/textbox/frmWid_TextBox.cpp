@@ -1,0 +1,90 @@
+#include "widgets/textbox/frmWid_TextBox.h"
+
+#include "core/Designer.h"
+#include "resources/FontState.h"
+#include "resources/FontTable.h"
+#include "widgets/common/WidgetFunctionLists.h"
+#include "widgets/textbox/Wid_TextBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+frmWid_TextBox::frmWid_TextBox(Designer& d, QWidget* parent)
+    : frmWidgetDialog(d, Kind::TextBox, BuildDefaultFunctionList, parent) {
+    QGridLayout* grid = kindGrid();
+    ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
+                            {QStringLiteral("0 - Standard"), QStringLiteral("1 - Static")});
+    ComboWidAlignment =
+        addList(grid, 0, 2, "ComboWidAlignment", QStringLiteral("Alignment"),
+                {QStringLiteral("0 - Left"), QStringLiteral("1 - Center"), QStringLiteral("2 - Right")});
+    QStringList fonts;
+    for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
+    ComboWidFont = addList(grid, 1, 0, "ComboWidFont", QStringLiteral("Font"), fonts);
+    lblFontName = new QLabel(this);
+    lblFontName->setObjectName(QStringLiteral("lblFontName"));
+    grid->addWidget(lblFontName, 1, 2, 1, 3);
+    ComboWidBorderStyle =
+        addList(grid, 2, 0, "ComboWidBorderStyle", QStringLiteral("Border"),
+                {QStringLiteral("0 - None"), QStringLiteral("1 - Flat"), QStringLiteral("2 - 3D")});
+
+    auto* colours = new QGridLayout;
+    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
+                                  &WidgetRecord::BackColor);
+    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
+                                  &WidgetRecord::ForeColor);
+    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
+                                    "BorderColor", &WidgetRecord::BorderColor);
+    grid->addLayout(colours, 3, 0, 1, -1);
+    createTextPanel(grid, 4, QStringLiteral("Text"), InsertTarget::TextBox);
+
+    bindList(ComboWidStyle, &WidgetRecord::Style);
+    bindList(ComboWidAlignment, &WidgetRecord::Alignment);
+    bindList(ComboWidBorderStyle, &WidgetRecord::BorderStyle);
+    bindList(ComboWidFont, &WidgetRecord::Font, [this] { ComboWidFont_Click(); });
+
+    formLoad();
+}
+
+void frmWid_TextBox::kindSetup() {
+    txtWidText->setMaxLength(MaxWidgetTextLength);
+    txtWidText->setStoredText({});
+}
+
+void frmWid_TextBox::setNewDefaults(WidgetRecord& work) {
+    SetTextBoxDefaults(work);
+}
+
+void frmWid_TextBox::showKindValues() {
+    selectEntry(ComboWidStyle, &WidgetRecord::Style);
+    selectEntry(ComboWidAlignment, &WidgetRecord::Alignment);
+    selectEntry(ComboWidFont, &WidgetRecord::Font);
+    selectEntry(ComboWidBorderStyle, &WidgetRecord::BorderStyle);
+    txtWidText->setStoredText(core().work().Text);
+}
+
+void frmWid_TextBox::ComboWidFont_Click() {
+    const WidgetRecord& w = core().work();
+    d_.Fonts.InsertCharFontSlot = w.Font;
+    textLineHeight = MeasureFontTextHeight(d_, w.Font, "A");
+    lblTW->setText(QString::number(MeasureFontTextWidth(d_, w.Font, w.Text)));
+    lblTH->setText(QString::number(MeasureFontTextHeight(d_, w.Font, w.Text)));
+    lblFontName->setText(FontSlotDescription(d_, w.Font));
+}
+
+bool frmWid_TextBox::validate() {
+    WidgetRecord& w = core().work();
+    ValidateTextBoxDialog(d_, w, txtWidWidth->text(), txtWidHeight->text(), txtBeepDuration->text());
+    txtWidWidth->setText(QString::number(w.Width));
+    txtWidHeight->setText(QString::number(w.Height));
+    return true;
+}
+
+void frmWid_TextBox::writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) {
+    WriteTextBoxFields(work, target, adding);
+}
+
+void OpenTextBoxDialog(Designer& d, QWidget* parent) {
+    OpenWidgetDialog<frmWid_TextBox>(d, Kind::TextBox, parent);
+}
