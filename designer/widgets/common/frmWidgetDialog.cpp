@@ -529,6 +529,7 @@ WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, co
     c.red = valueLabel((stem + QLatin1Char('R')).toLatin1().constData(), this, 32);
     c.green = valueLabel((stem + QLatin1Char('G')).toLatin1().constData(), this, 32);
     c.blue = valueLabel((stem + QLatin1Char('B')).toLatin1().constData(), this, 32);
+    for (QLabel* l : {c.red, c.green, c.blue}) l->setMaximumWidth(48);
     if (grid) {
         grid->addWidget(new QLabel(caption, this), row, 0);
         grid->addWidget(c.button, row, 1);

@@ -36,6 +36,7 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, QWidget* parent)
                                   &WidgetRecord::ForeColor);
     CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
                                     "BorderColor", &WidgetRecord::BorderColor);
+    colours->setColumnStretch(5, 1);
     grid->addLayout(colours, 3, 0, 1, -1);
     createTextPanel(grid, 4, QStringLiteral("Text"), InsertTarget::TextBox);
 
