@@ -4,6 +4,7 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
+#include "editor/EditorCommands.h"
 #include "platform/Ansi.h"
 #include "platform/VbNumber.h"
 
@@ -180,8 +181,6 @@ bool BeginPlacingWidget(Designer& d, int slot, int kind) {
     emit d.events.mainWindowChanged();
     return true;
 }
-
-CanvasEditing::CanvasEditing(Designer& d, QObject* parent) : QObject(parent), d_(d) {}
 
 // ---- helpers ----------------------------------------------------------------------------------------
 
@@ -420,7 +419,7 @@ void CanvasEditing::selectAt(int x, int y) {
         m.lblObjHeight = number(w.Height);
         emit d_.events.mainWindowChanged();
 
-        emit EnableObjectEditControls();
+        EnableObjectEditControls(d_);
         d_.DrawSelectedOnly = VbTrue;
         d_.CopyAllowed = VbTrue;
         redraw();
@@ -542,7 +541,7 @@ void CanvasEditing::endShapeDrag() {
     d_.Main.DeleteAllEnabled = false;
     DeselectScreenWidgets(d_);
     ClearNodeMarks(d_.Tree);
-    emit DisableObjectEditControls();
+    DisableObjectEditControls(d_);
     emit d_.events.mainWindowChanged();
     redraw();
 }
@@ -586,7 +585,7 @@ void CanvasEditing::endRubberBand() {
             g.Height = clamp16(box.bottom - box.top);
         }
     }
-    emit EnableMoveButtons();
+    EnableMoveButtons(d_);
     emit d_.events.mainWindowChanged();
     redraw(); // with the group box
 }
@@ -613,7 +612,7 @@ void CanvasEditing::Click() {
     clearObjectLabels();
     d_.MouseEditMode = Mode::None;
     d_.PlacingWidget = VbFalse;
-    emit DisableObjectEditControls();
+    DisableObjectEditControls(d_);
     ClearNodeMarks(d_.Tree);
     DeselectScreenWidgets(d_);
     emit d_.events.mainWindowChanged();

@@ -8,10 +8,8 @@
 // While dragging, each move only restores the stored picture of the last full drawing and draws an
 // outline (or the one Shape) over it; the form is fully redrawn on press, release and drop.
 //
-// The handlers write the labels of d.Main and announce d.events.mainWindowChanged(); what they ask
-// of the main window's own controls comes out as signals.
-#include <QObject>
-
+// The handlers write the labels and enabled states of d.Main (through the editor commands' object
+// edit controls) and announce d.events.mainWindowChanged().
 #include <cstdint>
 
 struct Designer;
@@ -53,10 +51,9 @@ CanvasControlStates CanvasControlsFor(const Designer& d);
 // the table or a free one.
 bool BeginPlacingWidget(Designer& d, int slot, int kind);
 
-class CanvasEditing : public QObject {
-    Q_OBJECT
+class CanvasEditing {
 public:
-    explicit CanvasEditing(Designer& d, QObject* parent = nullptr);
+    explicit CanvasEditing(Designer& d) : d_(d) {}
 
     // The canvas's mouse events. `button` is the button state (MouseButtons bits): for a press or a
     // release the button concerned, for a move the buttons held. The shift state is not used. Only
@@ -68,13 +65,6 @@ public:
     void Click();
 
     Designer& designer() { return d_; }
-
-signals:
-    // The main window's controls that act on a selected object, on or off.
-    void EnableObjectEditControls();
-    void DisableObjectEditControls();
-    // A group was taken: the eight move buttons move it.
-    void EnableMoveButtons();
 
 private:
     void selectAt(int x, int y);

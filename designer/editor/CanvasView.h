@@ -19,6 +19,8 @@ public:
     // Takes the surface's size, repaints, and takes the pointer the editor wants; called when the
     // surface was drawn.
     void refresh();
+    // Takes the pointer the editor wants in its present state.
+    void updatePointer();
     QSize sizeHint() const override;
 
 signals:
@@ -32,7 +34,6 @@ protected:
 
 private:
     void move(const QPointF& position, int buttons);
-    void updatePointer();
 
     const Surface& surface_;
     CanvasEditing* editor_ = nullptr;

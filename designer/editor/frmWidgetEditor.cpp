@@ -9,6 +9,7 @@
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
+#include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
@@ -200,6 +201,9 @@ frmWidgetEditor::frmWidgetEditor(Designer& d, QWidget* parent) : QMainWindow(par
     openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     RegisterWidgetDialogs(d_.Kinds);
     buildUi();
+    setupToolbars();
+    canvasEditing_ = std::make_unique<CanvasEditing>(d_);
+    Pic->setEditor(canvasEditing_.get());
     setupMenus();
     connectControls();
 
@@ -736,8 +740,6 @@ void frmWidgetEditor::mnuEditAHighlightAll_Click() {
 
 void frmWidgetEditor::mnuUnHighlightAll_Click() {
     UnHighlightAll(d_);
-    for (int button : {11, 12})
-        if (QAction* a = toolbarButton(ToolbarAligment, button)) a->setEnabled(true);
 }
 
 void frmWidgetEditor::mnuEditDelete_Click() {
@@ -817,10 +819,6 @@ void frmWidgetEditor::formLoad() {
 
     setupUsageGauges();
     SetupEditorFrame(d_);
-    Pic->setCursor(Qt::ArrowCursor);
-
-    for (int button : {11, 12})
-        if (QAction* a = toolbarButton(ToolbarAligment, button)) a->setEnabled(true);
     d_.Main.DeleteAllEnabled = false;
 
     auto& m = d_.Main;
@@ -915,10 +913,9 @@ void frmWidgetEditor::applyControlStates() {
         if (QAction* a = toolbarButton(ToolbarEdit, button)) a->setEnabled(m.EditButtonsEnabled);
     ToolbarAligment->setEnabled(m.AlignmentToolbarEnabled);
 
-    // A widget waiting to be dropped keeps the form and the add tools where they are.
-    const bool placing = d_.PlacingWidget == VbTrue || d_.ShapeDragActive == VbTrue;
-    Toolbar2->setEnabled(!placing);
-    TV->setEnabled(!placing);
+    // The object toolbar, the tree and the alignment buttons follow the canvas's state: a mouse edit
+    // mode, a group selection or a widget waiting to be dropped turn them off.
+    applyToolbarStates();
 
     // One exchange at a time: View and Hide wait for the link.
     const bool viewHide = m.ViewHideEnabled && !IsLinkBusy(d_);
@@ -938,6 +935,8 @@ void frmWidgetEditor::refreshMainWindow() {
     lblWidY->setText(m.lblWidY);
     lblObjWidth->setText(m.lblObjWidth);
     lblObjHeight->setText(m.lblObjHeight);
+    lblMouseX->setText(m.lblMouseX);
+    lblMouseY->setText(m.lblMouseY);
     PBWidUsage->setValue(std::clamp(m.PBWidUsage, 0, PBWidUsage->maximum()));
     PBScrUsage->setValue(std::clamp(m.PBScrUsage, 0, PBScrUsage->maximum()));
     lblWidUsage->setText(m.lblWidUsage);

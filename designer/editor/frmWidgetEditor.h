@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class CanvasEditing;
 class CanvasView;
 class ProjectTreeView;
 class QAction;
@@ -110,6 +112,13 @@ private:
                      void (frmWidgetEditor::*handler)());
     void connectControls();
 
+    // The three toolbars (frmWidgetEditorToolbars.cpp): buttons, clicks by 1-based index, states.
+    void setupToolbars();
+    void Toolbar2_ButtonClick(int index);
+    void ToolbarAligment_ButtonClick(int index);
+    void ToolbarEdit_ButtonClick(int index);
+    void applyToolbarStates();
+
     // Draw options, move buttons, View and Hide.
     void ComboGrid_Click();
     void ComboPixelToMove_Click();
@@ -170,6 +179,7 @@ private:
     QAction* menuItem(const char* name) const;
 
     Designer& d_;
+    std::unique_ptr<CanvasEditing> canvasEditing_; // the canvas's mouse editing
     frmWidgetEditorDetail::FrameDisplayArea* FrameDisplay = nullptr;
     QString shownFrameImagePath_;
     QPointer<frmNewProject> newProject_;

@@ -9,8 +9,8 @@
 #include "core/MainCode.h"
 #include "core/TreeNodes.h"
 #include "editor/CanvasEditing.h"
+#include "editor/EditorCommands.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -51,9 +51,6 @@ inline void DrawTestShape(Designer& d, Surface& canvas, int form, int slot, int 
 struct Fixture {
     std::unique_ptr<Designer> d = std::make_unique<Designer>();
     CanvasEditing edit{*d};
-    QSignalSpy enabled{&edit, &CanvasEditing::EnableObjectEditControls};
-    QSignalSpy disabled{&edit, &CanvasEditing::DisableObjectEditControls};
-    QSignalSpy moveButtons{&edit, &CanvasEditing::EnableMoveButtons};
 
     // Form 0 as a w x h screen in Grey on an LCD of the same size, drawn at `zoom`.
     explicit Fixture(int w = 320, int h = 240, int zoom = 1) {
@@ -146,6 +143,16 @@ struct Fixture {
         edit.Click();
         QCOMPARE(d->CurrentWidget, slot);
         d->MouseEditMode = static_cast<std::int16_t>(mode);
+    }
+    // The controls that act on a selected object (EnableObjectEditControls turns them all on).
+    bool objectEditControlsOn() const {
+        const auto& m = d->Main;
+        return m.EditButtonsEnabled && m.MoveButtonsEnabled && m.CopyEnabled && m.DeleteEnabled;
+    }
+    bool objectEditControlsOff() const {
+        const auto& m = d->Main;
+        return !m.EditButtonsEnabled && !m.MoveButtonsEnabled && !m.CopyEnabled && !m.DeleteEnabled &&
+               m.AddFormEnabled;
     }
     bool marked(const std::string& key) const {
         const TreeNode* n = d->Tree.find(key);

@@ -146,6 +146,8 @@ private slots:
         f.d->Main.lblWidName = QStringLiteral("Button_0");
         f.d->Main.DeleteAllEnabled = true;
         f.d->MouseEditMode = 0;
+        EnableObjectEditControls(*f.d);
+        f.d->Main.AddFormEnabled = false;
         QVERIFY(BeginPlacingWidget(*f.d, 3, Kind::TextBox));
 
         f.clickAt(100, 60);
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(!f.marked(f.w(0).TreeKey));
         QVERIFY(f.d->Main.lblWidName.isEmpty());
         QVERIFY(!f.d->Main.DeleteAllEnabled);
-        QCOMPARE(f.disabled.count(), 1);
+        QVERIFY(f.objectEditControlsOff());
         // A full drawing shows the dropped widget and keeps it.
         QCOMPARE(f.at(101, 61), Green);
         QVERIFY(showsStoredPicture(f));
@@ -253,6 +255,7 @@ private slots:
         QFETCH(Box, released);
         Fixture f;
         f.widget(4, Kind::Shape, 0, 0, 40, 20, style, false, Green);
+        EnableObjectEditControls(*f.d);
         QVERIFY(BeginPlacingWidget(*f.d, 4, Kind::Shape));
         QCOMPARE(CanvasPointerFor(*f.d), CanvasMousePointer::Cross);
 
@@ -273,7 +276,7 @@ private slots:
         QCOMPARE(f.d->PlacingWidget, VbFalse);
         QCOMPARE(f.d->PlacingWidgetKind, 0);
         QCOMPARE(f.d->MouseEditMode, 0);
-        QCOMPARE(f.disabled.count(), 1);
+        QVERIFY(f.objectEditControlsOff());
         QVERIFY(f.d->Main.lblWidName.isEmpty());
         QVERIFY(showsStoredPicture(f));
         QCOMPARE(CanvasPointerFor(*f.d), CanvasMousePointer::Arrow);
@@ -343,14 +346,14 @@ private slots:
         f.widget(9, Kind::PictureBox, 300, 220, 10, 10);
         f.clickAt(305, 225);
         QCOMPARE(f.d->CurrentWidget, 9);
-        f.enabled.clear();
+        DisableObjectEditControls(*f.d);
 
         f.clickAt(point.x(), point.y());
         const int slot = expected < 0 ? 9 : expected;
         QCOMPARE(f.d->CurrentWidget, slot);
         QCOMPARE(f.d->SelectionActive, VbTrue);
         for (int i : {0, 2, 5, 6, 7, 8, 9}) QCOMPARE(f.w(i).Selected, i == slot ? VbTrue : VbFalse);
-        QCOMPARE(f.enabled.count(), expected < 0 ? 0 : 1);
+        QCOMPARE(f.objectEditControlsOn(), expected >= 0);
     }
 
     void selectionShowsTheWidget() {
@@ -359,7 +362,7 @@ private slots:
         auto& w = f.widget(4, Kind::BarGraph, 40, 30, 60, 25, 1);
         w.ObjectID = 68;
         f.clickAt(5, 5);
-        f.enabled.clear();
+        DisableObjectEditControls(*f.d);
         f.d->CopyAllowed = VbFalse;
 
         f.move(50, 40);
@@ -368,7 +371,7 @@ private slots:
         QCOMPARE(f.d->CurrentWidgetKind, Kind::BarGraph);
         QCOMPARE(f.d->CurrentWidgetName, std::string("BarGraph_4"));
         QCOMPARE(f.d->CopyAllowed, VbTrue);
-        QCOMPARE(f.enabled.count(), 1);
+        QVERIFY(f.objectEditControlsOn());
         const auto& m = f.d->Main;
         QCOMPARE(m.lblWidName, QStringLiteral("BarGraph_4"));
         QCOMPARE(m.lblWidID, QStringLiteral("68"));
@@ -582,6 +585,7 @@ private slots:
         f.widget(4, Kind::Shape, 150, 100, -60, -40, 0);      // a line, wholly inside
         f.widget(5, Kind::Shape, 30, 120, 10, 10, 3);         // a circle, by its centre and centre + radius
         f.groupOn();
+        DisableObjectEditControls(*f.d);
 
         f.move(from.x(), from.y());
         f.press();
@@ -606,7 +610,7 @@ private slots:
         QCOMPARE(g.Y, 20);
         QCOMPARE(g.Width, 150 - 10);
         QCOMPARE(g.Height, 130 - 20);
-        QCOMPARE(f.moveButtons.count(), 1);
+        QVERIFY(f.d->Main.MoveButtonsEnabled && f.d->Main.StraightMoveButtonsEnabled);
         QVERIFY(showsStoredPicture(f));
         QVERIFY(outlineAt(f, 10, 20, 150, 130, Place)); // the group box, drawn by the full drawing
         QVERIFY(!CanvasControlsFor(*f.d).objectToolbar);

@@ -1,0 +1,184 @@
+#include "editor/ToolbarCommands.h"
+
+#include "core/Arrange.h"
+#include "core/Designer.h"
+#include "core/DrawScreen.h"
+#include "editor/CanvasEditing.h"
+#include "editor/EditorCommands.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+// Kinds in the object toolbar's order.
+constexpr std::array<int, ObjectToolbarButtons> ToolbarKinds = {
+    Kind::BarGraph,   Kind::Button, Kind::TextBox, Kind::NumberBox, Kind::Slider,
+    Kind::PictureBox, Kind::Image,  Kind::Shape,   Kind::Chart,     Kind::Needle};
+
+void announce(Designer& d) {
+    emit d.events.mainWindowChanged();
+}
+
+void redraw(Designer& d) {
+    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+}
+
+// The highlighted widget (not the form) while no group selection is on, or null.
+WidgetRecord* singleTarget(Designer& d) {
+    if (d.SelectionActive != VbTrue || d.CurrentWidgetKind == Kind::Form ||
+        d.GroupSelection.Active != VbFalse)
+        return nullptr;
+    if (!validForm(d.CurrentScreen) || !validSlot(d.CurrentWidget)) return nullptr;
+    WidgetRecord& w = d.Widget(d.CurrentScreen, d.CurrentWidget);
+    return w.used() ? &w : nullptr;
+}
+
+using SingleOp = void (*)(Designer&, int, int, int);
+using GroupOp = void (*)(Designer&);
+
+// A single-widget arrangement on the highlighted widget: redrawn, its position shown.
+bool arrangeSingle(Designer& d, SingleOp op) {
+    WidgetRecord* w = singleTarget(d);
+    if (!w) return false;
+    const auto left = w->Left, top = w->Top;
+    op(d, d.CurrentScreen, d.CurrentWidget, 0);
+    if (w->Left != left || w->Top != top) d.ProjectChanged = true;
+    redraw(d);
+    d.Main.lblWidX = QString::number(w->Left);
+    d.Main.lblWidY = QString::number(w->Top);
+    announce(d);
+    return true;
+}
+
+// A group alignment, when the group was taken on the current form: redrawn, the box's position shown.
+bool arrangeGroup(Designer& d, GroupOp op) {
+    auto& g = d.GroupSelection;
+    if (g.Active != VbTrue || g.Screen != d.CurrentScreen || !validForm(d.CurrentScreen)) return false;
+    std::array<std::pair<int, int>, MaxWidgets> before{};
+    for (int i = 0; i < MaxWidgets; ++i) {
+        const auto& w = d.Widget(d.CurrentScreen, i);
+        before[i] = {w.Left, w.Top};
+    }
+    op(d);
+    for (int i = 0; i < MaxWidgets; ++i) {
+        const auto& w = d.Widget(d.CurrentScreen, i);
+        if (before[i] != std::pair<int, int>{w.Left, w.Top}) d.ProjectChanged = true;
+    }
+    redraw(d);
+    d.Main.lblWidX = QString::number(g.X);
+    d.Main.lblWidY = QString::number(g.Y);
+    announce(d);
+    return true;
+}
+
+void clearGroup(GroupSelectionState& g) {
+    g.RubberBand = 0;
+    g.X = g.Y = g.Width = g.Height = 0;
+    g.Members.fill(0);
+}
+
+} // namespace
+
+// ---- object toolbar ---------------------------------------------------------------------------------
+
+int ObjectToolbarKind(int button) {
+    return button >= 1 && button <= ObjectToolbarButtons ? ToolbarKinds[button - 1] : 0;
+}
+
+bool ObjectToolbarButtonEnabled(const Designer& d, int button) {
+    const int kind = ObjectToolbarKind(button);
+    return kind != 0 && d.Kinds[kind].openDialog != nullptr && CanvasControlsFor(d).objectToolbar;
+}
+
+bool ObjectToolbarClick(Designer& d, int button, QWidget* parent) {
+    if (!ObjectToolbarButtonEnabled(d, button)) return false;
+    d.DialogAddMode = VbTrue;
+    d.DialogEditMode = VbFalse;
+    d.Kinds[ObjectToolbarKind(button)].openDialog(d, parent);
+    return true;
+}
+
+// ---- alignment toolbar ---------------------------------------------------------------------------------
+
+bool AlignmentButtonEnabled(const Designer& d, int button) {
+    const CanvasControlStates s = CanvasControlsFor(d);
+    if (button >= AlignmentButton::SnapToGrid && button <= AlignmentButton::AdjustBoth)
+        return s.arrangeButtons;
+    if (button == AlignmentButton::Select) return s.selectButton;
+    if (button == AlignmentButton::Deselect) return s.deselectButton;
+    return button >= 1 && button <= AlignmentToolbarButtons;
+}
+
+bool AlignmentToolbarClick(Designer& d, int button) {
+    using namespace AlignmentButton;
+    static constexpr SingleOp singleOps[] = {AlignSelectedLeft, AlignSelectedRight, AlignSelectedTop,
+                                             AlignSelectedBottom, CenterSelected};
+    static constexpr GroupOp groupOps[] = {GroupAlignLeft, GroupAlignRight, GroupAlignTop, GroupAlignBottom,
+                                           GroupAlignCenter};
+    auto& g = d.GroupSelection;
+    auto& m = d.Main;
+
+    switch (button) {
+    case AlignLeft:
+    case AlignRight:
+    case AlignTop:
+    case AlignBottom:
+    case AlignCenter: {
+        // Two independent steps: the highlighted widget while no group is on, then the group.
+        const bool single = arrangeSingle(d, singleOps[button - 1]);
+        const bool group = arrangeGroup(d, groupOps[button - 1]);
+        return single || group;
+    }
+    case SnapToGrid: // a group is never snapped
+        return arrangeSingle(d, SnapSelectedToGrid);
+    case Move:
+    case AdjustWidth:
+    case AdjustHeight:
+    case AdjustBoth:
+        if (d.SelectionActive != VbTrue || d.CurrentWidgetKind == Kind::Form) return false;
+        d.MouseEditMode = static_cast<std::int16_t>(button - Move + 1);
+        // Until the mode is left, no other object is added, chosen, copied or deleted.
+        m.CopyEnabled = false;
+        m.PasteEnabled = false;
+        m.AddFormEnabled = false;
+        m.DuplicateEnabled = false;
+        m.DeleteEnabled = false;
+        announce(d);
+        return true;
+    case Select:
+        g.Active = VbTrue;
+        DeselectScreenWidgets(d);
+        d.MouseEditMode = 0;
+        clearGroup(g);
+        m.EditButtonsEnabled = false;
+        // The highlight marks and an earlier group box go from the canvas.
+        redraw(d);
+        announce(d);
+        return true;
+    case Deselect:
+        g.Active = VbFalse;
+        clearGroup(g); // the form of the last group stays in Screen
+        redraw(d);
+        m.EditButtonsEnabled = true;
+        announce(d);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- edit toolbar -----------------------------------------------------------------------------------
+
+bool EditToolbarClick(Designer& d, int button, QWidget* parent) {
+    switch (button) {
+    case 1:
+        return d.SelectionActive == VbTrue && OpenObjectProperties(d, parent);
+    case 2:
+        UnHighlightAll(d);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The main window's three toolbars apart from their buttons: the object toolbar `Toolbar2` (adds a
+// widget of one of ten kinds), the alignment toolbar `ToolbarAligment` (aligns, centres and snaps the
+// highlighted widget or the group, switches the canvas's mouse edit modes, turns group selection on
+// and off) and the edit toolbar `ToolbarEdit`. Each click writes the editor state and d.Main and
+// announces d.events.mainWindowChanged(); the window builds the buttons and shows the states.
+#include <array>
+
+struct Designer;
+class QWidget;
+
+// ---- object toolbar ---------------------------------------------------------------------------------
+
+inline constexpr int ObjectToolbarButtons = 10;
+// Tool tips of buttons 1..10 (index 0..9).
+inline constexpr std::array<const char*, ObjectToolbarButtons> ObjectToolbarTips = {
+    "BarGraph",    "Button", "TextBox", "Number Box", "Slider",
+    "Picture Box", "Image",  "Shape",   "Chart",      "Needle"};
+// Kind code of the widget that button 1..10 adds; 0 for any other index.
+int ObjectToolbarKind(int button);
+// Whether button 1..10 can add its kind now: the kind has a property dialog, and the toolbar is on
+// (no mouse edit mode, no group selection, no widget waiting to be dropped).
+bool ObjectToolbarButtonEnabled(const Designer& d, int button);
+// Opens the kind's property dialog in add mode (DialogAddMode -1, DialogEditMode 0). False, and
+// nothing changes, when the button cannot add now.
+bool ObjectToolbarClick(Designer& d, int button, QWidget* parent);
+
+// ---- alignment toolbar ---------------------------------------------------------------------------------
+
+inline constexpr int AlignmentToolbarButtons = 12;
+namespace AlignmentButton {
+inline constexpr int AlignLeft = 1;
+inline constexpr int AlignRight = 2;
+inline constexpr int AlignTop = 3;
+inline constexpr int AlignBottom = 4;
+inline constexpr int AlignCenter = 5;
+inline constexpr int SnapToGrid = 6;
+inline constexpr int Move = 7;
+inline constexpr int AdjustWidth = 8;
+inline constexpr int AdjustHeight = 9;
+inline constexpr int AdjustBoth = 10;
+inline constexpr int Select = 11;
+inline constexpr int Deselect = 12;
+} // namespace AlignmentButton
+inline constexpr std::array<const char*, AlignmentToolbarButtons> AlignmentToolbarTips = {
+    "Align Left", "Align Right",  "Align Top",     "Align Bottom", "Align Center", "SnapToGrid",
+    "Move",       "Adjust Width", "Adjust Height", "Adjust Both",  "Select",       "Deselect"};
+// Whether button 1..12 is on (beside the whole toolbar being off in Touch Zones mode): 6..10 not
+// while group selection is on, 11 not in a mouse edit mode or while group selection is on, 12 not in a
+// mouse edit mode.
+bool AlignmentButtonEnabled(const Designer& d, int button);
+// One click on button 1..12. Buttons 1..5 act on the highlighted widget (not the form) while no group
+// is on, and on the group when it was taken on the current form; 6 snaps the highlighted widget; 7..10
+// set MouseEditMode 1..4 while a widget is highlighted; 11 turns group selection on and 12 off.
+// False when the button did nothing.
+bool AlignmentToolbarClick(Designer& d, int button);
+
+// ---- edit toolbar -----------------------------------------------------------------------------------
+
+inline constexpr int EditToolbarButtons = 2;
+inline constexpr std::array<const char*, EditToolbarButtons> EditToolbarTips = {"Edit Object Properties",
+                                                                                "UnHighlight All Objects"};
+// 1: the property dialog of the highlighted object in edit mode; 2: nothing highlighted any more.
+bool EditToolbarClick(Designer& d, int button, QWidget* parent);

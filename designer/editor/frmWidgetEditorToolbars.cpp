@@ -1,0 +1,275 @@
+// The main window's object, alignment and edit toolbars: their buttons with pictures and tool tips,
+// the clicks handed to the toolbar commands, and the buttons' enabled states.
+#include "editor/frmWidgetEditor.h"
+
+#include "core/Designer.h"
+#include "editor/CanvasEditing.h"
+#include "editor/CanvasView.h"
+#include "editor/ProjectTreeView.h"
+#include "editor/ToolbarCommands.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+constexpr int IconSide = 24;
+const QColor Ink(40, 40, 40);
+const QColor Accent(0, 90, 200);
+const QColor Fill(250, 250, 250);
+const QColor Green(40, 160, 60);
+
+QIcon paintedIcon(const std::function<void(QPainter&)>& paint) {
+    QPixmap pm(IconSide, IconSide);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Ink, 1.4));
+    p.setBrush(Qt::NoBrush);
+    paint(p);
+    return QIcon(pm);
+}
+
+void arrowHead(QPainter& p, QPointF tip, double angleDegrees) {
+    p.save();
+    p.translate(tip);
+    p.rotate(angleDegrees);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-5, -3.5), QPointF(-5, 3.5)}));
+    p.restore();
+}
+
+// A line with an arrow head at one or both ends.
+void arrow(QPainter& p, QPointF from, QPointF to, bool both) {
+    p.drawLine(from, to);
+    const QLineF l(from, to);
+    arrowHead(p, to, -l.angle());
+    if (both) arrowHead(p, from, -l.angle() + 180);
+}
+
+// ---- object toolbar: one picture per kind ----
+
+QIcon objectIcon(int kind) {
+    return paintedIcon([kind](QPainter& p) {
+        switch (kind) {
+        case Kind::BarGraph:
+            p.setBrush(Green);
+            for (int i = 0; i < 4; ++i) p.drawRect(QRectF(3 + i * 5, 18 - i * 4, 3.5, 3 + i * 4));
+            break;
+        case Kind::Button:
+            p.setBrush(QColor(220, 220, 220));
+            p.drawRoundedRect(QRectF(2.5, 6.5, 19, 11), 3, 3);
+            p.setPen(QPen(Qt::white, 1.2));
+            p.drawLine(QPointF(5, 8.5), QPointF(19, 8.5));
+            p.setPen(QPen(QColor(120, 120, 120), 1.2));
+            p.drawLine(QPointF(5, 15.5), QPointF(19, 15.5));
+            break;
+        case Kind::TextBox:
+        case Kind::NumberBox: {
+            p.setBrush(Fill);
+            p.drawRect(QRectF(2.5, 5.5, 19, 13));
+            QFont f = p.font();
+            f.setPixelSize(10);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Accent);
+            p.drawText(QRectF(2.5, 5.5, 19, 13), Qt::AlignCenter,
+                       kind == Kind::TextBox ? QStringLiteral("Ab") : QStringLiteral("12"));
+            break;
+        }
+        case Kind::Slider:
+            p.drawLine(QPointF(3, 12), QPointF(21, 12));
+            p.setBrush(Accent);
+            p.drawRect(QRectF(10, 6.5, 4, 11));
+            break;
+        case Kind::PictureBox:
+            p.setBrush(Fill);
+            p.drawRect(QRectF(2.5, 4.5, 19, 15));
+            p.setBrush(Green);
+            p.drawPolygon(QPolygonF(
+                {QPointF(4, 18), QPointF(10, 10), QPointF(14, 15), QPointF(16, 12), QPointF(20, 18)}));
+            p.setBrush(QColor(240, 180, 0));
+            p.drawEllipse(QPointF(16, 8), 2, 2);
+            break;
+        case Kind::Image:
+            p.setBrush(QColor(60, 60, 60));
+            p.drawRect(QRectF(2.5, 5.5, 19, 13));
+            p.setBrush(Fill);
+            for (int i = 0; i < 3; ++i) p.drawRect(QRectF(4.5 + i * 5.5, 8.5, 4, 7));
+            break;
+        case Kind::Shape:
+            p.drawRect(QRectF(2.5, 2.5, 12, 10));
+            p.setBrush(Accent);
+            p.drawEllipse(QPointF(15, 15), 6, 6);
+            break;
+        case Kind::Chart:
+            p.drawLine(QPointF(3, 3), QPointF(3, 21));
+            p.drawLine(QPointF(3, 21), QPointF(21, 21));
+            p.setPen(QPen(Accent, 1.6));
+            p.drawPolyline(QPolygonF({QPointF(4, 17), QPointF(9, 10), QPointF(13, 14), QPointF(20, 5)}));
+            break;
+        case Kind::Needle:
+            p.drawArc(QRectF(2.5, 4.5, 19, 19), 0, 180 * 16);
+            p.setPen(QPen(QColor(200, 30, 30), 1.8));
+            p.drawLine(QPointF(12, 14), QPointF(18, 7));
+            p.setBrush(Ink);
+            p.drawEllipse(QPointF(12, 14), 1.5, 1.5);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// ---- alignment toolbar ----
+
+QIcon alignmentIcon(int button) {
+    using namespace AlignmentButton;
+    return paintedIcon([button](QPainter& p) {
+        const auto bars = [&p](std::initializer_list<QRectF> rects) {
+            p.save();
+            p.setBrush(Accent);
+            p.setPen(Qt::NoPen);
+            for (const QRectF& r : rects) p.drawRect(r);
+            p.restore();
+        };
+        switch (button) {
+        case AlignLeft:
+            p.drawLine(QPointF(3, 2), QPointF(3, 22));
+            bars({QRectF(5, 5, 14, 5), QRectF(5, 14, 9, 5)});
+            break;
+        case AlignRight:
+            p.drawLine(QPointF(21, 2), QPointF(21, 22));
+            bars({QRectF(5, 5, 14, 5), QRectF(10, 14, 9, 5)});
+            break;
+        case AlignTop:
+            p.drawLine(QPointF(2, 3), QPointF(22, 3));
+            bars({QRectF(5, 5, 5, 14), QRectF(14, 5, 5, 9)});
+            break;
+        case AlignBottom:
+            p.drawLine(QPointF(2, 21), QPointF(22, 21));
+            bars({QRectF(5, 5, 5, 14), QRectF(14, 10, 5, 9)});
+            break;
+        case AlignCenter:
+            p.drawRect(QRectF(2.5, 2.5, 19, 19));
+            p.setPen(QPen(Ink, 0.8, Qt::DotLine));
+            p.drawLine(QPointF(12, 3), QPointF(12, 21));
+            p.drawLine(QPointF(3, 12), QPointF(21, 12));
+            bars({QRectF(8, 9, 8, 6)});
+            break;
+        case SnapToGrid:
+            p.setPen(QPen(Ink, 1.6));
+            for (int y = 4; y <= 20; y += 4)
+                for (int x = 4; x <= 20; x += 4) p.drawPoint(QPointF(x, y));
+            p.setPen(QPen(Accent, 1.6));
+            p.drawRect(QRectF(8, 8, 8, 8));
+            break;
+        case Move:
+            arrow(p, QPointF(12, 12), QPointF(12, 2), false);
+            arrow(p, QPointF(12, 12), QPointF(12, 22), false);
+            arrow(p, QPointF(12, 12), QPointF(2, 12), false);
+            arrow(p, QPointF(12, 12), QPointF(22, 12), false);
+            break;
+        case AdjustWidth:
+            p.drawLine(QPointF(2, 5), QPointF(2, 19));
+            p.drawLine(QPointF(22, 5), QPointF(22, 19));
+            arrow(p, QPointF(4, 12), QPointF(20, 12), true);
+            break;
+        case AdjustHeight:
+            p.drawLine(QPointF(5, 2), QPointF(19, 2));
+            p.drawLine(QPointF(5, 22), QPointF(19, 22));
+            arrow(p, QPointF(12, 4), QPointF(12, 20), true);
+            break;
+        case AdjustBoth:
+            arrow(p, QPointF(4, 4), QPointF(20, 20), true);
+            break;
+        case Select:
+        case Deselect:
+            p.setPen(QPen(Ink, 1.2, Qt::DashLine));
+            p.drawRect(QRectF(3.5, 3.5, 17, 17));
+            if (button == Deselect) {
+                p.setPen(QPen(QColor(200, 30, 30), 2));
+                p.drawLine(QPointF(7, 7), QPointF(17, 17));
+                p.drawLine(QPointF(17, 7), QPointF(7, 17));
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// ---- edit toolbar ----
+
+QIcon editIcon(int button) {
+    return paintedIcon([button](QPainter& p) {
+        if (button == 1) {
+            p.setBrush(Fill);
+            p.drawRect(QRectF(3.5, 2.5, 14, 19));
+            for (int y = 7; y <= 15; y += 4) p.drawLine(QPointF(6, y), QPointF(15, y));
+            p.setPen(QPen(Accent, 2.4));
+            p.drawLine(QPointF(11, 20), QPointF(21, 10));
+        } else {
+            p.setPen(QPen(QColor(230, 180, 0), 2));
+            p.drawRect(QRectF(4, 4, 16, 16));
+            p.setPen(QPen(Ink, 1.8));
+            p.drawLine(QPointF(3, 21), QPointF(21, 3));
+        }
+    });
+}
+
+QAction* addButton(QToolBar* bar, int index, const char* tip, const QIcon& icon) {
+    QAction* a = bar->addAction(icon, QString::fromLatin1(tip));
+    a->setToolTip(QString::fromLatin1(tip));
+    a->setObjectName(QStringLiteral("%1_%2").arg(bar->objectName()).arg(index));
+    return a;
+}
+
+} // namespace
+
+void frmWidgetEditor::setupToolbars() {
+    for (int i = 1; i <= ObjectToolbarButtons; ++i) {
+        QAction* a = addButton(Toolbar2, i, ObjectToolbarTips[i - 1], objectIcon(ObjectToolbarKind(i)));
+        connect(a, &QAction::triggered, this, [this, i] { Toolbar2_ButtonClick(i); });
+    }
+    for (int i = 1; i <= AlignmentToolbarButtons; ++i) {
+        QAction* a = addButton(ToolbarAligment, i, AlignmentToolbarTips[i - 1], alignmentIcon(i));
+        connect(a, &QAction::triggered, this, [this, i] { ToolbarAligment_ButtonClick(i); });
+    }
+    for (int i = 1; i <= EditToolbarButtons; ++i) {
+        QAction* a = addButton(ToolbarEdit, i, EditToolbarTips[i - 1], editIcon(i));
+        connect(a, &QAction::triggered, this, [this, i] { ToolbarEdit_ButtonClick(i); });
+    }
+}
+
+void frmWidgetEditor::Toolbar2_ButtonClick(int index) {
+    ObjectToolbarClick(d_, index, this);
+}
+
+void frmWidgetEditor::ToolbarAligment_ButtonClick(int index) {
+    AlignmentToolbarClick(d_, index);
+}
+
+void frmWidgetEditor::ToolbarEdit_ButtonClick(int index) {
+    EditToolbarClick(d_, index, this);
+}
+
+void frmWidgetEditor::applyToolbarStates() {
+    Pic->updatePointer();
+    const CanvasControlStates s = CanvasControlsFor(d_);
+    Toolbar2->setEnabled(s.objectToolbar);
+    TV->setEnabled(s.tree);
+    const auto objectButtons = Toolbar2->actions();
+    for (int i = 0; i < objectButtons.size(); ++i)
+        objectButtons[i]->setEnabled(ObjectToolbarButtonEnabled(d_, i + 1));
+    const auto alignmentButtons = ToolbarAligment->actions();
+    for (int i = 0; i < alignmentButtons.size(); ++i)
+        alignmentButtons[i]->setEnabled(AlignmentButtonEnabled(d_, i + 1));
+}
