@@ -25,7 +25,9 @@ QString baudText(int index) {
     return QString::fromLatin1(rates[index]) + QStringLiteral(" bit/sec");
 }
 
-void setDefaultForm0(Designer& d) {
+} // namespace
+
+void WriteDefaultForm0(Designer& d) {
     auto& s = d.ScreenTable[0];
     s.Name = "Screen_0";
     s.ID = 0;
@@ -49,8 +51,6 @@ void setDefaultForm0(Designer& d) {
     s.Key = ScreenKey(0);
     s.BackgroundBitmapSlot = -1;
 }
-
-} // namespace
 
 void LoadSystemObjectColors(Designer& d) {
     using namespace SystemColors;
@@ -190,7 +190,7 @@ void InitDefaults(Designer& d) {
     // 12
     d.ProjectName = QString::fromLatin1(UntitledProjectName);
     d.CurrentScreen = 0;
-    setDefaultForm0(d);
+    WriteDefaultForm0(d);
     // 13
     AddProjectRootNode(d.Tree);
     // 14

@@ -24,3 +24,5 @@ void UpdateMainCaption(Designer& d);
 void UpdateStatusPanels(Designer& d);
 // After OpenProject succeeded: the opened project's settings become the working ones.
 void ApplyLoadedProject(Designer& d);
+// Form 0 of a new project: "Screen_0" at the display size in the standard colours.
+void WriteDefaultForm0(Designer& d);

@@ -18,6 +18,12 @@ struct MainWindowState {
     QString lblWidY;
     QString lblObjWidth;
     QString lblObjHeight;
+    // Empties the seven labels of the highlighted object (the form's name stays).
+    void clearObjectLabels() {
+        for (QString* label :
+             {&lblWidName, &lblWidID, &lblWidCode, &lblWidX, &lblWidY, &lblObjWidth, &lblObjHeight})
+            label->clear();
+    }
     // Pointer position on the canvas in LCD pixels (frame "Current X,Y").
     QString lblMouseX;
     QString lblMouseY;

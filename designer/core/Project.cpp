@@ -57,42 +57,6 @@ void ForgetEditorState(Designer& d) {
     d.MouseEditMode = 0;
 }
 
-void ClearObjectLabels(MainWindowState& m) {
-    m.lblWidName.clear();
-    m.lblWidID.clear();
-    m.lblWidCode.clear();
-    m.lblWidX.clear();
-    m.lblWidY.clear();
-    m.lblObjWidth.clear();
-    m.lblObjHeight.clear();
-}
-
-// Form 0 of a new project, as start-up writes it.
-void WriteDefaultForm0(Designer& d) {
-    auto& s = d.ScreenTable[0];
-    s.Name = "Screen_0";
-    s.ID = 0;
-    s.ObjectCode = Kind::Form;
-    s.Left = 0;
-    s.Top = 0;
-    s.Width = d.LcdWidth;
-    s.Height = d.LcdHeight;
-    s.Type = Layer::Screen;
-    s.Style = 0;
-    s.BorderStyle = 0;
-    s.BackStyle = 0;
-    s.uiMode = 1;
-    s.uiUpdateRate = 1;
-    s.BackgroundBitmapValid = 0;
-    s.BackColor = d.ObjectColors.ActiveButtonFace;
-    s.BorderColor = d.ObjectColors.ActiveWindowFrame;
-    s.TransparentColor = 0;
-    s.OffsetX = 0;
-    s.OffsetY = 0;
-    s.Key = ScreenKey(0);
-    s.BackgroundBitmapSlot = -1;
-}
-
 } // namespace
 
 void NewProject(Designer& d) {
@@ -157,7 +121,7 @@ void NewProject(Designer& d) {
     SetupEditorFrame(d);
     d.Main.DeleteAllEnabled = false;
     d.Main.lblScreenName = QStringLiteral("Screen_0");
-    ClearObjectLabels(d.Main);
+    d.Main.clearObjectLabels();
     emit d.events.mainWindowChanged();
 
     d.SelectionActive = VbFalse;
@@ -302,7 +266,7 @@ void OpenProject(Designer& d, const QString& path) {
     ApplyLoadedProject(d);
 
     d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[0].Name);
-    ClearObjectLabels(d.Main);
+    d.Main.clearObjectLabels();
     d.Main.DeleteAllEnabled = false;
     d.SelectionActive = VbFalse;
     d.MouseEditMode = 0;

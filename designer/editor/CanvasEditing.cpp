@@ -195,17 +195,6 @@ void CanvasEditing::restoreCanvas() {
     emit d_.events.canvasChanged();
 }
 
-void CanvasEditing::clearObjectLabels() {
-    auto& m = d_.Main;
-    m.lblWidName.clear();
-    m.lblWidID.clear();
-    m.lblWidCode.clear();
-    m.lblWidX.clear();
-    m.lblWidY.clear();
-    m.lblObjWidth.clear();
-    m.lblObjHeight.clear();
-}
-
 // The editor names a widget to drop that does not exist (its slot or form is out of the tables or
 // was freed): nothing is waiting any more.
 void CanvasEditing::abandonPlacing() {
@@ -533,7 +522,7 @@ void CanvasEditing::endShapeDrag() {
     }
     d_.ProjectChanged = true;
 
-    clearObjectLabels();
+    d_.Main.clearObjectLabels();
     d_.ShapeDragActive = VbFalse;
     d_.PlacingWidget = VbFalse;
     d_.MouseEditMode = Mode::None;
@@ -609,7 +598,7 @@ void CanvasEditing::Click() {
     d_.ProjectChanged = true;
 
     d_.Main.DeleteAllEnabled = false;
-    clearObjectLabels();
+    d_.Main.clearObjectLabels();
     d_.MouseEditMode = Mode::None;
     d_.PlacingWidget = VbFalse;
     DisableObjectEditControls(d_);

@@ -75,7 +75,6 @@ private:
     void abandonPlacing();
     void restoreCanvas();
     void redraw();
-    void clearObjectLabels();
 
     Designer& d_;
 };

@@ -33,17 +33,6 @@ QString number(int value) {
     return QString::number(value);
 }
 
-// The seven labels of the highlighted object (the form's name stays).
-void clearObjectLabels(MainWindowState& m) {
-    m.lblWidName.clear();
-    m.lblWidID.clear();
-    m.lblWidCode.clear();
-    m.lblWidX.clear();
-    m.lblWidY.clear();
-    m.lblObjWidth.clear();
-    m.lblObjHeight.clear();
-}
-
 void setObjectEditControls(Designer& d, bool enabled) {
     auto& m = d.Main;
     m.MoveButtonsEnabled = enabled;
@@ -358,7 +347,7 @@ bool DeleteObject(Designer& d) {
         d.Widget(form, slot).Name.clear();
         RemoveWidgetNode(d, d.Tree, form, slot);
         m.lblScreenName = text(d.ScreenTable[form].Name);
-        clearObjectLabels(m);
+        m.clearObjectLabels();
         d.CopyAllowed = VbFalse;
         d.ClipboardFull = VbFalse;
         d.MouseEditMode = 0;
@@ -425,7 +414,7 @@ bool HighlightAll(Designer& d) {
 void UnHighlightAll(Designer& d) {
     auto& m = d.Main;
     m.DeleteAllEnabled = false;
-    clearObjectLabels(m);
+    m.clearObjectLabels();
     d.MouseEditMode = 0;
     DisableObjectEditControls(d);
     ClearNodeMarks(d.Tree);
@@ -445,7 +434,7 @@ bool DeleteAllWidgets(Designer& d) {
     m.PasteEnabled = false;
     if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form) {
         // The highlighted widget is gone with the others.
-        clearObjectLabels(m);
+        m.clearObjectLabels();
         d.CopyAllowed = VbFalse;
         d.SelectionActive = VbFalse;
         DisableObjectEditControls(d);

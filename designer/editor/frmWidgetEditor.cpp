@@ -824,13 +824,7 @@ void frmWidgetEditor::formLoad() {
     auto& m = d_.Main;
     m.lblScreenName =
         validForm(d_.CurrentScreen) ? Ansi::toUnicode(d_.ScreenTable[d_.CurrentScreen].Name) : QString();
-    m.lblWidName.clear();
-    m.lblWidID.clear();
-    m.lblWidCode.clear();
-    m.lblWidX.clear();
-    m.lblWidY.clear();
-    m.lblObjWidth.clear();
-    m.lblObjHeight.clear();
+    m.clearObjectLabels();
     d_.SelectionActive = 0;
     d_.MouseEditMode = 0;
     disableObjectEditControls();
