@@ -31,32 +31,8 @@ namespace {
 constexpr int PreviewSize = 128;
 constexpr int BoxLength = 3; // the size and position boxes take three characters
 
-QLabel* valueLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(40);
-    return l;
-}
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox* combo(const char* name, const QStringList& entries, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(entries);
-    return c;
-}
-
 QLineEdit* numberBox(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = QtWindowHelpers::namedLineEdit(name, parent);
     e->setMaxLength(BoxLength);
     e->setFixedWidth(48);
     return e;
@@ -163,37 +139,38 @@ void frmWid_Screen::buildControls() {
     txtWidName = new QLineEdit(properties);
     txtWidName->setObjectName(QStringLiteral("txtWidName"));
     txtWidName->setValidator(new AnsiValidator(txtWidName));
-    lblWidID = valueLabel("lblWidID", properties);
-    lblWidCode = valueLabel("lblWidCode", properties);
-    ComboType = combo(
+    lblWidID = QtWindowHelpers::valueLabel("lblWidID", properties);
+    lblWidCode = QtWindowHelpers::valueLabel("lblWidCode", properties);
+    ComboType = QtWindowHelpers::namedCombo(
         "ComboType",
         {QStringLiteral("0 - Screen"), QStringLiteral("1 - Window"), QStringLiteral("2 - Child Window")},
         properties);
-    ComboWidStyle =
-        combo("ComboWidStyle", {QStringLiteral("0 - Solid Color"), QStringLiteral("1 - Bitmap")}, properties);
-    ComboBorderStyle =
-        combo("ComboBorderStyle",
-              {QStringLiteral("0 - None"), QStringLiteral("1 - Flat Thin"), QStringLiteral("2 - Flat Thick")},
-              properties);
-    ComboBackStyle = combo("ComboBackStyle",
-                           {QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")}, properties);
-    ComboUIMode = combo("ComboUIMode", {QStringLiteral("0 - No"), QStringLiteral("1 - Yes")}, properties);
+    ComboWidStyle = QtWindowHelpers::namedCombo(
+        "ComboWidStyle", {QStringLiteral("0 - Solid Color"), QStringLiteral("1 - Bitmap")}, properties);
+    ComboBorderStyle = QtWindowHelpers::namedCombo(
+        "ComboBorderStyle",
+        {QStringLiteral("0 - None"), QStringLiteral("1 - Flat Thin"), QStringLiteral("2 - Flat Thick")},
+        properties);
+    ComboBackStyle = QtWindowHelpers::namedCombo(
+        "ComboBackStyle", {QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")}, properties);
+    ComboUIMode = QtWindowHelpers::namedCombo(
+        "ComboUIMode", {QStringLiteral("0 - No"), QStringLiteral("1 - Yes")}, properties);
     txtTop = numberBox("txtTop", properties);
     txtLeft = numberBox("txtLeft", properties);
     txtWidth = numberBox("txtWidth", properties);
     txtHeight = numberBox("txtHeight", properties);
-    cmdBackColor = button("cmdBackColor", QString(), properties);
-    lblBackColorR = valueLabel("lblBackColorR", properties);
-    lblBackColorG = valueLabel("lblBackColorG", properties);
-    lblBackColorB = valueLabel("lblBackColorB", properties);
-    CmdBorderColor = button("CmdBorderColor", QString(), properties);
-    lblBorderColorR = valueLabel("lblBorderColorR", properties);
-    lblBorderColorG = valueLabel("lblBorderColorG", properties);
-    lblBorderColorB = valueLabel("lblBorderColorB", properties);
-    CmdTransColor = button("CmdTransColor", QString(), properties);
-    lblTransColorR = valueLabel("lblTransColorR", properties);
-    lblTransColorG = valueLabel("lblTransColorG", properties);
-    lblTransColorB = valueLabel("lblTransColorB", properties);
+    cmdBackColor = QtWindowHelpers::namedButton("cmdBackColor", QString(), properties);
+    lblBackColorR = QtWindowHelpers::valueLabel("lblBackColorR", properties);
+    lblBackColorG = QtWindowHelpers::valueLabel("lblBackColorG", properties);
+    lblBackColorB = QtWindowHelpers::valueLabel("lblBackColorB", properties);
+    CmdBorderColor = QtWindowHelpers::namedButton("CmdBorderColor", QString(), properties);
+    lblBorderColorR = QtWindowHelpers::valueLabel("lblBorderColorR", properties);
+    lblBorderColorG = QtWindowHelpers::valueLabel("lblBorderColorG", properties);
+    lblBorderColorB = QtWindowHelpers::valueLabel("lblBorderColorB", properties);
+    CmdTransColor = QtWindowHelpers::namedButton("CmdTransColor", QString(), properties);
+    lblTransColorR = QtWindowHelpers::valueLabel("lblTransColorR", properties);
+    lblTransColorG = QtWindowHelpers::valueLabel("lblTransColorG", properties);
+    lblTransColorB = QtWindowHelpers::valueLabel("lblTransColorB", properties);
     for (QPushButton* b : {cmdBackColor, CmdBorderColor, CmdTransColor}) b->setFixedSize(40, 20);
 
     auto* grid = new QGridLayout(properties);
@@ -233,22 +210,23 @@ void frmWid_Screen::buildControls() {
     // Background bitmap.
     auto* bitmapFrame = new QGroupBox(QStringLiteral("BackGround Bitmap"), general);
     bitmapFrame->setObjectName(QStringLiteral("FrameBitmap"));
-    ComboWidBitmap = combo("ComboWidBitmap", {QStringLiteral("0 - BackGround")}, bitmapFrame);
-    cmdLoad = button("cmdLoad", QStringLiteral("Get Bitmap"), bitmapFrame);
+    ComboWidBitmap =
+        QtWindowHelpers::namedCombo("ComboWidBitmap", {QStringLiteral("0 - BackGround")}, bitmapFrame);
+    cmdLoad = QtWindowHelpers::namedButton("cmdLoad", QStringLiteral("Get Bitmap"), bitmapFrame);
     Pic = new QLabel(bitmapFrame);
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setFixedSize(PreviewSize, PreviewSize);
-    lblBitmapName = valueLabel("lblBitmapName", bitmapFrame);
+    lblBitmapName = QtWindowHelpers::valueLabel("lblBitmapName", bitmapFrame);
     lblBitmapName->setMinimumWidth(140);
-    lblBitmapWidth = valueLabel("lblBitmapWidth", bitmapFrame);
-    lblBitmapHeight = valueLabel("lblBitmapHeight", bitmapFrame);
-    lblBitmapBackStyle = valueLabel("lblBitmapBackStyle", bitmapFrame);
-    lblBitmapTransColorR = valueLabel("lblBitmapTransColorR", bitmapFrame);
-    lblBitmapTransColorG = valueLabel("lblBitmapTransColorG", bitmapFrame);
-    lblBitmapTransColorB = valueLabel("lblBitmapTransColorB", bitmapFrame);
-    lblTransColor = valueLabel("lblTransColor", bitmapFrame);
+    lblBitmapWidth = QtWindowHelpers::valueLabel("lblBitmapWidth", bitmapFrame);
+    lblBitmapHeight = QtWindowHelpers::valueLabel("lblBitmapHeight", bitmapFrame);
+    lblBitmapBackStyle = QtWindowHelpers::valueLabel("lblBitmapBackStyle", bitmapFrame);
+    lblBitmapTransColorR = QtWindowHelpers::valueLabel("lblBitmapTransColorR", bitmapFrame);
+    lblBitmapTransColorG = QtWindowHelpers::valueLabel("lblBitmapTransColorG", bitmapFrame);
+    lblBitmapTransColorB = QtWindowHelpers::valueLabel("lblBitmapTransColorB", bitmapFrame);
+    lblTransColor = QtWindowHelpers::valueLabel("lblTransColor", bitmapFrame);
     lblTransColor->setMinimumWidth(20);
-    lblBitmapID = valueLabel("lblBitmapID", bitmapFrame);
+    lblBitmapID = QtWindowHelpers::valueLabel("lblBitmapID", bitmapFrame);
 
     auto* facts = new QGridLayout;
     int factRow = 0;
@@ -282,10 +260,10 @@ void frmWid_Screen::buildControls() {
     tabLayout->addWidget(properties);
     tabLayout->addWidget(bitmapFrame);
 
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
-    cmdEdit = button("cmdEdit", QStringLiteral("Edit"), this);
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"), this);
-    cmdClose = button("cmdClose", QStringLiteral("Close"), this);
+    cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdEdit = QtWindowHelpers::namedButton("cmdEdit", QStringLiteral("Edit"), this);
+    cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Add"), this);
+    cmdClose = QtWindowHelpers::namedButton("cmdClose", QStringLiteral("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);

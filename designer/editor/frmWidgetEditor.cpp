@@ -471,9 +471,7 @@ void frmWidgetEditor::setupUsageGauges() {
     for (QProgressBar* bar : {PBScrUsage, PBWidUsage}) {
         bar->setRange(0, 64);
         bar->setTextVisible(false);
-        bar->setStyleSheet(
-            QStringLiteral("QProgressBar { background-color: #000000; border: 1px solid #808080; }"
-                           "QProgressBar::chunk { background-color: #00FF00; }"));
+        bar->setStyleSheet(QtWindowHelpers::gaugeStyle(QColor(0, 255, 0)));
     }
 }
 

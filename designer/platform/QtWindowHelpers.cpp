@@ -1,7 +1,11 @@
 #include "platform/QtWindowHelpers.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -48,6 +52,41 @@ QPixmap productPicture(int size) {
                           barHeight));
     }
     return pm;
+}
+
+QPushButton* namedButton(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(minimumWidth);
+    return l;
+}
+
+QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(entries);
+    return c;
+}
+
+QLineEdit* namedLineEdit(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QString gaugeStyle(const QColor& bar) {
+    return QStringLiteral("QProgressBar { background-color: black; border: 1px solid gray; }"
+                          "QProgressBar::chunk { background-color: %1; }")
+        .arg(bar.name());
 }
 
 } // namespace QtWindowHelpers

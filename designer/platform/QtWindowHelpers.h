@@ -1,7 +1,16 @@
 #pragma once
-// Small things the designer's windows share: centring on the screen and the product picture.
+// Small things the designer's windows share: centring on the screen, the product picture and
+// controls that carry the program's control names.
+#include <QColor>
 #include <QPixmap>
+#include <QString>
+#include <QStringList>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QWidget;
 
 namespace QtWindowHelpers {
@@ -12,5 +21,14 @@ void centreOnScreen(QWidget* window);
 // The product picture of the splash window and the About box: a display module showing a form,
 // `size` pixels wide and three quarters of that high.
 QPixmap productPicture(int size);
+
+// A push button that is never the window's default button.
+QPushButton* namedButton(const char* name, const QString& text, QWidget* parent);
+// A sunken panel label that shows a value.
+QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
+QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
+QLineEdit* namedLineEdit(const char* name, QWidget* parent);
+// Style of a usage gauge: a bar of the given colour on black.
+QString gaugeStyle(const QColor& bar);
 
 } // namespace QtWindowHelpers

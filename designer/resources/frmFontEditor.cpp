@@ -1,6 +1,7 @@
 #include "resources/frmFontEditor.h"
 
 #include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/FontPictureView.h"
 
@@ -34,13 +35,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& entries) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(entries);
-    return c;
-}
-
 } // namespace
 
 frmFontEditor::frmFontEditor(Designer& d, QWidget* parent) : QDialog(parent), d_(d) {
@@ -49,20 +43,19 @@ frmFontEditor::frmFontEditor(Designer& d, QWidget* parent) : QDialog(parent), d_
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
+    using QtWindowHelpers::namedCombo;
     ComboColorDepth =
-        dropDown(this, "ComboColorDepth", {QStringLiteral("0 - 1 BPP"), QStringLiteral("1 - 2 BPP")});
-    ComboOrientation = dropDown(this, "ComboOrientation",
-                                {QStringLiteral("0 - 0 deg"), QStringLiteral("1 - 270 deg"),
-                                 QStringLiteral("2 - 180 deg"), QStringLiteral("3 - 90 deg")});
+        namedCombo("ComboColorDepth", {QStringLiteral("0 - 1 BPP"), QStringLiteral("1 - 2 BPP")}, this);
+    ComboOrientation = namedCombo("ComboOrientation",
+                                  {QStringLiteral("0 - 0 deg"), QStringLiteral("1 - 270 deg"),
+                                   QStringLiteral("2 - 180 deg"), QStringLiteral("3 - 90 deg")},
+                                  this);
     QStringList ids;
     for (int i = 0; i < 8; ++i) ids << QStringLiteral("%1 - ID%1").arg(i);
-    ComboFontID = dropDown(this, "ComboFontID", ids);
+    ComboFontID = namedCombo("ComboFontID", ids, this);
 
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
+        return QtWindowHelpers::namedButton(name, QString::fromLatin1(text), this);
     };
     cmdLoadSysFont = button("cmdLoadSysFont", "Import System Font...");
     cmdConvert = button("cmdConvert", "Convert Font");

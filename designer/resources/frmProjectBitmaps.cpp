@@ -1,5 +1,7 @@
 #include "resources/frmProjectBitmaps.h"
 
+#include "platform/QtWindowHelpers.h"
+
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "platform/Ansi.h"
@@ -34,27 +36,8 @@ constexpr int PreviewSize = 128;
 constexpr int MaxPicked = 256;
 constexpr int MaxNamesPerLoad = 512;
 
-const char* const GaugeStyle = "QProgressBar { background-color: black; border: 1px solid gray; }"
-                               "QProgressBar::chunk { background-color: rgb(255, 0, 0); }";
-
 QLabel* captionLabel(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
-}
-
-QLabel* valueLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(64);
-    return l;
-}
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 // A single as its text: whole values without a decimal point.
@@ -129,7 +112,7 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(par
     for (QProgressBar* g : {PBCount, PBSize}) {
         g->setRange(0, 100);
         g->setValue(0);
-        g->setStyleSheet(QString::fromLatin1(GaugeStyle));
+        g->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
     }
     refillList();
     setFixedSize(sizeHint());
@@ -150,16 +133,16 @@ void frmProjectBitmaps::buildControls() {
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setFixedSize(PreviewSize, PreviewSize);
 
-    lblIndex = valueLabel("lblIndex", this);
-    lblUsed = valueLabel("lblUsed", this);
-    lblWidth = valueLabel("lblWidth", this);
-    lblHeight = valueLabel("lblHeight", this);
-    lblSize = valueLabel("lblSize", this);
-    lblBackStyle = valueLabel("lblBackStyle", this);
-    lblTransColorR = valueLabel("lblTransColorR", this);
-    lblTransColorG = valueLabel("lblTransColorG", this);
-    lblTransColorB = valueLabel("lblTransColorB", this);
-    lblColor = valueLabel("lblColor", this);
+    lblIndex = QtWindowHelpers::valueLabel("lblIndex", this, 64);
+    lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 64);
+    lblWidth = QtWindowHelpers::valueLabel("lblWidth", this, 64);
+    lblHeight = QtWindowHelpers::valueLabel("lblHeight", this, 64);
+    lblSize = QtWindowHelpers::valueLabel("lblSize", this, 64);
+    lblBackStyle = QtWindowHelpers::valueLabel("lblBackStyle", this, 64);
+    lblTransColorR = QtWindowHelpers::valueLabel("lblTransColorR", this, 64);
+    lblTransColorG = QtWindowHelpers::valueLabel("lblTransColorG", this, 64);
+    lblTransColorB = QtWindowHelpers::valueLabel("lblTransColorB", this, 64);
+    lblColor = QtWindowHelpers::valueLabel("lblColor", this, 64);
     lblColor->setMinimumWidth(24);
     lblColor->setAutoFillBackground(true);
 
@@ -184,9 +167,9 @@ void frmProjectBitmaps::buildControls() {
     for (QLabel* l : {lblTransColorR, lblTransColorG, lblTransColorB}) l->setMinimumWidth(36);
 
     auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
-    lblID = valueLabel("lblID", flash);
-    lblStartAddress = valueLabel("lblStartAddress", flash);
-    lblEndAddress = valueLabel("lblEndAddress", flash);
+    lblID = QtWindowHelpers::valueLabel("lblID", flash, 64);
+    lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", flash, 64);
+    lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", flash, 64);
     auto* flashGrid = new QGridLayout(flash);
     flashGrid->addWidget(captionLabel(QStringLiteral("Bitmap ID"), flash), 0, 0);
     flashGrid->addWidget(lblID, 0, 1);
@@ -199,17 +182,17 @@ void frmProjectBitmaps::buildControls() {
     ComboBackStyle = new QComboBox(backStyle);
     ComboBackStyle->setObjectName(QStringLiteral("ComboBackStyle"));
     ComboBackStyle->addItems({QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")});
-    cmdUpdate = button("cmdUpdate", QStringLiteral("Update Bitmap"), backStyle);
+    cmdUpdate = QtWindowHelpers::namedButton("cmdUpdate", QStringLiteral("Update Bitmap"), backStyle);
     auto* backStyleRow = new QHBoxLayout(backStyle);
     backStyleRow->addWidget(ComboBackStyle);
     backStyleRow->addWidget(cmdUpdate);
 
-    cmdAdd = button("cmdAdd", QStringLiteral("Load Bitmap..."), this);
-    cmdRemove = button("cmdRemove", QStringLiteral("Remove Bitmap"), this);
-    cmdRemoveAll = button("cmdRemoveAll", QStringLiteral("Remove All Bitmaps"), this);
+    cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Load Bitmap..."), this);
+    cmdRemove = QtWindowHelpers::namedButton("cmdRemove", QStringLiteral("Remove Bitmap"), this);
+    cmdRemoveAll = QtWindowHelpers::namedButton("cmdRemoveAll", QStringLiteral("Remove All Bitmaps"), this);
 
-    lblTotalCount = valueLabel("lblTotalCount", this);
-    lblTotalSize = valueLabel("lblTotalSize", this);
+    lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 64);
+    lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 64);
     auto* totals = new QGridLayout;
     totals->addWidget(captionLabel(QStringLiteral("Total Count"), this), 0, 0);
     totals->addWidget(lblTotalCount, 0, 1);
@@ -249,8 +232,8 @@ void frmProjectBitmaps::buildControls() {
     lblStatus->setMinimumWidth(300);
     lblHoldCtrlKey = new QLabel(QStringLiteral("Hold \"Ctrl\" key down to select multiple Bitmaps"), this);
     lblHoldCtrlKey->setObjectName(QStringLiteral("lblHoldCtrlKey"));
-    CmdClose = button("CmdClose", QStringLiteral("Close"), this);
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
+    CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
+    cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(Pic, 0, Qt::AlignHCenter);

@@ -1,5 +1,7 @@
 #include "resources/frmProjectFonts.h"
 
+#include "platform/QtWindowHelpers.h"
+
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
@@ -24,15 +26,6 @@ namespace {
 constexpr int PreviewSize = 128;
 constexpr Surface::Color White = 0xFFFFFF;
 
-QLabel* valueLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(90);
-    return l;
-}
-
 QProgressBar* gauge(QWidget* parent, const char* name) {
     auto* pb = new QProgressBar(parent);
     pb->setObjectName(QLatin1String(name));
@@ -41,8 +34,7 @@ QProgressBar* gauge(QWidget* parent, const char* name) {
     pb->setFixedWidth(24);
     pb->setMinimumHeight(120);
     // Red bar on black, as the usage gauges of the resource windows.
-    pb->setStyleSheet(QStringLiteral("QProgressBar { background-color: black; border: 1px solid gray; }"
-                                     "QProgressBar::chunk { background-color: rgb(255, 0, 0); }"));
+    pb->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
     return pb;
 }
 
@@ -91,21 +83,21 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setImage(pic_.image());
 
-    lblName = valueLabel(this, "lblName");
-    lblSize = valueLabel(this, "lblSize");
-    lblHeight = valueLabel(this, "lblHeight");
-    lblUsed = valueLabel(this, "lblUsed");
-    lblBold = valueLabel(this, "lblBold");
-    lblItalic = valueLabel(this, "lblItalic");
-    lblOrientation = valueLabel(this, "lblOrientation");
-    lblColorDepth = valueLabel(this, "lblColorDepth");
-    lblFirstChar = valueLabel(this, "lblFirstChar");
-    lblLastChar = valueLabel(this, "lblLastChar");
-    lblID = valueLabel(this, "lblID");
-    lblStartAddress = valueLabel(this, "lblStartAddress");
-    lblEndAddress = valueLabel(this, "lblEndAddress");
-    lblTotalCount = valueLabel(this, "lblTotalCount");
-    lblTotalSize = valueLabel(this, "lblTotalSize");
+    lblName = QtWindowHelpers::valueLabel("lblName", this, 90);
+    lblSize = QtWindowHelpers::valueLabel("lblSize", this, 90);
+    lblHeight = QtWindowHelpers::valueLabel("lblHeight", this, 90);
+    lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 90);
+    lblBold = QtWindowHelpers::valueLabel("lblBold", this, 90);
+    lblItalic = QtWindowHelpers::valueLabel("lblItalic", this, 90);
+    lblOrientation = QtWindowHelpers::valueLabel("lblOrientation", this, 90);
+    lblColorDepth = QtWindowHelpers::valueLabel("lblColorDepth", this, 90);
+    lblFirstChar = QtWindowHelpers::valueLabel("lblFirstChar", this, 90);
+    lblLastChar = QtWindowHelpers::valueLabel("lblLastChar", this, 90);
+    lblID = QtWindowHelpers::valueLabel("lblID", this, 90);
+    lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", this, 90);
+    lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", this, 90);
+    lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 90);
+    lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 90);
     lblMaxCount = redLabel(this, "lblMaxCount");
     lblMaxSize = redLabel(this, "lblMaxSize");
     lblStatus = redLabel(this, "lblStatus");

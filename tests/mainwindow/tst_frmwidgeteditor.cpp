@@ -346,7 +346,8 @@ private slots:
                  QColor(0, 255, 255));
         // The gauges are green bars on black, out of 64.
         const QString style = f.control<QProgressBar>("PBWidUsage")->styleSheet();
-        QVERIFY(style.contains(QStringLiteral("#000000")) && style.contains(QStringLiteral("#00FF00")));
+        QVERIFY(style.contains(QStringLiteral("background-color: black")));
+        QVERIFY(style.contains(QStringLiteral("background-color: #00ff00")));
         QCOMPARE(f.control<QProgressBar>("PBWidUsage")->maximum(), 64);
     }
 

@@ -1,5 +1,7 @@
 #include "widgets/common/frmWidgetDialog.h"
 
+#include "platform/QtWindowHelpers.h"
+
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "platform/Ansi.h"
@@ -44,28 +46,6 @@ public:
         return Ansi::canEncode(input) ? Acceptable : Invalid;
     }
 };
-
-QPushButton* button(const char* name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(minimumWidth);
-    return l;
-}
-
-QLineEdit* textBox(const char* name, QWidget* parent) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    return t;
-}
 
 QString number(int value) {
     return QString::number(value);
@@ -162,14 +142,14 @@ void frmWidgetDialog::buildCommonControls() {
 
     // "General"
     auto* general = new QWidget(SSTab1);
-    txtWidName = textBox("txtWidName", general);
+    txtWidName = QtWindowHelpers::namedLineEdit("txtWidName", general);
     txtWidName->setValidator(new AnsiValidator(txtWidName));
-    lblWidID = valueLabel("lblWidID", general);
-    lblWidCode = valueLabel("lblWidCode", general);
-    txtWidTop = textBox("txtWidTop", general);
-    txtWidLeft = textBox("txtWidLeft", general);
-    txtWidWidth = textBox("txtWidWidth", general);
-    txtWidHeight = textBox("txtWidHeight", general);
+    lblWidID = QtWindowHelpers::valueLabel("lblWidID", general);
+    lblWidCode = QtWindowHelpers::valueLabel("lblWidCode", general);
+    txtWidTop = QtWindowHelpers::namedLineEdit("txtWidTop", general);
+    txtWidLeft = QtWindowHelpers::namedLineEdit("txtWidLeft", general);
+    txtWidWidth = QtWindowHelpers::namedLineEdit("txtWidWidth", general);
+    txtWidHeight = QtWindowHelpers::namedLineEdit("txtWidHeight", general);
     auto* common = new QGridLayout;
     common->addWidget(new QLabel(QStringLiteral("Name"), general), 0, 0);
     common->addWidget(txtWidName, 0, 1, 1, 3);
@@ -205,7 +185,7 @@ void frmWidgetDialog::buildCommonControls() {
     auto* eventGrid = new QGridLayout(functionsFrame);
     ComboSoundEvent =
         addList(eventGrid, 0, 0, "ComboSoundEvent", QStringLiteral("Sound"), SoundEventEntries());
-    txtBeepDuration = textBox("txtBeepDuration", functionsFrame);
+    txtBeepDuration = QtWindowHelpers::namedLineEdit("txtBeepDuration", functionsFrame);
     eventGrid->addWidget(new QLabel(QStringLiteral("Buzzer Duration"), functionsFrame), 1, 0);
     eventGrid->addWidget(txtBeepDuration, 1, 1);
     eventGrid->addWidget(new QLabel(QStringLiteral("msec"), functionsFrame), 1, 2);
@@ -231,7 +211,7 @@ void frmWidgetDialog::buildCommonControls() {
     ComboFunctionByte->setParent(functionFrame);
     lblFunctionByteValue = new QLabel(QStringLiteral("Function Byte 0 ="), functionFrame);
     lblFunctionByteValue->setObjectName(QStringLiteral("lblFunctionByteValue"));
-    txtFunctionValue = textBox("txtFunctionValue", functionFrame);
+    txtFunctionValue = QtWindowHelpers::namedLineEdit("txtFunctionValue", functionFrame);
     txtFunctionValue->setMaxLength(3);
     auto* functionGrid = new QGridLayout(functionFrame);
     functionGrid->addWidget(List, 0, 0, 4, 1);
@@ -243,10 +223,10 @@ void frmWidgetDialog::buildCommonControls() {
     functionsLayout->addWidget(functionFrame);
     SSTab1->addTab(functions, QStringLiteral("Functions"));
 
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), this);
-    cmdEdit = button("cmdEdit", QStringLiteral("Edit"), this);
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"), this);
-    cmdClose = button("cmdClose", QStringLiteral("Close"), this);
+    cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdEdit = QtWindowHelpers::namedButton("cmdEdit", QStringLiteral("Edit"), this);
+    cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Add"), this);
+    cmdClose = QtWindowHelpers::namedButton("cmdClose", QStringLiteral("Close"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);
     auto* main = new QVBoxLayout(this);
@@ -523,12 +503,12 @@ WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, co
                                                   float WidgetRecord::*field) {
     WidgetColorButton c;
     c.field = field;
-    c.button = button(buttonName, QString(), this);
+    c.button = QtWindowHelpers::namedButton(buttonName, QString(), this);
     c.button->setFixedWidth(48);
     const QString stem = QStringLiteral("lbl") + QString::fromLatin1(labelStem);
-    c.red = valueLabel((stem + QLatin1Char('R')).toLatin1().constData(), this, 32);
-    c.green = valueLabel((stem + QLatin1Char('G')).toLatin1().constData(), this, 32);
-    c.blue = valueLabel((stem + QLatin1Char('B')).toLatin1().constData(), this, 32);
+    c.red = QtWindowHelpers::valueLabel((stem + QLatin1Char('R')).toLatin1().constData(), this, 32);
+    c.green = QtWindowHelpers::valueLabel((stem + QLatin1Char('G')).toLatin1().constData(), this, 32);
+    c.blue = QtWindowHelpers::valueLabel((stem + QLatin1Char('B')).toLatin1().constData(), this, 32);
     for (QLabel* l : {c.red, c.green, c.blue}) l->setMaximumWidth(48);
     if (grid) {
         grid->addWidget(new QLabel(caption, this), row, 0);
@@ -564,11 +544,11 @@ void frmWidgetDialog::createTextPanel(QGridLayout* grid, int row, const QString&
     txtWidText = new WidgetTextEdit(this);
     txtWidText->setObjectName(QStringLiteral("txtWidText"));
     txtWidText->setMaxLength(MaxWidgetTextLength);
-    lblNOL = valueLabel("lblNOL", this, 32);
-    lblNOC = valueLabel("lblNOC", this, 32);
-    lblTW = valueLabel("lblTW", this, 32);
-    lblTH = valueLabel("lblTH", this, 32);
-    cmdInsertChar = button("cmdInsertChar", QStringLiteral("Insert Character"), this);
+    lblNOL = QtWindowHelpers::valueLabel("lblNOL", this, 32);
+    lblNOC = QtWindowHelpers::valueLabel("lblNOC", this, 32);
+    lblTW = QtWindowHelpers::valueLabel("lblTW", this, 32);
+    lblTH = QtWindowHelpers::valueLabel("lblTH", this, 32);
+    cmdInsertChar = QtWindowHelpers::namedButton("cmdInsertChar", QStringLiteral("Insert Character"), this);
 
     auto* stats = new QHBoxLayout;
     for (auto [text, label] : {std::pair{"NOL", lblNOL}, std::pair{"NOC", lblNOC}, std::pair{"TW", lblTW},
@@ -611,16 +591,16 @@ void frmWidgetDialog::cmdInsertChar_Click() {
 
 QGroupBox* frmWidgetDialog::createBitmapPanel(const QString& title) {
     auto* frame = new QGroupBox(title, this);
-    cmdLoad = button("cmdLoad", QStringLiteral("Get Bitmap"), frame);
-    lblBitmapName = valueLabel("lblBitmapName", frame, 120);
-    lblBitmapWidth = valueLabel("lblBitmapWidth", frame);
-    lblBitmapHeight = valueLabel("lblBitmapHeight", frame);
-    lblBitmapBackStyle = valueLabel("lblBitmapBackStyle", frame, 80);
-    lblBitmapTransColorR = valueLabel("lblBitmapTransColorR", frame, 32);
-    lblBitmapTransColorG = valueLabel("lblBitmapTransColorG", frame, 32);
-    lblBitmapTransColorB = valueLabel("lblBitmapTransColorB", frame, 32);
-    lblTransColor = valueLabel("lblTransColor", frame, 24);
-    lblBitmapID = valueLabel("lblBitmapID", frame);
+    cmdLoad = QtWindowHelpers::namedButton("cmdLoad", QStringLiteral("Get Bitmap"), frame);
+    lblBitmapName = QtWindowHelpers::valueLabel("lblBitmapName", frame, 120);
+    lblBitmapWidth = QtWindowHelpers::valueLabel("lblBitmapWidth", frame);
+    lblBitmapHeight = QtWindowHelpers::valueLabel("lblBitmapHeight", frame);
+    lblBitmapBackStyle = QtWindowHelpers::valueLabel("lblBitmapBackStyle", frame, 80);
+    lblBitmapTransColorR = QtWindowHelpers::valueLabel("lblBitmapTransColorR", frame, 32);
+    lblBitmapTransColorG = QtWindowHelpers::valueLabel("lblBitmapTransColorG", frame, 32);
+    lblBitmapTransColorB = QtWindowHelpers::valueLabel("lblBitmapTransColorB", frame, 32);
+    lblTransColor = QtWindowHelpers::valueLabel("lblTransColor", frame, 24);
+    lblBitmapID = QtWindowHelpers::valueLabel("lblBitmapID", frame);
     Pic = new QLabel(frame);
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setFixedSize(PreviewSize, PreviewSize);
