@@ -425,6 +425,16 @@ void frmWidgetDialog::txtFunctionValue_Change() {
 
 // ---- buttons ----------------------------------------------------------------------------------------
 
+// The kind's own rules, then the bitmaps it needs; the first failure is shown.
+bool frmWidgetDialog::fieldsAreValid() {
+    if (!validate()) return false;
+    if (const auto message = missingBitmapMessage()) {
+        d_.ui->message(*message);
+        return false;
+    }
+    return true;
+}
+
 void frmWidgetDialog::cmdAdd_Click() {
     const WidgetDialogStatus status = core_.checkAdd();
     if (status != WidgetDialogStatus::FormGone) lblWidID->setText(number(core_.objectId()));
@@ -432,11 +442,7 @@ void frmWidgetDialog::cmdAdd_Click() {
         showMessage(status);
         return;
     }
-    if (!validate()) return;
-    if (const auto message = missingBitmapMessage()) {
-        d_.ui->message(*message);
-        return;
-    }
+    if (!fieldsAreValid()) return;
     core_.commitAdd([this](const WidgetRecord& work, WidgetRecord& target, bool adding) {
         writeKindFields(work, target, adding);
     });
@@ -450,11 +456,7 @@ void frmWidgetDialog::cmdEdit_Click() {
         showMessage(status);
         return;
     }
-    if (!validate()) return;
-    if (const auto message = missingBitmapMessage()) {
-        d_.ui->message(*message);
-        return;
-    }
+    if (!fieldsAreValid()) return;
     core_.commitEdit([this](const WidgetRecord& work, WidgetRecord& target, bool adding) {
         writeKindFields(work, target, adding);
     });

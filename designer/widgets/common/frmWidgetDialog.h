@@ -196,6 +196,7 @@ private:
     void ComboFunctionByte_Click();
     void txtFunctionValue_Change();
     void txtWidText_Change();
+    bool fieldsAreValid();
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdCancel_Click();
