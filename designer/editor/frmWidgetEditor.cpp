@@ -13,6 +13,7 @@
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
+#include "editor/frmWid_Screen.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -37,6 +38,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -45,6 +48,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <vector>
 
 #include <algorithm>
 
@@ -675,10 +679,23 @@ void frmWidgetEditor::mnuNewProject_Click() {
     newProject_->show();
 }
 
+// The property dialogs work on slots of the open project: they close before another project takes
+// its place. A dialog that cannot close now (it waits for the bitmap picker) stops the command.
+bool frmWidgetEditor::closePropertyDialogs() {
+    std::vector<QPointer<QWidget>> open;
+    if (frmWid_Screen* screen = OpenedScreenDialog(d_)) open.emplace_back(screen);
+    for (const auto& dialog : d_.WidgetDialogs.Open)
+        if (auto* w = qobject_cast<QWidget*>(dialog.data())) open.emplace_back(w);
+    bool allClosed = true;
+    for (const auto& w : open)
+        if (w && !w->close()) allClosed = false;
+    return allClosed;
+}
+
 void frmWidgetEditor::mnuOpenProject_Click() {
     if (fileBusy_ || !saveChangedProject()) return;
     const auto path = AskProjectOpenPath(d_);
-    if (!path) return;
+    if (!path || !closePropertyDialogs()) return;
     withProgress([&] { OpenProject(d_, *path); });
     if (d_.ProjectStatus == ProjectResult::Ok) {
         ResetEditorControls(d_);
@@ -697,7 +714,7 @@ void frmWidgetEditor::mnuSaveProjectAs_Click() {
 }
 
 void frmWidgetEditor::mnuCloseProject_Click() {
-    if (fileBusy_ || !saveChangedProject()) return;
+    if (fileBusy_ || !saveChangedProject() || !closePropertyDialogs()) return;
     NewProject(d_);
     ResetEditorControls(d_);
 }

@@ -12,6 +12,7 @@
 #include "core/frmProgress.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
+#include "editor/frmWid_Screen.h"
 #include "resources/frmFontEditor.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
@@ -565,6 +566,45 @@ private slots:
         QCOMPARE(opened(w), QStringLiteral("kind 11 edit 0 add -1 layer 2"));
         f.trigger("mnuAddScreen");
         QCOMPARE(opened(w), QStringLiteral("kind 11 edit 0 add -1 layer 0"));
+    }
+
+    // Property dialogs hold slots of the project they were opened on: they close with it.
+    void propertyDialogsCloseWithTheProject() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int slot = addWidget(d, 0, Kind::TextBox);
+        RebuildProjectTree(d, d.Tree);
+
+        auto openDialogs = [&] {
+            clickNode(*f.window, ScreenKey(0));
+            f.trigger("mnuEditObject");
+            clickNode(*f.window, WidgetKey(0, slot));
+            f.trigger("mnuEditObject");
+            QVERIFY(OpenedScreenDialog(d));
+            QVERIFY(d.WidgetDialogs.Open[Kind::TextBox]);
+        };
+        auto closed = [&] {
+            auto* textBox = qobject_cast<QWidget*>(d.WidgetDialogs.Open[Kind::TextBox].data());
+            return !OpenedScreenDialog(d) && (!textBox || !textBox->isVisible());
+        };
+
+        openDialogs();
+        f.trigger("mnuCloseProject");
+        QTRY_VERIFY(closed());
+
+        addWidget(d, 0, Kind::TextBox);
+        RebuildProjectTree(d, d.Tree);
+        openDialogs();
+        const QString path = f.dir.filePath(QStringLiteral("Other.pjt"));
+        f.ui.queueFile(path);
+        f.trigger("mnuSaveProjectAs");
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!closed()); // saving keeps them
+        f.ui.queueFiles({path});
+        f.trigger("mnuOpenProject");
+        QCOMPARE(d.ProjectStatus, std::int16_t(0));
+        QTRY_VERIFY(closed());
+        QVERIFY(f.ui.unscripted().empty());
     }
 
     void toolWindowsOpenOnce() {
