@@ -1,7 +1,6 @@
 #include "core/AllWidgets.h"
 
 #include "core/Designer.h"
-#include "core/TreeNodes.h"
 
 namespace {
 const std::string emptyName;
@@ -59,18 +58,22 @@ void ClearProjectTables(Designer& d) {
 }
 
 void DeleteAllScreens(Designer& d, ProjectTree& tree) {
+    // Every form's node goes with its widget nodes; the nodes are removed together, in one pass.
+    std::vector<std::string> nodes;
     for (int f = 0; f < MaxScreens; ++f) {
-        if (!d.ScreenTable[f].used()) continue;
-        RemoveScreenNode(d, tree, f);
-        d.ScreenTable[f].Name.clear();
+        auto& form = d.ScreenTable[f];
+        if (!form.used()) continue;
+        nodes.push_back(form.Key);
+        form.Name.clear();
         for (int w = 0; w < MaxWidgets; ++w) {
             auto& wid = d.Widget(f, w);
             if (!wid.used()) continue;
             // The node is looked up through the record's own Index.
-            if (validSlot(wid.Index)) RemoveWidgetNode(d, tree, f, wid.Index);
+            if (validSlot(wid.Index)) nodes.push_back(d.Widget(f, wid.Index).TreeKey);
             wid.Name.clear();
         }
     }
+    tree.remove(nodes);
 }
 
 void DeselectScreenWidgets(Designer& d) {

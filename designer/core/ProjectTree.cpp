@@ -37,15 +37,22 @@ bool ProjectTree::add(const std::string& parentKey, const TreeNode& node) {
 }
 
 void ProjectTree::remove(const std::string& key) {
-    if (!contains(key)) return;
-    // Collect the subtree; children always come after their parent in position order.
-    std::unordered_set<std::string> doomed{key};
+    remove(std::vector<std::string>{key});
+}
+
+void ProjectTree::remove(const std::vector<std::string>& keys) {
+    // Collect the subtrees in one pass: children always come after their parent in position order.
+    std::unordered_set<std::string> doomed;
+    std::vector<std::string> tops;
+    for (const auto& k : keys)
+        if (contains(k) && doomed.insert(k).second) tops.push_back(k);
+    if (doomed.empty()) return;
     for (const auto& n : nodes_)
-        if (doomed.count(n.ParentKey)) doomed.insert(n.Key);
+        if (!n.ParentKey.empty() && doomed.count(n.ParentKey)) doomed.insert(n.Key);
     std::erase_if(nodes_, [&](const TreeNode& n) { return doomed.count(n.Key) != 0; });
     for (const auto& k : doomed) marked_.erase(k);
     reindex();
-    emit nodeRemoved(QString::fromLatin1(key));
+    for (const auto& k : tops) emit nodeRemoved(QString::fromLatin1(k));
 }
 
 void ProjectTree::clear() {

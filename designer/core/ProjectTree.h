@@ -44,6 +44,8 @@ public:
     bool add(const std::string& parentKey, const TreeNode& node);
     // Removes the node and all its descendants; a missing key is not an error.
     void remove(const std::string& key);
+    // Removes several nodes (each with its descendants) in one pass; missing keys are skipped.
+    void remove(const std::vector<std::string>& keys);
     void clear();
     void setText(const std::string& key, const std::string& text);
     void setImage(const std::string& key, int image);
