@@ -6,6 +6,9 @@
 
 #include <array>
 
+struct ScreenRecord;
+struct WidgetRecord;
+
 struct MainWindowState {
     QString Caption;
     // Status bar panels 1..6 (index 0..5).
@@ -24,6 +27,11 @@ struct MainWindowState {
              {&lblWidName, &lblWidID, &lblWidCode, &lblWidX, &lblWidY, &lblObjWidth, &lblObjHeight})
             label->clear();
     }
+    // The seven labels for a highlighted widget: name, object ID, kind code, Left, Top, Width, Height.
+    void showWidgetLabels(const WidgetRecord& w);
+    // The labels for a highlighted form: its name (also as the current form), its number, its code,
+    // position 0, 0 and its size.
+    void showFormLabels(const ScreenRecord& s, int form);
     // Pointer position on the canvas in LCD pixels (frame "Current X,Y").
     QString lblMouseX;
     QString lblMouseY;

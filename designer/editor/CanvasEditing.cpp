@@ -398,14 +398,7 @@ void CanvasEditing::selectAt(int x, int y) {
         d_.CurrentWidgetName = w.Name;
         d_.SelectionActive = VbTrue;
 
-        auto& m = d_.Main;
-        m.lblWidName = Ansi::toUnicode(w.Name);
-        m.lblWidID = number(w.ObjectID);
-        m.lblWidCode = number(w.Kind);
-        m.lblWidX = number(w.Left);
-        m.lblWidY = number(w.Top);
-        m.lblObjWidth = number(w.Width);
-        m.lblObjHeight = number(w.Height);
+        d_.Main.showWidgetLabels(w);
         emit d_.events.mainWindowChanged();
 
         EnableObjectEditControls(d_);

@@ -78,15 +78,7 @@ bool addedFormStillThere(const Designer& d, const ScreenDialogState& s) {
 }
 
 void setLabels(Designer& d, const ScreenRecord& r, int form) {
-    const QString name = Ansi::toUnicode(r.Name);
-    d.Main.lblScreenName = name;
-    d.Main.lblWidName = name;
-    d.Main.lblWidID = QString::number(form);
-    d.Main.lblWidCode = QString::number(Kind::Form);
-    d.Main.lblWidX = QStringLiteral("0");
-    d.Main.lblWidY = QStringLiteral("0");
-    d.Main.lblObjWidth = QString::number(r.Width);
-    d.Main.lblObjHeight = QString::number(r.Height);
+    d.Main.showFormLabels(r, form);
     emit d.events.mainWindowChanged();
 }
 

@@ -1,0 +1,25 @@
+#include "core/MainWindowState.h"
+
+#include "core/AllWidgets.h"
+#include "platform/Ansi.h"
+
+void MainWindowState::showWidgetLabels(const WidgetRecord& w) {
+    lblWidName = Ansi::toUnicode(w.Name);
+    lblWidID = QString::number(w.ObjectID);
+    lblWidCode = QString::number(w.Kind);
+    lblWidX = QString::number(w.Left);
+    lblWidY = QString::number(w.Top);
+    lblObjWidth = QString::number(w.Width);
+    lblObjHeight = QString::number(w.Height);
+}
+
+void MainWindowState::showFormLabels(const ScreenRecord& s, int form) {
+    lblScreenName = Ansi::toUnicode(s.Name);
+    lblWidName = lblScreenName;
+    lblWidID = QString::number(form);
+    lblWidCode = QString::number(s.ObjectCode);
+    lblWidX = QStringLiteral("0");
+    lblWidY = QStringLiteral("0");
+    lblObjWidth = QString::number(s.Width);
+    lblObjHeight = QString::number(s.Height);
+}
