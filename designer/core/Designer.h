@@ -155,7 +155,6 @@ struct Designer {
     ProjectTree Tree;
     Surface Canvas; // the canvas picture box of the main window
 
-
     // Convenience access to WidgetTable(form, widget).
     WidgetRecord& Widget(int form, int widget) { return WidgetTable(form, widget); }
     const WidgetRecord& Widget(int form, int widget) const { return WidgetTable(form, widget); }

@@ -2,8 +2,7 @@
 
 #include "core/Designer.h"
 
-int ClearAudioTable(Designer& d)
-{
+int ClearAudioTable(Designer& d) {
     for (auto& a : d.AudioTable) a.FileName.clear();
     return 0;
 }
