@@ -443,7 +443,10 @@ void TestProjectFile::openFailuresChangeNothing() {
                   .screens
             : 0;
     if (damage == "lower-case magic") bytes.replace(2, 21, "velmortechnologypexta");
-    if (damage == "foreign file") bytes = QByteArray("PK\x03\x04 not a project at all", 27);
+    if (damage == "foreign file") {
+        static constexpr char foreign[] = "PK\x03\x04 not a project at all";
+        bytes = QByteArray(foreign, sizeof foreign - 1);
+    }
     if (damage == "empty file") bytes.clear();
     if (damage == "version V1.01") bytes.replace(25, 5, "V1.01");
     if (damage == "magic only") bytes.truncate(23);
