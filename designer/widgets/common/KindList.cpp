@@ -1,5 +1,6 @@
 #include "core/KindRegistry.h"
 #include "editor/Wid_Screen.h"
+#include "widgets/button/Wid_Button.h"
 #include "widgets/textbox/Wid_TextBox.h"
 
 namespace {
@@ -19,4 +20,5 @@ void setKind(KindRegistry& registry, int kind, DrawProc draw, TableBuilder prope
 void RegisterWidgetKinds(KindRegistry& registry) {
     RegisterScreenKind(registry);
     setKind(registry, Kind::TextBox, DrawTextBox, BuildTextBoxPropertyTable, BuildTextBoxCommandTable);
+    setKind(registry, Kind::Button, DrawButton, BuildButtonPropertyTable, BuildButtonCommandTable);
 }

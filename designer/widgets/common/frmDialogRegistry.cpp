@@ -2,6 +2,7 @@
 
 #include "core/KindRegistry.h"
 #include "editor/frmWid_Screen.h"
+#include "widgets/button/frmWid_Button.h"
 #include "widgets/textbox/frmWid_TextBox.h"
 
 namespace {
@@ -18,4 +19,5 @@ void setDialog(KindRegistry& registry, int kind, OpenDialogProc open) {
 void RegisterWidgetDialogs(KindRegistry& registry) {
     RegisterScreenDialog(registry);
     setDialog(registry, Kind::TextBox, OpenTextBoxDialog);
+    setDialog(registry, Kind::Button, OpenButtonDialog);
 }
