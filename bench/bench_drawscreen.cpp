@@ -1,11 +1,16 @@
 // DrawScreen of an 800 x 480 form with the grid on, at zoom 1 and 2: the full drawing that follows
 // every change of a form, and the selection path that repaints one widget over the stored picture.
 // The widgets are drawn by a simple kind registered for the benchmark: a filled box with a bevel.
+// Then the same form holding 64 real Buttons ("Standard" and "Simple", released and pressed, with
+// labels), and the "Clear" Button's blend and take-back of an 80 x 40 box.
 
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
+#include "resources/FontFile.h"
+#include "resources/FontTable.h"
+#include "widgets/button/Wid_Button.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +91,68 @@ void BM_DrawScreenSelected(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawScreenSelected)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Font slot 0 with every character a 6 x 8 block of ink, as a label font.
+void installBlockFont(Designer& d) {
+    FontRecord& f = d.FontTable[0];
+    f.FileTitle = "Blocks.pxf";
+    f.FaceName = "Blocks";
+    f.Height = 8;
+    for (int c = 0; c < FontFile::CharCount; ++c) {
+        auto at = [&](int byte) -> std::uint8_t& { return d.FontGlyphData[FontGlyphIndex(0, c, byte)]; };
+        at(0) = 1;
+        at(1) = static_cast<std::uint8_t>(c + 32);
+        at(2) = 6;
+        at(3) = 8;
+        for (int j = 5; j < FontFile::RecordSize; ++j) at(j) = 0xFF;
+        for (int r = 0; r < 8; ++r) at(5 + r) = 0x03; // ink where a bit is clear: the six left columns
+    }
+}
+
+// The form of makeDesigner holding 64 Buttons drawn by the Button's own draw procedure.
+std::unique_ptr<Designer> makeButtonForm(int zoom) {
+    auto d = makeDesigner(zoom, 64);
+    RegisterWidgetKinds(d->Kinds);
+    installBlockFont(*d);
+    for (int i = 0; i < 64; ++i) {
+        auto& w = d->Widget(0, i);
+        w.Kind = Kind::Button;
+        w.KindName = "Button";
+        w.Style = static_cast<std::int16_t>(i % 2 ? ButtonStyle::Simple : ButtonStyle::Standard);
+        w.Value = (i / 2) % 2;
+        w.Text = "OK " + std::to_string(i);
+        w.Font = 0;
+        w.OffsetX = w.OffsetY = 3;
+        w.BorderStyle = 1;
+        w.ForeColor = 0;
+        w.ExtraColorA = static_cast<float>(0xE0E0E0);
+        w.ExtraColorB = static_cast<float>(0xFFFF00);
+        w.ExtraColorC = static_cast<float>(0xFFFFFF);
+    }
+    return d;
+}
+
+void BM_DrawScreenButtons(benchmark::State& state) {
+    auto d = makeButtonForm(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DrawScreen(*d, d->Canvas, 0, 0);
+        benchmark::DoNotOptimize(d->Canvas.image().constBits());
+    }
+    state.SetLabel("64 Buttons");
+}
+// zoom
+BENCHMARK(BM_DrawScreenButtons)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearButtonPressAndRelease(benchmark::State& state) {
+    Surface canvas(800, 480, 0x808080);
+    for (auto _ : state) {
+        BlendButtonRect(canvas, 100, 100, 80, 40, 1, 1, static_cast<float>(0x0000FF));
+        BlendButtonRect(canvas, 100, 100, 80, 40, 0, 1, static_cast<float>(0x0000FF));
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    state.SetLabel("80 x 40 pixels");
+}
+BENCHMARK(BM_ClearButtonPressAndRelease)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // placement and clipping, the "Clear" blend and its take-back, zoom), its device tables and actions,
 // and the rules of its dialog (defaults, validation by style, what Add and Edit write).
 #include "WidgetFixtures.h"
+#include "core/DrawScreen.h"
+#include "core/Project.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
 #include "widgets/button/Wid_Button.h"
@@ -815,6 +817,61 @@ private slots:
         QCOMPARE(target.BitmapName[1], std::string("d.bmp"));
         QCOMPARE(target.BitmapName[2], std::string()); // all three entries are written
         QCOMPARE(target.BitmapSlot[0], -1);
+    }
+
+    // ---- project file -----------------------------------------------------------------------------
+
+    // A form of Buttons in every style is saved and opened again: every record comes back as it was,
+    // and the form draws the same.
+    void saveAndOpen() {
+        addBitmaps();
+        d().ObjectColors.ActiveButtonFace = float(ActiveFace);
+        for (int style = 0; style <= 4; ++style) {
+            WidgetRecord& w = button(style, 4 + 30 * style, 10, 24, 12, style % 2 ? "AB" : "B\r\nI");
+            w.Value = style == ButtonStyle::Clear ? 1 : style % 3;
+            w.PreviousState = style == ButtonStyle::Clear ? 1 : 0;
+            w.Type = 1;
+            w.Alignment = static_cast<std::int16_t>(style % 2);
+            w.ParamA = 1;
+            w.ParamX = 3;
+            w.ParamY = 250;
+            w.OffsetX = w.OffsetY = 2;
+            w.BackColor = float(rgb(255, 0, 0));
+            w.BorderStyle = 1;
+            w.ToggleEvent = 0;
+            w.TouchZone = 1;
+            w.TouchZoneOffset = 3;
+            w.NotifyHostEvent = 2;
+            w.SoundEvent = 25;
+            w.BeepDuration = 40;
+            w.FunctionCode = 17;
+            w.FunctionByte[7] = 255;
+            const char* names[] = {"up.bmp", "down.bmp", "off.bmp"};
+            for (int i = 0; i < 3; ++i) {
+                w.BitmapName.set(i, names[i]);
+                w.BitmapSlot[std::size_t(i)] = static_cast<std::int16_t>(i);
+            }
+        }
+        const QString path = dir_.filePath(QStringLiteral("Buttons.pjt"));
+        QVERIFY(SaveProjectTo(d(), path, QStringLiteral("Buttons.pjt")));
+
+        auto b = makeDesigner(dir_.path(), &ui_);
+        OpenProject(*b, path);
+        QCOMPARE(b->ProjectStatus, 0);
+        for (int slot = 0; slot < MaxWidgets; ++slot) QVERIFY(b->Widget(0, slot) == d().Widget(0, slot));
+        QCOMPARE(b->Widget(0, 2).Kind, Kind::Button);
+        QCOMPARE(b->Widget(0, 2).KindName, std::string("Button"));
+
+        Surface before(200, 60, Canvas), after(200, 60, Canvas);
+        for (int slot = 0; slot < 5; ++slot) {
+            DrawButton(d(), before, 0, slot, Kind::Button, 0);
+            DrawButton(*b, after, 0, slot, Kind::Button, 0);
+        }
+        QCOMPARE(after.image(), before.image());
+        QCOMPARE(boundsOf(after, UpPixels), QStringLiteral("4,10-7,12"));
+        QCOMPARE(boundsOf(after, DownPixels), QStringLiteral("34,10-37,12"));
+        QCOMPARE(boundsOf(after, ActiveFace), QStringLiteral("96,12-116,20"));
+        QCOMPARE(boundsOf(after, Pressed), QStringLiteral("125,11-147,21"));
     }
 };
 

@@ -19,7 +19,9 @@
 
 frmWid_Button::frmWid_Button(Designer& d, QWidget* parent)
     : frmWidgetDialog(d, Kind::Button, BuildButtonFunctionList, parent) {
-    QGridLayout* grid = kindGrid();
+    // The Button's own controls on the left, its bitmaps on the right.
+    auto* grid = new QGridLayout;
+    kindGrid()->addLayout(grid, 0, 0);
     ComboWidStyle =
         addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                 {QStringLiteral("0 - Bitmap"), QStringLiteral("1 - Bitmap And Label"),
@@ -74,7 +76,8 @@ frmWid_Button::frmWid_Button(Designer& d, QWidget* parent)
     auto* bitmapsLayout = new QVBoxLayout(bitmaps);
     bitmapsLayout->addWidget(ComboWidBitmap);
     bitmapsLayout->addWidget(createBitmapPanel(QString()));
-    grid->addWidget(bitmaps, 0, 6, 8, 1);
+    bitmapsLayout->addStretch(1);
+    kindGrid()->addWidget(bitmaps, 0, 1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style, [this] { ComboWidStyle_Click(); });
     bindList(ComboWidType, &WidgetRecord::Type);
@@ -122,6 +125,7 @@ void frmWid_Button::showKindValues() {
     txtLabelOffsetX->setText(QString::number(w.ParamX));
     txtLabelOffsetY->setText(QString::number(w.ParamY));
     txtWidText->setStoredText(w.Text);
+    showTextStats(); // also when the box held this text already
     selectEntry(ComboWidBitmap, selectedBitmapIndex_);
 }
 
