@@ -1,6 +1,9 @@
 #include "core/KindRegistry.h"
 #include "editor/Wid_Screen.h"
 #include "widgets/button/Wid_Button.h"
+#include "widgets/image/Wid_Image.h"
+#include "widgets/picturebox/Wid_PictureBox.h"
+#include "widgets/shape/Wid_Shape.h"
 #include "widgets/textbox/Wid_TextBox.h"
 
 namespace {
@@ -21,4 +24,8 @@ void RegisterWidgetKinds(KindRegistry& registry) {
     RegisterScreenKind(registry);
     setKind(registry, Kind::TextBox, DrawTextBox, BuildTextBoxPropertyTable, BuildTextBoxCommandTable);
     setKind(registry, Kind::Button, DrawButton, BuildButtonPropertyTable, BuildButtonCommandTable);
+    setKind(registry, Kind::PictureBox, DrawPictureBoxWidget, BuildPictureBoxPropertyTable,
+            BuildPictureBoxCommandTable);
+    setKind(registry, Kind::Image, DrawImageWidget, BuildImagePropertyTable, BuildImageCommandTable);
+    setKind(registry, Kind::Shape, DrawShapeWidget, BuildShapePropertyTable, BuildShapeCommandTable);
 }

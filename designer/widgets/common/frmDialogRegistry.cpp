@@ -3,6 +3,9 @@
 #include "core/KindRegistry.h"
 #include "editor/frmWid_Screen.h"
 #include "widgets/button/frmWid_Button.h"
+#include "widgets/image/frmWid_Image.h"
+#include "widgets/picturebox/frmWid_PictureBox.h"
+#include "widgets/shape/frmWid_Shape.h"
 #include "widgets/textbox/frmWid_TextBox.h"
 
 namespace {
@@ -20,4 +23,7 @@ void RegisterWidgetDialogs(KindRegistry& registry) {
     RegisterScreenDialog(registry);
     setDialog(registry, Kind::TextBox, OpenTextBoxDialog);
     setDialog(registry, Kind::Button, OpenButtonDialog);
+    setDialog(registry, Kind::PictureBox, OpenPictureBoxDialog);
+    setDialog(registry, Kind::Image, OpenImageDialog);
+    setDialog(registry, Kind::Shape, OpenShapeDialog);
 }

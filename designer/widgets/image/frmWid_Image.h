@@ -1,0 +1,45 @@
+#pragma once
+// "Object Properties [Image]": adds an Image to the current form, edits the current Image, or cancels
+// one just added. Its frames are picked all at once in click order; a browser shows each frame's
+// bitmap, and the first frame gives the Image its size.
+#include "widgets/common/frmWidgetDialog.h"
+
+class frmWid_Image : public frmWidgetDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
+    explicit frmWid_Image(Designer& d, QWidget* parent = nullptr);
+
+    QComboBox* ComboWidStyle = nullptr;
+    QComboBox* ComboWidType = nullptr;
+    QComboBox* ComboWidSpeed = nullptr;
+    QLineEdit* txtImageCount = nullptr;
+    QLineEdit* txtSimValue = nullptr;
+    QPushButton* CmdMinus = nullptr;
+    QLabel* lblFrameNumber = nullptr;
+    QPushButton* CmdPluse = nullptr;
+
+    // The frame the browser shows.
+    int shownFrame() const { return shownFrame_; }
+
+protected:
+    void kindSetup() override;
+    void setNewDefaults(WidgetRecord& work) override;
+    void noFreeSlot() override;
+    void afterLoad() override;
+    void showKindValues() override;
+    bool validate() override;
+    std::optional<QString> missingBitmapMessage() override;
+    void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
+
+private:
+    void cmdLoad_Click();
+    void browse(int step);
+    void showFrameNumber();
+
+    int shownFrame_ = 0;
+    bool sized_ = false;
+};
+
+// The opener the object toolbar and "Object Properties..." call for kind 9.
+void OpenImageDialog(Designer& d, QWidget* parent);

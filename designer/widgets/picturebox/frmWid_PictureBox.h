@@ -1,0 +1,40 @@
+#pragma once
+// "Object Properties [PictureBox]": adds a PictureBox to the current form, edits the current one, or
+// cancels one just added; its background bitmap is chosen with the picker and sets its size.
+#include "widgets/common/frmWidgetDialog.h"
+
+class frmWid_PictureBox : public frmWidgetDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
+    explicit frmWid_PictureBox(Designer& d, QWidget* parent = nullptr);
+
+    QComboBox* ComboWidBackStyle = nullptr;
+    QComboBox* ComboWidDrawType = nullptr;
+    QComboBox* ComboWidDrawWidth = nullptr;
+    QComboBox* ComboWidFont = nullptr;
+    QLabel* lblFontName = nullptr;
+    QComboBox* ComboBorderStyle = nullptr;
+    WidgetColorButton cmdBackColor;
+    WidgetColorButton cmdForeColor;
+    WidgetColorButton CmdBorderColor;
+    QComboBox* ComboWidBitmap = nullptr;
+    QPushButton* CmdRemove = nullptr;
+
+protected:
+    void setNewDefaults(WidgetRecord& work) override;
+    void afterLoad() override;
+    void showKindValues() override;
+    bool validate() override;
+    std::optional<QString> missingBitmapMessage() override;
+    void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
+
+private:
+    void ComboWidFont_Click();
+    void ComboWidBitmap_Click();
+    void cmdLoad_Click();
+    void CmdRemove_Click();
+};
+
+// The opener the object toolbar and "Object Properties..." call for kind 8.
+void OpenPictureBoxDialog(Designer& d, QWidget* parent);

@@ -1,0 +1,28 @@
+#pragma once
+// "Object Properties [Shape]": adds a Shape to the current form, edits the current Shape, or cancels
+// one just added. A new Shape is handed to the canvas to be dragged out rather than dropped.
+#include "widgets/common/frmWidgetDialog.h"
+
+class frmWid_Shape : public frmWidgetDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
+    explicit frmWid_Shape(Designer& d, QWidget* parent = nullptr);
+
+    QComboBox* ComboWidStyle = nullptr;
+    QComboBox* ComboWidDrawType = nullptr;
+    QComboBox* ComboWidDrawWidth = nullptr;
+    QComboBox* ComboBorderStyle = nullptr;
+    WidgetColorButton cmdForeColor;
+    WidgetColorButton CmdBorderColor;
+
+protected:
+    void kindSetup() override;
+    void setNewDefaults(WidgetRecord& work) override;
+    void showKindValues() override;
+    bool validate() override;
+    void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
+};
+
+// The opener the object toolbar and "Object Properties..." call for kind 10.
+void OpenShapeDialog(Designer& d, QWidget* parent);
