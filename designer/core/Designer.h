@@ -34,6 +34,7 @@ class DesignerEvents : public QObject {
 signals:
     void mainWindowChanged(); // caption, status panels, labels
     void canvasChanged();     // the canvas surface was drawn
+    void hardwareConfigChanged(); // HardwareConfig was replaced outside its own window
 };
 
 struct Designer {

@@ -1,5 +1,8 @@
 #include "platform/QtWindowHelpers.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
 #include <QWidget>
 
 namespace QtWindowHelpers {
@@ -81,6 +85,33 @@ QLineEdit* namedLineEdit(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     return e;
+}
+
+namespace {
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* box, int length) : QValidator(box), box_(box), length_(length) {}
+    State validate(QString& input, int&) const override {
+        return input.size() <= length_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* box_;
+    int length_;
+};
+} // namespace
+
+void limitTyping(QLineEdit* box, int length) {
+    box->setValidator(new TypingLimit(box, length));
+}
+
+void setSwatch(QWidget* control, float colour) {
+    const double v = std::nearbyint(static_cast<double>(colour));
+    const auto c = (std::isfinite(v) && v >= -2147483648.0 && v <= 4294967295.0)
+                       ? static_cast<std::uint32_t>(static_cast<std::int64_t>(v))
+                       : 0u;
+    const QColor q(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
+    control->setStyleSheet(QStringLiteral("background-color: %1;").arg(q.name()));
 }
 
 QString gaugeStyle(const QColor& bar) {

@@ -28,6 +28,11 @@ QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
 QLineEdit* namedLineEdit(const char* name, QWidget* parent);
+// Limits what the user types into a box to `length` characters; a longer text set from code stays
+// whole (and can be shortened by editing).
+void limitTyping(QLineEdit* box, int length);
+// Shows a designer colour (0x00BBGGRR, as the single it is held in) as the back colour of a control.
+void setSwatch(QWidget* control, float colour);
 // Style of a usage gauge: a bar of the given colour on black.
 QString gaugeStyle(const QColor& bar);
 

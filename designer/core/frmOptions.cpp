@@ -1,0 +1,100 @@
+#include "core/frmOptions.h"
+
+#include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
+#include "platform/UiHooks.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace QtWindowHelpers;
+
+namespace {
+const QStringList resolutions = {QStringLiteral("320 X 240"), QStringLiteral("480 X 272"),
+                                 QStringLiteral("640 X 240"), QStringLiteral("640 X 480"),
+                                 QStringLiteral("800 X 480")};
+const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.2 kb/sec"),
+                               QStringLiteral("38.4 kb/sec"), QStringLiteral("57.6 kb/sec"),
+                               QStringLiteral("115.2 kb/sec")};
+} // namespace
+
+frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* notice =
+        new QLabel(QStringLiteral("You need to restart the software for the new options to take place."), this);
+    notice->setObjectName(QStringLiteral("lblNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    auto* lcdFrame = new QGroupBox(QStringLiteral("LCD Starting Up Options"), this);
+    ComboResolution = namedCombo("ComboResolution", resolutions, lcdFrame);
+    auto* lcdRow = new QHBoxLayout(lcdFrame);
+    lcdRow->addWidget(new QLabel(QStringLiteral("Resolution"), lcdFrame));
+    lcdRow->addWidget(ComboResolution, 1);
+
+    auto* commFrame = new QGroupBox(QStringLiteral("Comm Starting Up Options"), this);
+    txtPortNumber = namedLineEdit("txtPortNumber", commFrame);
+    limitTyping(txtPortNumber, 3);
+    txtDeviceID = namedLineEdit("txtDeviceID", commFrame);
+    limitTyping(txtDeviceID, 3);
+    ComboBaudRate = namedCombo("ComboBaudRate", baudRates, commFrame);
+    auto* comm = new QGridLayout(commFrame);
+    comm->addWidget(new QLabel(QStringLiteral("Port Number"), commFrame), 0, 0);
+    comm->addWidget(txtPortNumber, 0, 1);
+    comm->addWidget(new QLabel(QStringLiteral("Device ID"), commFrame), 1, 0);
+    comm->addWidget(txtDeviceID, 1, 1);
+    comm->addWidget(new QLabel(QStringLiteral("Baud Rate"), commFrame), 2, 0);
+    comm->addWidget(ComboBaudRate, 2, 1);
+
+    cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
+    cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notice);
+    layout->addWidget(lcdFrame);
+    layout->addWidget(commFrame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the resolution is locked to 640 x 480, whatever Options.inc holds.
+    pending_ = LoadOptionsPending(d_);
+    ComboResolution->setEnabled(false);
+    ComboResolution->setCurrentIndex(3);
+    pending_.ResolutionType = 3;
+    if (pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size())
+        ComboBaudRate->setCurrentIndex(pending_.BaudIndex);
+    else
+        ComboBaudRate->setCurrentIndex(-1);
+    txtPortNumber->setText(QString::number(pending_.ComPort));
+    txtDeviceID->setText(QString::number(pending_.DeviceId));
+
+    connect(ComboBaudRate, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    centreOnScreen(this);
+}
+
+void frmOptions::cmdOK_Click() {
+    const QString message = CommitOptions(d_, pending_, txtPortNumber->text(), txtDeviceID->text());
+    if (!message.isEmpty()) {
+        d_.ui->message(message);
+        return;
+    }
+    close();
+}

@@ -1,0 +1,275 @@
+#include "core/frmProjectProperties.h"
+
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/QtWindowHelpers.h"
+#include "platform/UiHooks.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+using namespace QtWindowHelpers;
+
+namespace {
+
+const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.2 kb/sec"),
+                               QStringLiteral("38.4 kb/sec"), QStringLiteral("57.6 kb/sec"),
+                               QStringLiteral("115.2 kb/sec")};
+const QStringList hardwareCaptions = {QStringLiteral("Product #"), QStringLiteral("Main Controller"),
+                                      QStringLiteral("Graphic Controller"), QStringLiteral("Flash Memory")};
+const QStringList lcdCaptions = {QStringLiteral("Part #"),
+                                 QStringLiteral("Manufacturer"),
+                                 QStringLiteral("Touch Screen Type"),
+                                 QStringLiteral("Touch Screen Controller"),
+                                 QStringLiteral("BackLight Type"),
+                                 QStringLiteral("Size"),
+                                 QStringLiteral("Horizontal Resoultion"),
+                                 QStringLiteral("Vertical Resoultion")};
+
+QTableWidget* namedGrid(const char* name, QWidget* parent) {
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+// Caption column a third of the width, values left and centred vertically.
+void setupGrid(QTableWidget* grid, const QStringList& captions) {
+    grid->clear();
+    grid->setRowCount(static_cast<int>(captions.size()));
+    grid->setColumnCount(2);
+    grid->setColumnWidth(0, 170);
+    for (int row = 0; row < captions.size(); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(captions[row]));
+        auto* value = new QTableWidgetItem;
+        value->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setItem(row, 1, value);
+    }
+    grid->resizeRowsToContents();
+    int height = 2 * grid->frameWidth();
+    for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
+    grid->setFixedHeight(height);
+}
+
+void setGridValues(QTableWidget* grid, const std::initializer_list<std::string>& values) {
+    int row = 0;
+    for (const std::string& v : values) grid->item(row++, 1)->setText(Ansi::toUnicode(v));
+}
+
+QString kbText(float value) {
+    return QString::number(static_cast<std::int32_t>(value));
+}
+
+} // namespace
+
+frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+    setObjectName(QStringLiteral("frmProjectProperties"));
+    setWindowTitle(QStringLiteral("Project Properties"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* hardwareTab = new QWidget;
+    auto* hardwareFrame = new QGroupBox(QStringLiteral("Target Hardware Options"), hardwareTab);
+    List = new QListWidget(hardwareFrame);
+    List->setObjectName(QStringLiteral("List"));
+    FG = namedGrid("FG", hardwareFrame);
+    auto* hwLayout = new QVBoxLayout(hardwareFrame);
+    hwLayout->addWidget(List);
+    hwLayout->addWidget(FG);
+    (new QVBoxLayout(hardwareTab))->addWidget(hardwareFrame);
+    SSTab1->addTab(hardwareTab, QStringLiteral("Hardware"));
+
+    auto* lcdTab = new QWidget;
+    auto* lcdFrame = new QGroupBox(QStringLiteral("LCD Options"), lcdTab);
+    ListLCD = new QListWidget(lcdFrame);
+    ListLCD->setObjectName(QStringLiteral("ListLCD"));
+    FGLCD = namedGrid("FGLCD", lcdFrame);
+    auto* lcdLayout = new QVBoxLayout(lcdFrame);
+    lcdLayout->addWidget(ListLCD);
+    lcdLayout->addWidget(FGLCD);
+    (new QVBoxLayout(lcdTab))->addWidget(lcdFrame);
+    SSTab1->addTab(lcdTab, QStringLiteral("LCD"));
+
+    auto* commTab = new QWidget;
+    auto* commFrame = new QGroupBox(QStringLiteral("Comm Options"), commTab);
+    txtComPort = namedLineEdit("txtComPort", commFrame);
+    limitTyping(txtComPort, 3);
+    txtDeviceID = namedLineEdit("txtDeviceID", commFrame);
+    limitTyping(txtDeviceID, 3);
+    ComboBR = namedCombo("ComboBR", baudRates, commFrame);
+    auto* comm = new QGridLayout(commFrame);
+    comm->addWidget(new QLabel(QStringLiteral("Port Number"), commFrame), 0, 0);
+    comm->addWidget(txtComPort, 0, 1);
+    comm->addWidget(new QLabel(QStringLiteral("Device ID"), commFrame), 1, 0);
+    comm->addWidget(txtDeviceID, 1, 1);
+    comm->addWidget(new QLabel(QStringLiteral("Baud Rate"), commFrame), 2, 0);
+    comm->addWidget(ComboBR, 2, 1);
+    auto* commLayout = new QVBoxLayout(commTab);
+    commLayout->addWidget(commFrame);
+    commLayout->addStretch();
+    SSTab1->addTab(commTab, QStringLiteral("Communication"));
+
+    auto* miscTab = new QWidget;
+    auto* fbFrame = new QGroupBox(QStringLiteral("Frame Buffer Options"), miscTab);
+    txtScreenFBS = namedLineEdit("txtScreenFBS", fbFrame);
+    txtWindow1FBS = namedLineEdit("txtWindow1FBS", fbFrame);
+    txtWindow2FBS = namedLineEdit("txtWindow2FBS", fbFrame);
+    auto* fb = new QGridLayout(fbFrame);
+    const std::array<std::pair<QString, QLineEdit*>, 3> fbRows = {
+        {{QStringLiteral("Screen Frame Buffer Size"), txtScreenFBS},
+         {QStringLiteral("Window1 Frame Buffer Size"), txtWindow1FBS},
+         {QStringLiteral("Window2 Frame Buffer Size"), txtWindow2FBS}}};
+    for (int row = 0; row < 3; ++row) {
+        fb->addWidget(new QLabel(fbRows[static_cast<std::size_t>(row)].first, fbFrame), row, 0);
+        fb->addWidget(fbRows[static_cast<std::size_t>(row)].second, row, 1);
+        fb->addWidget(new QLabel(QStringLiteral("KByte"), fbFrame), row, 2);
+    }
+    auto* depthFrame = new QGroupBox(QStringLiteral("Color Depth Options"), miscTab);
+    ComboColorDepth =
+        namedCombo("ComboColorDepth", {QStringLiteral("16 bpp"), QStringLiteral("32 bpp")}, depthFrame);
+    auto* depth = new QHBoxLayout(depthFrame);
+    depth->addWidget(new QLabel(QStringLiteral("Color Depth"), depthFrame));
+    depth->addWidget(ComboColorDepth, 1);
+    auto* miscLayout = new QVBoxLayout(miscTab);
+    miscLayout->addWidget(fbFrame);
+    miscLayout->addWidget(depthFrame);
+    miscLayout->addStretch();
+    SSTab1->addTab(miscTab, QStringLiteral("Miscellaneous"));
+
+    cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
+    cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    layout->addLayout(buttons);
+    setMinimumWidth(520);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load.
+    SSTab1->setCurrentIndex(0);
+    ComboColorDepth->setEnabled(false);
+    ComboColorDepth->setCurrentIndex(0);
+    txtScreenFBS->setEnabled(false);
+    txtWindow1FBS->setEnabled(false);
+    txtWindow2FBS->setEnabled(false);
+    SetupHardwareGrid();
+    SetupLcdGrid();
+    if (d_.HardwareListCount > 0) FillHardwareList();
+    if (d_.LcdListCount > 0) FillLcdList();
+    pending_ = LoadProjectPropertiesPending(d_);
+    txtComPort->setText(QString::number(pending_.ComPort));
+    txtDeviceID->setText(QString::number(pending_.DeviceId));
+    ComboBR->setCurrentIndex(pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size() ? pending_.BaudIndex
+                                                                                             : -1);
+    if (pending_.HardwareIndex >= 0 && pending_.HardwareIndex < List->count()) {
+        List->setCurrentRow(pending_.HardwareIndex);
+        List_Click();
+    }
+    if (pending_.LcdIndex >= 0 && pending_.LcdIndex < ListLCD->count()) {
+        ListLCD->setCurrentRow(pending_.LcdIndex);
+        ListLCD_Click();
+    }
+
+    connect(List, &QListWidget::itemClicked, this, [this] { List_Click(); });
+    connect(ListLCD, &QListWidget::itemClicked, this, [this] { ListLCD_Click(); });
+    connect(ComboBR, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmProjectProperties::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    centreOnScreen(this);
+}
+
+void frmProjectProperties::SetupHardwareGrid() {
+    setupGrid(FG, hardwareCaptions);
+}
+
+void frmProjectProperties::SetupLcdGrid() {
+    setupGrid(FGLCD, lcdCaptions);
+}
+
+void frmProjectProperties::FillHardwareList() {
+    List->clear();
+    for (int i = 0; i < d_.HardwareListCount && i < static_cast<int>(d_.HardwareList.size()); ++i)
+        List->addItem(Ansi::toUnicode(d_.HardwareList[static_cast<std::size_t>(i)].ProductNumber));
+}
+
+void frmProjectProperties::FillLcdList() {
+    ListLCD->clear();
+    for (int i = 0; i < d_.LcdListCount && i < static_cast<int>(d_.LcdList.size()); ++i)
+        ListLCD->addItem(Ansi::toUnicode(d_.LcdList[static_cast<std::size_t>(i)].PartNumber));
+}
+
+void frmProjectProperties::ShowHardwareEntry() {
+    const int row = List->currentRow();
+    if (row < 0 || row >= static_cast<int>(d_.HardwareList.size())) return;
+    const auto& e = d_.HardwareList[static_cast<std::size_t>(row)];
+    setGridValues(FG, {e.ProductNumber, e.MainController, e.GraphicController, e.FlashMemory});
+}
+
+void frmProjectProperties::ShowLcdEntry() {
+    const int row = ListLCD->currentRow();
+    if (row < 0 || row >= static_cast<int>(d_.LcdList.size())) return;
+    const auto& e = d_.LcdList[static_cast<std::size_t>(row)];
+    setGridValues(FGLCD, {e.PartNumber, e.Manufacturer, e.TouchScreenType, e.TouchScreenController,
+                          e.BackLightType, e.Size, e.HorizontalResolution, e.VerticalResolution});
+}
+
+void frmProjectProperties::showFrameBufferSizes() {
+    txtScreenFBS->setText(kbText(d_.ScreenFrameBufferKB));
+    txtWindow1FBS->setText(kbText(d_.Window1FrameBufferKB));
+    txtWindow2FBS->setText(kbText(d_.Window2FrameBufferKB));
+}
+
+void frmProjectProperties::List_Click() {
+    if (List->currentRow() < 0) return;
+    ShowHardwareEntry();
+    ChooseHardwareEntry(d_, pending_, List->currentRow());
+    showFrameBufferSizes();
+}
+
+void frmProjectProperties::ListLCD_Click() {
+    if (ListLCD->currentRow() < 0) return;
+    ShowLcdEntry();
+    ChooseLcdEntry(d_, pending_, ListLCD->currentRow());
+    showFrameBufferSizes();
+}
+
+void frmProjectProperties::cmdOK_Click() {
+    const QString message = CommitProjectProperties(d_, pending_, txtComPort->text(), txtDeviceID->text());
+    if (!message.isEmpty()) {
+        d_.ui->message(message);
+        return;
+    }
+    committed_ = true;
+    close();
+}
+
+void frmProjectProperties::closeEvent(QCloseEvent* event) {
+    if (!committed_) CancelProjectProperties(d_, pending_);
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,499 @@
+// The Options, Project Properties and Hardware Configuration windows against the records and
+// Options.inc: what OK, Cancel and the close box change, and every range message.
+#include "StartupFixture.h"
+#include "core/MainCode.h"
+#include "core/SettingsFiles.h"
+#include "core/SettingsForms.h"
+#include "core/frmHardwareConfig.h"
+#include "core/frmOptions.h"
+#include "core/frmProjectProperties.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QLineEdit* box(QWidget* w, const char* name) {
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    if (!e) qFatal("no box %s", name);
+    return e;
+}
+
+template <typename T>
+T* child(QWidget* w, const char* name) {
+    auto* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+// A window on the heap, as the program opens it; deleted at the end of the scope when its close did
+// not already delete it.
+template <typename W>
+struct Opened {
+    QPointer<W> w;
+    explicit Opened(Designer& d) : w(new W(d)) { w->show(); }
+    ~Opened() { delete w.data(); }
+    W* operator->() const { return w.data(); }
+    W* get() const { return w.data(); }
+    bool open() const { return w && w->isVisible(); }
+};
+
+} // namespace
+
+class TestSettingsForms : public QObject {
+    Q_OBJECT
+
+    // A started designer with the shipped settings files.
+    static void start(StartupFixture& f) {
+        f.installAllShipped();
+        InitDefaults(*f.d);
+        f.ui.clear();
+    }
+
+private slots:
+    // ---- Options ----------------------------------------------------------------------------------
+
+    void optionsOk_data() {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("storedPort");
+        QTest::newRow("accepted 255 and 1") << "255" << "1" << "" << 255;
+        QTest::newRow("port 0") << "0" << "16" << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port 256") << "256" << "16" << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port empty") << "" << "16" << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port letters") << "ab" << "16" << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("1.5 rounds to 2") << "1.5" << "16" << "" << 2;
+        QTest::newRow("2.5 rounds to 2") << "2.5" << "16" << "" << 2;
+        QTest::newRow("0.4 rounds to 0") << "0.4" << "16" << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("device letters") << "12" << "xy" << "DeviceID must be a number from 1 to 255." << 7;
+        QTest::newRow("device 256") << "12" << "256" << "DeviceID must be a number from 1 to 255." << 7;
+    }
+    void optionsOk() {
+        QFETCH(QString, port);
+        QFETCH(QString, device);
+        QFETCH(QString, message);
+        QFETCH(int, storedPort);
+        StartupFixture f;
+        f.write(QStringLiteral("Options.inc"), optionsFile("4", "7", "4", "16"));
+        f.installShipped(QStringLiteral("Hardware.inc"));
+        f.installShipped(QStringLiteral("LCD.inc"));
+        InitDefaults(*f.d);
+        f.ui.clear();
+        const QByteArray before = readFile(f.path(QStringLiteral("Options.inc")));
+        const std::int16_t runningPort = f.d->ComPortNumber;
+
+        QPointer<frmOptions> w = new frmOptions(*f.d);
+        w->show();
+        QCOMPARE(w->ComboResolution->currentText(), QStringLiteral("640 X 480"));
+        QVERIFY(!w->ComboResolution->isEnabled());
+        QCOMPARE(w->txtPortNumber->text(), QStringLiteral("7"));
+        QCOMPARE(w->ComboBaudRate->currentText(), QStringLiteral("115.2 kb/sec"));
+        w->txtPortNumber->setText(port);
+        w->txtDeviceID->setText(device);
+        w->cmdOK->click();
+        QCoreApplication::processEvents();
+
+        if (message.isEmpty()) {
+            QVERIFY(f.ui.messages().isEmpty());
+            QVERIFY(w.isNull() || !w->isVisible());
+            QCOMPARE(int(f.d->OptionsRecord.ComPort), storedPort);
+            QCOMPARE(int(f.d->OptionsRecord.ResolutionType), 3); // the locked resolution
+            const QByteArray expected =
+                optionsFile("3", QByteArray::number(storedPort), "4", device.toLatin1());
+            QCOMPARE(readFile(f.path(QStringLiteral("Options.inc"))), expected);
+        } else {
+            QCOMPARE(f.ui.messages(), QStringList{message});
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(int(f.d->OptionsRecord.ComPort), 7); // nothing committed
+            QCOMPARE(readFile(f.path(QStringLiteral("Options.inc"))), before);
+        }
+        QCOMPARE(f.d->ComPortNumber, runningPort); // the running designer keeps its port
+        delete w;
+    }
+
+    void optionsCancelAndBaud() {
+        StartupFixture f;
+        start(f);
+        const QByteArray before = readFile(f.path(QStringLiteral("Options.inc")));
+        const OptionsRecordType record = f.d->OptionsRecord;
+        {
+            Opened<frmOptions> w(*f.d);
+            w->txtPortNumber->setText(QStringLiteral("9"));
+            w->cmdCancel->click();
+        }
+        QCOMPARE(f.d->OptionsRecord, record);
+        QCOMPARE(readFile(f.path(QStringLiteral("Options.inc"))), before);
+
+        Opened<frmOptions> w(*f.d);
+        w->ComboBaudRate->setCurrentIndex(0);
+        emit w->ComboBaudRate->activated(0);
+        w->cmdOK->click();
+        QCOMPARE(int(f.d->OptionsRecord.BaudIndex), 0);
+        QVERIFY(readFile(f.path(QStringLiteral("Options.inc"))).contains("\r\n0\r\n16\r\n"));
+    }
+
+    void optionsWriteFailureKeepsOldFileAndRecord() {
+        StartupFixture f;
+        start(f);
+        // A folder where the file should be: the write fails.
+        QVERIFY(QFile::remove(f.path(QStringLiteral("Options.inc"))));
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("Options.inc")));
+        const OptionsRecordType record = f.d->OptionsRecord;
+        QPointer<frmOptions> w = new frmOptions(*f.d);
+        w->show();
+        w->txtPortNumber->setText(QStringLiteral("12"));
+        w->cmdOK->click();
+        QCOMPARE(f.ui.messages().size(), 1);
+        QVERIFY(f.ui.messages().first().contains(QStringLiteral("Options.inc")));
+        QCOMPARE(f.d->OptionsRecord, record);
+        QVERIFY(w && w->isVisible());
+        delete w;
+    }
+
+    // ---- Project Properties -------------------------------------------------------------------------
+
+    void projectPropertiesLoadShowsTheModule() {
+        StartupFixture f;
+        start(f);
+        Opened<frmProjectProperties> w(*f.d);
+        QCOMPARE(w->SSTab1->currentIndex(), 0);
+        QCOMPARE(w->List->count(), int(f.d->HardwareList.size()));
+        QCOMPARE(w->ListLCD->count(), int(f.d->LcdList.size()));
+        QCOMPARE(w->List->currentRow(), int(f.d->ModuleSettings.HardwareIndex));
+        QCOMPARE(w->FG->item(0, 0)->text(), QStringLiteral("Product #"));
+        QCOMPARE(w->FGLCD->item(6, 0)->text(), QStringLiteral("Horizontal Resoultion"));
+        QVERIFY(!w->txtScreenFBS->isEnabled());
+        QCOMPARE(w->ComboColorDepth->currentText(), QStringLiteral("16 bpp"));
+        QCOMPARE(w->txtScreenFBS->text(), QStringLiteral("600"));
+        QCOMPARE(w->txtWindow1FBS->text(), QStringLiteral("350"));
+        QCOMPARE(w->txtWindow2FBS->text(), QStringLiteral("74"));
+    }
+
+    void projectPropertiesOkAt800x480() {
+        StartupFixture f;
+        start(f);
+        f.d->ProjectChanged = false;
+        // The LCD entry of 800 x 480.
+        int lcd = -1;
+        for (int i = 0; i < int(f.d->LcdList.size()); ++i)
+            if (f.d->LcdList[i].HorizontalResolution.rfind("800", 0) == 0 &&
+                f.d->LcdList[i].VerticalResolution.rfind("480", 0) == 0)
+                lcd = i;
+        QVERIFY(lcd >= 0);
+        Opened<frmProjectProperties> w(*f.d);
+        w->ListLCD->setCurrentRow(lcd);
+        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
+        QCOMPARE(w->txtScreenFBS->text(), QStringLiteral("750"));
+        w->txtComPort->setText(QStringLiteral("3"));
+        w->cmdOK->click();
+        const auto& m = f.d->ModuleSettings;
+        QCOMPARE(int(m.ResolutionType), 4);
+        QCOMPARE(int(m.LcdWidth), 800);
+        QCOMPARE(m.ScreenFrameBufferKB, 750.0f);
+        QCOMPARE(m.Window1FrameBufferKB, 200.0f);
+        QCOMPARE(m.Window2FrameBufferKB, 74.0f);
+        QCOMPARE(int(m.ComPort), 3);
+        QCOMPARE(int(f.d->ComPortNumber), 3);
+        QCOMPARE(int(m.LcdIndex), lcd);
+        QCOMPARE(f.d->Canvas.width(), 800 * f.d->ZoomFactor);
+        // The LCD's timing went into the hardware configuration.
+        const auto& e = f.d->LcdList[lcd];
+        QCOMPARE(int(f.d->HardwareConfig.HPW), int(TimingValue(e.Timing[3])));
+        QCOMPARE(int(f.d->HardwareConfig.VP), int(TimingValue(e.Timing[12])));
+        QVERIFY(f.d->ProjectChanged);
+    }
+
+    void projectPropertiesRefusals_data() {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("port letters") << "abc" << "16" << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port 300") << "300" << "16" << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port 0.4 rounds to 0") << "0.4" << "16" << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port empty") << "" << "16" << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("device 0") << "7" << "0" << "Comm Device ID must be a number from 1 to 255";
+        QTest::newRow("device letters") << "7" << "x" << "Comm Device ID must be a number from 1 to 255";
+    }
+    void projectPropertiesRefusals() {
+        QFETCH(QString, port);
+        QFETCH(QString, device);
+        QFETCH(QString, message);
+        StartupFixture f;
+        start(f);
+        const ModuleSettingsRecord before = f.d->ModuleSettings;
+        const HardwareConfigRecord config = f.d->HardwareConfig;
+        QPointer<frmProjectProperties> w = new frmProjectProperties(*f.d);
+        w->show();
+        w->txtComPort->setText(port);
+        w->txtDeviceID->setText(device);
+        w->cmdOK->click();
+        QCOMPARE(f.ui.messages(), QStringList{message});
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(f.d->ModuleSettings, before);
+        QCOMPARE(f.d->HardwareConfig, config);
+        delete w;
+    }
+
+    void projectPropertiesCancelRestoresFrameBuffers() {
+        StartupFixture f;
+        start(f);
+        const float screen = f.d->ScreenFrameBufferKB;
+        const ModuleSettingsRecord before = f.d->ModuleSettings;
+        auto* w = new frmProjectProperties(*f.d);
+        w->show();
+        w->ListLCD->setCurrentRow(w->ListLCD->count() - 1);
+        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
+        w->close(); // the close box acts as Cancel
+        QCOMPARE(f.d->ScreenFrameBufferKB, screen);
+        QCOMPARE(f.d->ModuleSettings, before);
+    }
+
+    void projectPropertiesChoices() {
+        StartupFixture f;
+        start(f);
+        ProjectPropertiesPending p = LoadProjectPropertiesPending(*f.d);
+        // A hardware choice after an LCD choice puts the touch type back to 1.
+        p.TouchType = 3;
+        ChooseHardwareEntry(*f.d, p, 0);
+        QCOMPARE(int(p.TouchType), 1);
+        QCOMPARE(int(p.FlashIndex), 0);
+        ChooseHardwareEntry(*f.d, p, 1);
+        QCOMPARE(int(p.FlashIndex), 1);
+        // An LCD with "-" resolutions keeps the resolution type; an entry out of the list does nothing.
+        f.d->LcdList.push_back(f.d->LcdList[0]);
+        f.d->LcdList.back().HorizontalResolution = "-";
+        f.d->LcdList.back().TouchScreenType = "Unknown";
+        p.ResolutionType = 2;
+        p.TouchType = 1;
+        ChooseLcdEntry(*f.d, p, int(f.d->LcdList.size()) - 1);
+        QCOMPARE(int(p.ResolutionType), 2);
+        QCOMPARE(int(p.TouchType), 1);
+        const auto copy = p.PartNumber;
+        ChooseLcdEntry(*f.d, p, int(f.d->LcdList.size()));
+        QCOMPARE(p.PartNumber, copy);
+    }
+
+    void projectPropertiesWithoutLcdEntrySkipsTiming() {
+        StartupFixture f;
+        start(f);
+        f.d->ModuleSettings.LcdIndex = static_cast<std::int16_t>(f.d->LcdList.size()); // no such entry
+        f.d->HardwareConfig.HPW = 11;
+        Opened<frmProjectProperties> w(*f.d);
+        QCOMPARE(w->ListLCD->currentRow(), -1);
+        w->cmdOK->click();
+        QCOMPARE(int(f.d->HardwareConfig.HPW), 11);
+    }
+
+    void timingValues_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "41" << 41;
+        QTest::newRow("leading number") << "2 pixel" << 2;
+        QTest::newRow("half to even") << "2.5" << 2;
+        QTest::newRow("too large") << "70000" << 32767;
+        QTest::newRow("too small") << "-70000" << -32768;
+        QTest::newRow("no number") << "x" << 0;
+    }
+    void timingValues() {
+        QFETCH(QString, text);
+        QTEST(int(TimingValue(text.toStdString())), "value");
+    }
+
+    // ---- Hardware Configuration ---------------------------------------------------------------------
+
+    void hardwareMessages_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* tag, const char* control, const char* text, const char* message) {
+            QTest::newRow(tag) << QString::fromLatin1(control) << QString::fromLatin1(text)
+                               << QString::fromLatin1(message);
+        };
+        row("HPW 0", "txtHPW", "0", "Invalid value for HPW");
+        row("HPW 0.4 rounds to 0", "txtHPW", "0.4", "Invalid value for HPW");
+        row("HPW 64", "txtHPW", "64", "");
+        row("HPW 65", "txtHPW", "65", "Invalid value for HPW");
+        row("VPW 9", "txtVPW", "9", "Invalid value for VPW");
+        row("HFP 256", "txtHFP", "256", "Invalid value for HFP");
+        row("HBP -1", "txtHBP", "-1", "Invalid value for HBP");
+        row("VFP empty", "txtVFP", "", "Invalid value for VFP");
+        row("VBP letters", "txtVBP", "z", "Invalid value for VBP");
+        row("HPSP 0", "txtHPSP", "0", "Invalid value for HPSP");
+        row("VPSP 256", "txtVPSP", "256", "Invalid value for VPSP");
+        row("Screen ID empty", "txtScreenID", "", "Invalid value for Screen ID");
+        row("Screen ID 64", "txtScreenID", "64", "");
+        row("Screen ID 65", "txtScreenID", "65", "Invalid value for Screen ID");
+        row("Device ID 0", "txtDeviceID", "0", "Invalid value for Device ID");
+        row("Version 65536", "txtVersion", "65536", "Invalid value for Version Number");
+        row("ID0 -1", "txtID0", "-1", "Invalid value for ID Number 0 ");
+        row("ID1 70000", "txtID1", "70000", "Invalid value for ID Number 1 ");
+        row("Touch Threshold 256", "txtTouchThres", "256", "Invalid value for Touch Threshold ");
+        row("Touch Sensitivity 11", "txtTouchSens", "11", "Invalid value for Touch Sensitivity ");
+        row("Pen Up Delay 300", "txtPenUpDelay", "300", "Invalid value for Touch Screen Pen Up Delay ");
+    }
+    void hardwareMessages() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        StartupFixture f;
+        start(f);
+        const HardwareConfigRecord before = f.d->HardwareConfig;
+        QPointer<frmHardwareConfig> w = new frmHardwareConfig(*f.d);
+        w->show();
+        box(w, control.toLatin1().constData())->setText(text);
+        w->cmdApply->click();
+        QCoreApplication::processEvents();
+        if (message.isEmpty()) {
+            QVERIFY(f.ui.messages().isEmpty());
+            QVERIFY(w.isNull() || !w->isVisible());
+        } else {
+            QCOMPARE(f.ui.messages(), QStringList{message});
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(f.d->HardwareConfig, before);
+        }
+        delete w;
+    }
+
+    void hardwareFirstFailingBoxWins() {
+        StartupFixture f;
+        start(f);
+        Opened<frmHardwareConfig> w(*f.d);
+        box(w.get(), "txtVPW")->setText(QStringLiteral("9"));
+        box(w.get(), "txtHPW")->setText(QStringLiteral("0"));
+        w->cmdApply->click();
+        QCOMPARE(f.ui.messages(), QStringList{QStringLiteral("Invalid value for HPW")});
+    }
+
+    void hardwareOkStoresTheWorkingCopy() {
+        StartupFixture f;
+        start(f);
+        f.d->HardwareConfig.PowerSaveMode = 3;
+        f.d->HardwareConfig.ADCRes = 1;
+        f.d->ProjectChanged = false;
+        Opened<frmHardwareConfig> w(*f.d);
+        child<QCheckBox>(w.get(), "CheckLoadScreen")->setChecked(true);
+        box(w.get(), "txtScreenID")->setText(QStringLiteral("12"));
+        box(w.get(), "txtVersion")->setText(QStringLiteral("65535"));
+        box(w.get(), "txtHPW")->setText(QStringLiteral("40.5"));
+        child<QComboBox>(w.get(), "ComboLayerMode")->setCurrentIndex(2);
+        child<QComboBox>(w.get(), "ComboSetDIO5")->setCurrentIndex(1);
+        f.ui.queueColor(0x123456);
+        child<QPushButton>(w.get(), "cmdKeyColor3")->click();
+        QCOMPARE(child<QLabel>(w.get(), "lblKeyColor3R")->text(), QStringLiteral("86"));
+        QCOMPARE(child<QLabel>(w.get(), "lblKeyColor3B")->text(), QStringLiteral("18"));
+        w->cmdApply->click();
+        const auto& h = f.d->HardwareConfig;
+        QCOMPARE(int(h.LoadScreen), 1);
+        QCOMPARE(int(h.ScreenID), 12);
+        QCOMPARE(int(static_cast<std::uint16_t>(h.Version)), 65535);
+        QCOMPARE(int(h.HPW), 40);
+        QCOMPARE(int(h.LayerMode), 2);
+        QCOMPARE(int(h.SetDIO[5]), 1);
+        QCOMPARE(h.KeyColor3, float(0x123456));
+        QCOMPARE(int(h.PowerSaveMode), 0);
+        QCOMPARE(int(h.ADCRes), 0);
+        QCOMPARE(int(h.LcdCode), 0); // 640 x 480
+        QCOMPARE(int(h.TouchTypeCopy), int(f.d->ModuleSettings.TouchType));
+        QVERIFY(f.d->ProjectChanged);
+    }
+
+    void hardwareLcdCode_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("code");
+        QTest::newRow("320x240") << 320 << 240 << 6;
+        QTest::newRow("480x272") << 480 << 272 << 4;
+        QTest::newRow("800x480") << 800 << 480 << 0;
+        QTest::newRow("1024x600 keeps") << 1024 << 600 << 9;
+    }
+    void hardwareLcdCode() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        StartupFixture f;
+        start(f);
+        f.d->LcdWidth = static_cast<std::int16_t>(width);
+        f.d->LcdHeight = static_cast<std::int16_t>(height);
+        f.d->HardwareConfig.LcdCode = 9;
+        Opened<frmHardwareConfig> w(*f.d);
+        w->cmdApply->click();
+        QTEST(int(f.d->HardwareConfig.LcdCode), "code");
+    }
+
+    void hardwareCancelKeepsEverything() {
+        StartupFixture f;
+        start(f);
+        const HardwareConfigRecord before = f.d->HardwareConfig;
+        {
+            Opened<frmHardwareConfig> w(*f.d);
+            f.ui.queueColor(0xFF);
+            child<QPushButton>(w.get(), "cmdKeyColor1")->click();
+            box(w.get(), "txtHPW")->setText(QStringLiteral("3"));
+            w->CmdClose->click();
+        }
+        QCOMPARE(f.d->HardwareConfig, before);
+        Opened<frmHardwareConfig> again(*f.d);
+        QCOMPARE(child<QLabel>(again.get(), "lblKeyColor1R")->text(),
+                 QString::number(static_cast<int>(before.KeyColor1) & 255));
+        // A cancelled colour dialog changes nothing either.
+        f.ui.queueCancel();
+        child<QPushButton>(again.get(), "cmdBGColor")->click();
+        QCOMPARE(f.d->HardwareConfigEdit.BackGroundColor, before.BackGroundColor);
+    }
+
+    void hardwareTabsAndFixedLists() {
+        StartupFixture f;
+        start(f);
+        Opened<frmHardwareConfig> w(*f.d);
+        QCOMPARE(w->SSTab->count(), 8);
+        QVERIFY(!w->SSTab->isTabEnabled(4)); // Audio
+        QVERIFY(!w->SSTab->isTabEnabled(6)); // Video In/Out
+        QVERIFY(!child<QComboBox>(w.get(), "ComboADCRes")->isEnabled());
+        QVERIFY(!child<QComboBox>(w.get(), "ComboTPType")->isEnabled());
+        QCOMPARE(box(w.get(), "txtWidth")->text(), QString::number(f.d->LcdWidth));
+    }
+
+    void hardwareVersionShownWholeDespiteItsLimit() {
+        StartupFixture f;
+        start(f);
+        f.d->HardwareConfig.Version = static_cast<std::int16_t>(static_cast<std::uint16_t>(40000));
+        Opened<frmHardwareConfig> w(*f.d);
+        QCOMPARE(box(w.get(), "txtVersion")->text(), QStringLiteral("40000"));
+        w->cmdApply->click();
+        QCOMPARE(int(static_cast<std::uint16_t>(f.d->HardwareConfig.Version)), 40000);
+    }
+
+    void projectPropertiesOkReloadsOpenHardwareWindow() {
+        StartupFixture f;
+        start(f);
+        Opened<frmHardwareConfig> hw(*f.d);
+        box(hw.get(), "txtHPW")->setText(QStringLiteral("2"));
+        Opened<frmProjectProperties> pp(*f.d);
+        pp->ListLCD->setCurrentRow(0);
+        emit pp->ListLCD->itemClicked(pp->ListLCD->currentItem());
+        pp->cmdOK->click();
+        const int newHpw = f.d->HardwareConfig.HPW;
+        QCOMPARE(box(hw.get(), "txtHPW")->text(), QString::number(newHpw));
+        hw->cmdApply->click();
+        QCOMPARE(int(f.d->HardwareConfig.HPW), newHpw);
+    }
+};
+
+QTEST_MAIN(TestSettingsForms)
+#include "tst_settingsforms.moc"
