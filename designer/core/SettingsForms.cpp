@@ -40,7 +40,8 @@ OptionsPending LoadOptionsPending(const Designer& d) {
     return p;
 }
 
-QString CommitOptions(Designer& d, const OptionsPending& pending, QStringView portText, QStringView deviceText) {
+QString CommitOptions(Designer& d, const OptionsPending& pending, QStringView portText,
+                      QStringView deviceText) {
     const auto port = serialNumberField(portText);
     if (!port) return QStringLiteral("Com Port must be a number from 1 to 255.");
     const auto device = serialNumberField(deviceText);
@@ -89,8 +90,10 @@ void ChooseHardwareEntry(Designer& d, ProjectPropertiesPending& p, int index) {
     p.HardwareIndex = static_cast<std::int16_t>(index);
     p.TouchType = 1;
     p.ProductNumber = e.ProductNumber;
-    if (e.FlashMemory == "16MB") p.FlashIndex = 0;
-    else if (e.FlashMemory == "32MB") p.FlashIndex = 1;
+    if (e.FlashMemory == "16MB")
+        p.FlashIndex = 0;
+    else if (e.FlashMemory == "32MB")
+        p.FlashIndex = 1;
     showFrameBufferSizes(d, p);
 }
 
@@ -228,22 +231,38 @@ const HardwareBoxRule& HardwareBoxRuleOf(HardwareBox box) {
 std::int16_t& HardwareBoxField(Designer& d, HardwareBox box) {
     auto& h = d.HardwareConfigEdit;
     switch (box) {
-    case HardwareBox::HPW: return h.HPW;
-    case HardwareBox::VPW: return h.VPW;
-    case HardwareBox::HFP: return h.HFP;
-    case HardwareBox::HBP: return h.HBP;
-    case HardwareBox::VFP: return h.VFP;
-    case HardwareBox::VBP: return h.VBP;
-    case HardwareBox::HPSP: return h.HPSP;
-    case HardwareBox::VPSP: return h.VPSP;
-    case HardwareBox::ScreenID: return h.ScreenID;
-    case HardwareBox::DeviceID: return h.DeviceID;
-    case HardwareBox::Version: return h.Version;
-    case HardwareBox::ID0: return h.ID0;
-    case HardwareBox::ID1: return h.ID1;
-    case HardwareBox::TouchThres: return h.TouchThres;
-    case HardwareBox::TouchSens: return h.TouchSens;
-    case HardwareBox::PenUpDelay: break;
+    case HardwareBox::HPW:
+        return h.HPW;
+    case HardwareBox::VPW:
+        return h.VPW;
+    case HardwareBox::HFP:
+        return h.HFP;
+    case HardwareBox::HBP:
+        return h.HBP;
+    case HardwareBox::VFP:
+        return h.VFP;
+    case HardwareBox::VBP:
+        return h.VBP;
+    case HardwareBox::HPSP:
+        return h.HPSP;
+    case HardwareBox::VPSP:
+        return h.VPSP;
+    case HardwareBox::ScreenID:
+        return h.ScreenID;
+    case HardwareBox::DeviceID:
+        return h.DeviceID;
+    case HardwareBox::Version:
+        return h.Version;
+    case HardwareBox::ID0:
+        return h.ID0;
+    case HardwareBox::ID1:
+        return h.ID1;
+    case HardwareBox::TouchThres:
+        return h.TouchThres;
+    case HardwareBox::TouchSens:
+        return h.TouchSens;
+    case HardwareBox::PenUpDelay:
+        break;
     }
     return h.PenUpDelay;
 }
@@ -263,15 +282,18 @@ QString CommitHardwareConfig(Designer& d, const std::array<QString, HardwareBoxC
         const auto value = boxValue(rule, texts[static_cast<std::size_t>(i)]);
         if (!value) return QString::fromLatin1(rule.message);
         const auto whole = static_cast<std::int32_t>(*value);
-        HardwareBoxField(d, box) =
-            rule.bitPattern ? static_cast<std::int16_t>(static_cast<std::uint16_t>(whole))
-                            : static_cast<std::int16_t>(whole);
+        HardwareBoxField(d, box) = rule.bitPattern
+                                       ? static_cast<std::int16_t>(static_cast<std::uint16_t>(whole))
+                                       : static_cast<std::int16_t>(whole);
     }
     auto& h = d.HardwareConfigEdit;
     const int w = d.LcdWidth, ht = d.LcdHeight;
-    if (w == 320 && ht == 240) h.LcdCode = 6;
-    else if (w == 480 && ht == 272) h.LcdCode = 4;
-    else if ((w == 640 && ht == 480) || (w == 800 && ht == 480) || (w == 640 && ht == 240)) h.LcdCode = 0;
+    if (w == 320 && ht == 240)
+        h.LcdCode = 6;
+    else if (w == 480 && ht == 272)
+        h.LcdCode = 4;
+    else if ((w == 640 && ht == 480) || (w == 800 && ht == 480) || (w == 640 && ht == 240))
+        h.LcdCode = 0;
     h.TouchTypeCopy = d.ModuleSettings.TouchType;
     if (!(d.HardwareConfig == h)) d.ProjectChanged = true;
     d.HardwareConfig = h;

@@ -27,7 +27,8 @@ OptionsPending LoadOptionsPending(const Designer& d);
 // OK: checks the port and the device ID (a number that rounds to 1..255), then writes OptionsRecord
 // and Options.inc. Returns the message to show, or an empty text when the window may close. Nothing
 // is committed when a field fails or the file cannot be written (then OptionsRecord is put back).
-QString CommitOptions(Designer& d, const OptionsPending& pending, QStringView portText, QStringView deviceText);
+QString CommitOptions(Designer& d, const OptionsPending& pending, QStringView portText,
+                      QStringView deviceText);
 
 // ---- Project Properties -----------------------------------------------------------------------------
 
@@ -92,12 +93,12 @@ enum class HardwareBox {
 inline constexpr int HardwareBoxCount = 16;
 
 struct HardwareBoxRule {
-    const char* control;  // the text box's name
-    const char* message;  // shown when the box fails
-    double low;           // lowest accepted value
-    double high;          // highest accepted value
-    bool aboveZero;       // the rounded value must be above 0 (low is then 1)
-    bool bitPattern;      // 0..65535 stored as the bit pattern of a 16-bit field
+    const char* control; // the text box's name
+    const char* message; // shown when the box fails
+    double low;          // lowest accepted value
+    double high;         // highest accepted value
+    bool aboveZero;      // the rounded value must be above 0 (low is then 1)
+    bool bitPattern;     // 0..65535 stored as the bit pattern of a 16-bit field
 };
 const HardwareBoxRule& HardwareBoxRuleOf(HardwareBox box);
 // The field of the working copy that a box edits.

@@ -29,18 +29,19 @@ const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.
 const QStringList layerOrders = {QStringLiteral("0 - PIP2_PIP1_MAIN"), QStringLiteral("1 - MAIN_PIP2_PIP1"),
                                  QStringLiteral("2 - PIP1_PIP2_MAIN"), QStringLiteral("3 - MAIN_PIP1_PIP2")};
 
-template <std::int16_t HardwareConfigRecord::*Field>
-std::int16_t& member(HardwareConfigRecord& h) {
+template <std::int16_t HardwareConfigRecord::*Field> std::int16_t& member(HardwareConfigRecord& h) {
     return h.*Field;
 }
 
 // The picture of a layer order: three overlapping layers, the one on top drawn last. The order
 // names list the layers from top to bottom.
 QPixmap layerOrderPicture(int index) {
-    static const std::array<std::array<int, 3>, 4> topToBottom = {{{2, 1, 0}, {0, 2, 1}, {1, 2, 0}, {0, 1, 2}}};
+    static const std::array<std::array<int, 3>, 4> topToBottom = {
+        {{2, 1, 0}, {0, 2, 1}, {1, 2, 0}, {0, 1, 2}}};
     static const std::array<QString, 3> names = {QStringLiteral("MAIN"), QStringLiteral("PIP1"),
                                                  QStringLiteral("PIP2")};
-    static const std::array<QColor, 3> colours = {QColor(70, 110, 190), QColor(90, 170, 90), QColor(210, 150, 60)};
+    static const std::array<QColor, 3> colours = {QColor(70, 110, 190), QColor(90, 170, 90),
+                                                  QColor(210, 150, 60)};
     QPixmap pm(150, 100);
     pm.fill(Qt::white);
     if (index < 0 || index >= 4) return pm;
@@ -52,7 +53,8 @@ QPixmap layerOrderPicture(int index) {
         p.setPen(Qt::black);
         p.setBrush(colours[static_cast<std::size_t>(layer)]);
         p.drawRect(box);
-        p.drawText(box.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, names[static_cast<std::size_t>(layer)]);
+        p.drawText(box.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   names[static_cast<std::size_t>(layer)]);
     }
     return pm;
 }
@@ -189,11 +191,12 @@ QWidget* frmHardwareConfig::generalTab() {
     auto* power = new QGroupBox(QStringLiteral("Power Management"), tab);
     auto* p = new QGridLayout(power);
     p->addWidget(new QLabel(QStringLiteral("Power Save Mode"), power), 0, 0);
-    p->addWidget(combo("ComboPowerSaveMode",
-                       {QStringLiteral("0 - None"), QStringLiteral("1 - BL OFF"), QStringLiteral("2 - LCD&BL OFF"),
-                        QStringLiteral("3 - 50% Brightness"), QStringLiteral("4 - 25% Brightness")},
-                       power, member<&HardwareConfigRecord::PowerSaveMode>),
-                 0, 1);
+    p->addWidget(
+        combo("ComboPowerSaveMode",
+              {QStringLiteral("0 - None"), QStringLiteral("1 - BL OFF"), QStringLiteral("2 - LCD&BL OFF"),
+               QStringLiteral("3 - 50% Brightness"), QStringLiteral("4 - 25% Brightness")},
+              power, member<&HardwareConfigRecord::PowerSaveMode>),
+        0, 1);
     p->addWidget(new QLabel(QStringLiteral("Inactivity Timer"), power), 1, 0);
     p->addWidget(combo("ComboInactivityTimer",
                        {QStringLiteral("0 - Never"), QStringLiteral("1 - After 5 mins"),
@@ -253,8 +256,8 @@ QWidget* frmHardwareConfig::lcdTab() {
     auto* clock = new QGroupBox(QStringLiteral("Pixel Clock Settings"), tab);
     auto* c = new QGridLayout(clock);
     c->addWidget(new QLabel(QStringLiteral("Pixel Data Polarity"), clock), 0, 0);
-    c->addWidget(combo("ComboPDP", {QStringLiteral("0 - Rising Edge"), QStringLiteral("1 - Falling Edge")}, clock,
-                       member<&HardwareConfigRecord::PDP>),
+    c->addWidget(combo("ComboPDP", {QStringLiteral("0 - Rising Edge"), QStringLiteral("1 - Falling Edge")},
+                       clock, member<&HardwareConfigRecord::PDP>),
                  0, 1);
     c->addWidget(new QLabel(QStringLiteral("Data Enable Poarity"), clock), 1, 0);
     c->addWidget(combo("ComboDEP", {QStringLiteral("0 - Normal"), QStringLiteral("1 - Reversed")}, clock,
@@ -283,10 +286,10 @@ QWidget* frmHardwareConfig::lcdTab() {
         g->addWidget(combo(polarityCombo, polarity, frame, polarityField), row, 1);
         return frame;
     };
-    QGroupBox* horizontal =
-        syncFrame(QStringLiteral("Horizontal (Hsync) Settings"), "H", "ComboHP", member<&HardwareConfigRecord::HP>);
-    QGroupBox* vertical =
-        syncFrame(QStringLiteral("Vertical (Vsync) Settings"), "V", "ComboVP", member<&HardwareConfigRecord::VP>);
+    QGroupBox* horizontal = syncFrame(QStringLiteral("Horizontal (Hsync) Settings"), "H", "ComboHP",
+                                      member<&HardwareConfigRecord::HP>);
+    QGroupBox* vertical = syncFrame(QStringLiteral("Vertical (Vsync) Settings"), "V", "ComboVP",
+                                    member<&HardwareConfigRecord::VP>);
 
     auto* layout = new QGridLayout(tab);
     layout->addWidget(lcd, 0, 0);
@@ -305,10 +308,12 @@ QWidget* frmHardwareConfig::dioTab() {
         const QByteArray setName = QStringLiteral("ComboSetDIO%1").arg(i).toLatin1();
         const QByteArray valName = QStringLiteral("ComboValDIO%1").arg(i).toLatin1();
         const auto line = static_cast<std::size_t>(i);
-        g->addWidget(combo(setName.constData(), {QStringLiteral("0 - Input"), QStringLiteral("1 - Output")}, frame,
+        g->addWidget(combo(setName.constData(), {QStringLiteral("0 - Input"), QStringLiteral("1 - Output")},
+                           frame,
                            [line](HardwareConfigRecord& h) -> std::int16_t& { return h.SetDIO[line]; }),
                      i, 1);
-        g->addWidget(combo(valName.constData(), {QStringLiteral("0 - Low"), QStringLiteral("1 - High")}, frame,
+        g->addWidget(combo(valName.constData(), {QStringLiteral("0 - Low"), QStringLiteral("1 - High")},
+                           frame,
                            [line](HardwareConfigRecord& h) -> std::int16_t& { return h.ValDIO[line]; }),
                      i, 2);
     }
@@ -320,11 +325,13 @@ QWidget* frmHardwareConfig::analogTab() {
     auto* tab = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Analog Input Settings"), tab);
     auto* g = new QGridLayout(frame);
-    g->addWidget(check("CheckEnableADC", QStringLiteral("Enable ADC"), frame, &HardwareConfigRecord::EnableADC), 0,
-                 0, 1, 2);
+    g->addWidget(
+        check("CheckEnableADC", QStringLiteral("Enable ADC"), frame, &HardwareConfigRecord::EnableADC), 0, 0,
+        1, 2);
     g->addWidget(new QLabel(QStringLiteral("Reference"), frame), 1, 0);
-    g->addWidget(combo("ComboADCVref", {QStringLiteral("0 - Internal 3.3V"), QStringLiteral("1 - External 2.5V")},
-                       frame, member<&HardwareConfigRecord::ADCVref>),
+    g->addWidget(combo("ComboADCVref",
+                       {QStringLiteral("0 - Internal 3.3V"), QStringLiteral("1 - External 2.5V")}, frame,
+                       member<&HardwareConfigRecord::ADCVref>),
                  1, 1);
     g->addWidget(new QLabel(QStringLiteral("Resolution"), frame), 2, 0);
     g->addWidget(combo("ComboADCRes", {QStringLiteral("0 - 10-Bit"), QStringLiteral("1 - 8-Bit")}, frame,
@@ -347,28 +354,30 @@ QWidget* frmHardwareConfig::effectsTab() {
     auto* config = new QGroupBox(QStringLiteral("Configuration"), alpha);
     auto* cfg = new QHBoxLayout(config);
     cfg->addWidget(new QLabel(QStringLiteral("Alpha Blending Mode"), config));
-    cfg->addWidget(combo("ComboABM", {QStringLiteral("0 - MAIN & PIP1&PIP2"), QStringLiteral("1 - PIP1 & PIP2")},
-                         config, member<&HardwareConfigRecord::ABM>));
+    cfg->addWidget(combo("ComboABM",
+                         {QStringLiteral("0 - MAIN & PIP1&PIP2"), QStringLiteral("1 - PIP1 & PIP2")}, config,
+                         member<&HardwareConfigRecord::ABM>));
 
     auto* keys = new QGroupBox(QStringLiteral("Alfa Blending Key Colors"), alpha);
     auto* k = new QGridLayout(keys);
     auto* ratios = new QGroupBox(QStringLiteral("Alpha Blending Ratio"), alpha);
     auto* r = new QGridLayout(ratios);
-    const QStringList percents = {QStringLiteral("0%"),   QStringLiteral("12.5%"), QStringLiteral("25%"),
-                                  QStringLiteral("37.5%"), QStringLiteral("50%"),  QStringLiteral("62.5%"),
-                                  QStringLiteral("75%"),  QStringLiteral("87.5%"), QStringLiteral("100%")};
+    const QStringList percents = {QStringLiteral("0%"),    QStringLiteral("12.5%"), QStringLiteral("25%"),
+                                  QStringLiteral("37.5%"), QStringLiteral("50%"),   QStringLiteral("62.5%"),
+                                  QStringLiteral("75%"),   QStringLiteral("87.5%"), QStringLiteral("100%")};
     const std::array<float HardwareConfigRecord::*, 4> keyFields = {
         &HardwareConfigRecord::KeyColor1, &HardwareConfigRecord::KeyColor2, &HardwareConfigRecord::KeyColor3,
         &HardwareConfigRecord::KeyColor4};
     const std::array<std::function<std::int16_t&(HardwareConfigRecord&)>, 4> ratioFields = {
-        member<&HardwareConfigRecord::AB1>, member<&HardwareConfigRecord::AB2>, member<&HardwareConfigRecord::AB3>,
-        member<&HardwareConfigRecord::AB4>};
+        member<&HardwareConfigRecord::AB1>, member<&HardwareConfigRecord::AB2>,
+        member<&HardwareConfigRecord::AB3>, member<&HardwareConfigRecord::AB4>};
     for (int i = 0; i < 4; ++i) {
         const auto n = static_cast<std::size_t>(i);
         k->addWidget(new QLabel(QStringLiteral("Key Color %1").arg(i + 1), keys), i, 0);
         auto* row = new QHBoxLayout;
         colorButton(QStringLiteral("cmdKeyColor%1").arg(i + 1).toLatin1().constData(),
-                    QStringLiteral("lblKeyColor%1").arg(i + 1).toLatin1().constData(), keys, row, keyFields[n]);
+                    QStringLiteral("lblKeyColor%1").arg(i + 1).toLatin1().constData(), keys, row,
+                    keyFields[n]);
         k->addLayout(row, i, 1);
         r->addWidget(new QLabel(QStringLiteral("Alpha Blending Key Color %1").arg(i + 1), ratios), i, 0);
         r->addWidget(combo(QStringLiteral("ComboAB%1").arg(i + 1).toLatin1().constData(), percents, ratios,

@@ -31,8 +31,8 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* notice =
-        new QLabel(QStringLiteral("You need to restart the software for the new options to take place."), this);
+    auto* notice = new QLabel(
+        QStringLiteral("You need to restart the software for the new options to take place."), this);
     notice->setObjectName(QStringLiteral("lblNotice"));
     notice->setAlignment(Qt::AlignCenter);
     notice->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));

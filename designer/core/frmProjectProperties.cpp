@@ -79,7 +79,8 @@ QString kbText(float value) {
 
 } // namespace
 
-frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(d) {
     setObjectName(QStringLiteral("frmProjectProperties"));
     setWindowTitle(QStringLiteral("Project Properties"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -184,8 +185,8 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent) : QWidg
     pending_ = LoadProjectPropertiesPending(d_);
     txtComPort->setText(QString::number(pending_.ComPort));
     txtDeviceID->setText(QString::number(pending_.DeviceId));
-    ComboBR->setCurrentIndex(pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size() ? pending_.BaudIndex
-                                                                                             : -1);
+    ComboBR->setCurrentIndex(
+        pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size() ? pending_.BaudIndex : -1);
     if (pending_.HardwareIndex >= 0 && pending_.HardwareIndex < List->count()) {
         List->setCurrentRow(pending_.HardwareIndex);
         List_Click();

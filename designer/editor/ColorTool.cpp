@@ -29,19 +29,20 @@ constexpr std::array<std::int32_t, 8> basicColors = {0,        255,      65280, 
 // System colour index of each entry of the list; the two tool-tip entries show the tool-tip text
 // and background colours.
 constexpr std::array<int, 20> systemColorIndexes = {
-    SystemColors::ScrollBar,      SystemColors::Background,    SystemColors::ActiveCaption,
-    SystemColors::InactiveCaption, SystemColors::Menu,         SystemColors::Window,
-    SystemColors::WindowFrame,    SystemColors::MenuText,      SystemColors::WindowText,
-    SystemColors::CaptionText,    SystemColors::ActiveBorder,  SystemColors::InactiveBorder,
-    SystemColors::Highlight,      SystemColors::HighlightText, SystemColors::ButtonFace,
-    SystemColors::ButtonShadow,   SystemColors::GrayText,      SystemColors::ButtonText,
-    SystemColors::InfoText,       SystemColors::InfoBackground};
+    SystemColors::ScrollBar,       SystemColors::Background,    SystemColors::ActiveCaption,
+    SystemColors::InactiveCaption, SystemColors::Menu,          SystemColors::Window,
+    SystemColors::WindowFrame,     SystemColors::MenuText,      SystemColors::WindowText,
+    SystemColors::CaptionText,     SystemColors::ActiveBorder,  SystemColors::InactiveBorder,
+    SystemColors::Highlight,       SystemColors::HighlightText, SystemColors::ButtonFace,
+    SystemColors::ButtonShadow,    SystemColors::GrayText,      SystemColors::ButtonText,
+    SystemColors::InfoText,        SystemColors::InfoBackground};
 
 } // namespace
 
 QStringList BasicColorNames() {
-    return {QStringLiteral("Black"), QStringLiteral("Red"),     QStringLiteral("Green"), QStringLiteral("Yellow"),
-            QStringLiteral("Blue"),  QStringLiteral("Magenta"), QStringLiteral("Cyan"),  QStringLiteral("White")};
+    return {QStringLiteral("Black"),  QStringLiteral("Red"),  QStringLiteral("Green"),
+            QStringLiteral("Yellow"), QStringLiteral("Blue"), QStringLiteral("Magenta"),
+            QStringLiteral("Cyan"),   QStringLiteral("White")};
 }
 
 std::int32_t BasicColorValue(int index) {
@@ -50,20 +51,20 @@ std::int32_t BasicColorValue(int index) {
 }
 
 QStringList SystemColorNames() {
-    return {QStringLiteral("Scroll bars"),        QStringLiteral("Desktop"),
-            QStringLiteral("Active Title Bar"),   QStringLiteral("Inactive Title Bar"),
-            QStringLiteral("Menu Bar"),           QStringLiteral("Window Background"),
-            QStringLiteral("Window Frame"),       QStringLiteral("Menu Text"),
-            QStringLiteral("Window Text"),        QStringLiteral("Title Bar Text"),
-            QStringLiteral("Active Border"),      QStringLiteral("Inactive Border"),
-            QStringLiteral("Highlight"),          QStringLiteral("Highlight Text"),
-            QStringLiteral("Button Face"),        QStringLiteral("Button Shadow"),
-            QStringLiteral("Gray Text"),          QStringLiteral("Button Text"),
-            QStringLiteral("ToolTips Text"),      QStringLiteral("ToolTips background")};
+    return {QStringLiteral("Scroll bars"),      QStringLiteral("Desktop"),
+            QStringLiteral("Active Title Bar"), QStringLiteral("Inactive Title Bar"),
+            QStringLiteral("Menu Bar"),         QStringLiteral("Window Background"),
+            QStringLiteral("Window Frame"),     QStringLiteral("Menu Text"),
+            QStringLiteral("Window Text"),      QStringLiteral("Title Bar Text"),
+            QStringLiteral("Active Border"),    QStringLiteral("Inactive Border"),
+            QStringLiteral("Highlight"),        QStringLiteral("Highlight Text"),
+            QStringLiteral("Button Face"),      QStringLiteral("Button Shadow"),
+            QStringLiteral("Gray Text"),        QStringLiteral("Button Text"),
+            QStringLiteral("ToolTips Text"),    QStringLiteral("ToolTips background")};
 }
 
 std::int32_t SystemColorValue(int index) {
     if (index < 0 || index >= static_cast<int>(systemColorIndexes.size())) return 0;
-    return static_cast<std::int32_t>(
-        SystemColors::byConstant(SystemColors::fromIndex(systemColorIndexes[static_cast<std::size_t>(index)])));
+    return static_cast<std::int32_t>(SystemColors::byConstant(
+        SystemColors::fromIndex(systemColorIndexes[static_cast<std::size_t>(index)])));
 }

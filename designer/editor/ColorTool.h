@@ -7,14 +7,14 @@
 #include <cstdint>
 
 struct ToolColorValues {
-    std::int32_t ToolColor = 0;   // red + 256 green + 65536 blue
-    QString ToolColorHex;         // upper-case, no prefix, no leading zeros
+    std::int32_t ToolColor = 0; // red + 256 green + 65536 blue
+    QString ToolColorHex;       // upper-case, no prefix, no leading zeros
     std::int32_t Red5 = 0;
     std::int32_t Green6 = 0;
     std::int32_t Blue5 = 0;
     std::int32_t Value565 = 0;
     QString Value565Hex;
-    std::int32_t Swatch16 = 0;    // the colour with the bits RGB565 drops cleared
+    std::int32_t Swatch16 = 0; // the colour with the bits RGB565 drops cleared
 };
 
 // Parts 0..255 each.

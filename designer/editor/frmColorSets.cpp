@@ -56,7 +56,8 @@ const std::array<std::pair<const char*, float ObjectColorSet::*>, 12> objectColo
 
 // ---- Layout Colors ----------------------------------------------------------------------------------
 
-frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(d) {
     setObjectName(QStringLiteral("frmEditDisplayWindow"));
     setWindowTitle(QStringLiteral("Layout Colors"));
     setWindowFlags(fixedWindow);

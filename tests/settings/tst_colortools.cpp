@@ -41,17 +41,18 @@ private slots:
         QTest::addColumn<QString>("hex565");
         QTest::addColumn<int>("swatch");
         QTest::newRow("black") << 0 << 0 << 0 << 0 << "0" << QList<int>{0, 0, 0} << 0 << "0" << 0;
-        QTest::newRow("red") << 255 << 0 << 0 << 255 << "FF" << QList<int>{31, 0, 0} << 63488 << "F800" << 0xF8;
+        QTest::newRow("red") << 255 << 0 << 0 << 255 << "FF" << QList<int>{31, 0, 0} << 63488 << "F800"
+                             << 0xF8;
         QTest::newRow("green") << 0 << 255 << 0 << 65280 << "FF00" << QList<int>{0, 63, 0} << 2016 << "7E0"
                                << 0xFC00;
         QTest::newRow("blue") << 0 << 0 << 255 << 16711680 << "FF0000" << QList<int>{0, 0, 31} << 31 << "1F"
                               << 0xF80000;
         QTest::newRow("white") << 255 << 255 << 255 << 16777215 << "FFFFFF" << QList<int>{31, 63, 31} << 65535
                                << "FFFF" << 0xF8FCF8;
-        QTest::newRow("200,100,50") << 200 << 100 << 50 << 3302600 << "3264C8" << QList<int>{25, 25, 6} << 52006
-                                    << "CB26" << (200 + 100 * 256 + 48 * 65536);
-        QTest::newRow("7,3,7 vanish") << 7 << 3 << 7 << (7 + 3 * 256 + 7 * 65536) << "70307" << QList<int>{0, 0, 0}
-                                      << 0 << "0" << 0;
+        QTest::newRow("200,100,50") << 200 << 100 << 50 << 3302600 << "3264C8" << QList<int>{25, 25, 6}
+                                    << 52006 << "CB26" << (200 + 100 * 256 + 48 * 65536);
+        QTest::newRow("7,3,7 vanish")
+            << 7 << 3 << 7 << (7 + 3 * 256 + 7 * 65536) << "70307" << QList<int>{0, 0, 0} << 0 << "0" << 0;
     }
     void conversions() {
         QFETCH(int, r);
@@ -143,9 +144,9 @@ private slots:
         QFETCH(int, member);
         Fixture f;
         const auto members = [](ObjectColorSet& s) {
-            return std::array<float*, 12>{&s.Light3D,           &s.Lightest3D,        &s.Dark3D,
-                                          &s.Darkest3D,         &s.Highlight,         &s.HighlightText,
-                                          &s.ActiveButtonFace,  &s.DisableButtonFace, &s.DisableText,
+            return std::array<float*, 12>{&s.Light3D,           &s.Lightest3D,         &s.Dark3D,
+                                          &s.Darkest3D,         &s.Highlight,          &s.HighlightText,
+                                          &s.ActiveButtonFace,  &s.DisableButtonFace,  &s.DisableText,
                                           &s.ActiveWindowFrame, &s.DisableWindowFrame, &s.WindowBackground};
         };
         const ObjectColorSet before = f.d->ObjectColors;

@@ -12,13 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -35,8 +35,7 @@ QLineEdit* box(QWidget* w, const char* name) {
     return e;
 }
 
-template <typename T>
-T* child(QWidget* w, const char* name) {
+template <typename T> T* child(QWidget* w, const char* name) {
     auto* c = w->findChild<T*>(QString::fromLatin1(name));
     if (!c) qFatal("no control %s", name);
     return c;
@@ -44,8 +43,7 @@ T* child(QWidget* w, const char* name) {
 
 // A window on the heap, as the program opens it; deleted at the end of the scope when its close did
 // not already delete it.
-template <typename W>
-struct Opened {
+template <typename W> struct Opened {
     QPointer<W> w;
     explicit Opened(Designer& d) : w(new W(d)) { w->show(); }
     ~Opened() { delete w.data(); }
@@ -74,16 +72,36 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("storedPort");
-        QTest::newRow("accepted 255 and 1") << "255" << "1" << "" << 255;
-        QTest::newRow("port 0") << "0" << "16" << "Com Port must be a number from 1 to 255." << 7;
-        QTest::newRow("port 256") << "256" << "16" << "Com Port must be a number from 1 to 255." << 7;
-        QTest::newRow("port empty") << "" << "16" << "Com Port must be a number from 1 to 255." << 7;
-        QTest::newRow("port letters") << "ab" << "16" << "Com Port must be a number from 1 to 255." << 7;
-        QTest::newRow("1.5 rounds to 2") << "1.5" << "16" << "" << 2;
-        QTest::newRow("2.5 rounds to 2") << "2.5" << "16" << "" << 2;
-        QTest::newRow("0.4 rounds to 0") << "0.4" << "16" << "Com Port must be a number from 1 to 255." << 7;
-        QTest::newRow("device letters") << "12" << "xy" << "DeviceID must be a number from 1 to 255." << 7;
-        QTest::newRow("device 256") << "12" << "256" << "DeviceID must be a number from 1 to 255." << 7;
+        QTest::newRow("accepted 255 and 1") << "255"
+                                            << "1"
+                                            << "" << 255;
+        QTest::newRow("port 0") << "0"
+                                << "16"
+                                << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port 256") << "256"
+                                  << "16"
+                                  << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port empty") << ""
+                                    << "16"
+                                    << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("port letters") << "ab"
+                                      << "16"
+                                      << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("1.5 rounds to 2") << "1.5"
+                                         << "16"
+                                         << "" << 2;
+        QTest::newRow("2.5 rounds to 2") << "2.5"
+                                         << "16"
+                                         << "" << 2;
+        QTest::newRow("0.4 rounds to 0") << "0.4"
+                                         << "16"
+                                         << "Com Port must be a number from 1 to 255." << 7;
+        QTest::newRow("device letters") << "12"
+                                        << "xy"
+                                        << "DeviceID must be a number from 1 to 255." << 7;
+        QTest::newRow("device 256") << "12"
+                                    << "256"
+                                    << "DeviceID must be a number from 1 to 255." << 7;
     }
     void optionsOk() {
         QFETCH(QString, port);
@@ -224,12 +242,24 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("message");
-        QTest::newRow("port letters") << "abc" << "16" << "Comm Port must be a number from 1 to 255";
-        QTest::newRow("port 300") << "300" << "16" << "Comm Port must be a number from 1 to 255";
-        QTest::newRow("port 0.4 rounds to 0") << "0.4" << "16" << "Comm Port must be a number from 1 to 255";
-        QTest::newRow("port empty") << "" << "16" << "Comm Port must be a number from 1 to 255";
-        QTest::newRow("device 0") << "7" << "0" << "Comm Device ID must be a number from 1 to 255";
-        QTest::newRow("device letters") << "7" << "x" << "Comm Device ID must be a number from 1 to 255";
+        QTest::newRow("port letters") << "abc"
+                                      << "16"
+                                      << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port 300") << "300"
+                                  << "16"
+                                  << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port 0.4 rounds to 0") << "0.4"
+                                              << "16"
+                                              << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("port empty") << ""
+                                    << "16"
+                                    << "Comm Port must be a number from 1 to 255";
+        QTest::newRow("device 0") << "7"
+                                  << "0"
+                                  << "Comm Device ID must be a number from 1 to 255";
+        QTest::newRow("device letters") << "7"
+                                        << "x"
+                                        << "Comm Device ID must be a number from 1 to 255";
     }
     void projectPropertiesRefusals() {
         QFETCH(QString, port);
