@@ -4,6 +4,7 @@
 // and the object toolbar button that opens it.
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "editor/CanvasEditing.h"
 #include "editor/ToolbarCommands.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
@@ -274,6 +275,31 @@ private slots:
         QCOMPARE(d().PlacingWidget, VbTrue);
         QCOMPARE(d().PlacingWidgetIndex, 0);
         QCOMPARE(d().PlacingWidgetKind, Kind::Button);
+    }
+
+    // The Button handed over on Close is dropped by the next click on the canvas and drawn there.
+    void droppedOnTheCanvas() {
+        frmWid_Button* w = open(true);
+        w->ComboWidStyle->setCurrentIndex(ButtonStyle::Standard);
+        w->txtWidWidth->setText(QStringLiteral("20"));
+        w->txtWidHeight->setText(QStringLiteral("10"));
+        w->cmdAdd->click();
+        w->cmdClose->click();
+        flushDeletes();
+        QCOMPARE(d().PlacingWidgetKind, Kind::Button);
+        CanvasEditing edit(d());
+        edit.MouseMove(0, 0, 30, 40);
+        edit.MouseDown(MouseButtons::Left, 0);
+        edit.MouseUp(MouseButtons::Left, 0);
+        edit.Click();
+        const WidgetRecord& r = d().Widget(0, 0);
+        QCOMPARE(r.Placed, VbTrue);
+        QCOMPARE(r.Left, 30);
+        QCOMPARE(r.Top, 40);
+        QCOMPARE(d().PlacingWidget, 0);
+        QCOMPARE(d().Canvas.point(30, 40), Lightest);
+        QCOMPARE(d().Canvas.point(50, 50), Darkest);
+        QCOMPARE(d().Canvas.point(40, 45), ActiveFace);
     }
 
     void colourButtons() {
