@@ -610,9 +610,10 @@ private slots:
         QVERIFY(SaveProjectTo(d(), path, QStringLiteral("kinds")));
         WidgetRecord& other = placeWidget(d(), 0, Kind::Shape, 1, 1, 1, 1);
         other.Style = 6;
+        const int otherSlot = other.Index; // opening replaces the table under the reference
         OpenProject(d(), path);
         QCOMPARE(d().ProjectStatus, 0);
-        QVERIFY(!d().Widget(0, other.Index).used());
+        QVERIFY(!d().Widget(0, otherSlot).used());
         for (const WidgetRecord& w : before) QVERIFY(d().Widget(0, w.Index) == w);
         QCOMPARE(d().Canvas.image(), drawn);
     }
