@@ -38,8 +38,11 @@ std::unique_ptr<Designer> makeDesigner() {
     s.Width = 800;
     s.Height = 480;
     s.BackColor = d->ObjectColors.ActiveButtonFace;
-    for (int kind = Kind::First; kind <= Kind::Last; ++kind)
-        d->Kinds.set(kind, KindEntry{.draw = DrawBenchBox});
+    for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        KindDescriptor k = d->Kinds[kind];
+        k.draw = DrawBenchBox;
+        d->Kinds.set(kind, k);
+    }
     for (int i = 0; i < 63; ++i) {
         auto& w = d->Widget(0, i);
         w.Name = std::string(1, 'W').append(std::to_string(i));

@@ -45,8 +45,11 @@ std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
     s.BackColor = d->ObjectColors.ActiveButtonFace;
     s.BorderStyle = 2;
     s.BorderColor = d->ObjectColors.ActiveWindowFrame;
-    for (int kind = Kind::First; kind <= Kind::Last; ++kind)
-        d->Kinds.set(kind, KindEntry{.draw = DrawBenchBox});
+    for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        KindDescriptor k = d->Kinds[kind];
+        k.draw = DrawBenchBox;
+        d->Kinds.set(kind, k);
+    }
     for (int i = 0; i < widgets; ++i) {
         auto& w = d->Widget(0, i);
         w.Name = std::string(1, 'W').append(std::to_string(i));

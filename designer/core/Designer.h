@@ -163,3 +163,9 @@ struct Designer {
     // The res folder of the project: ProjectFolder + "res/".
     QString ResFolder() const;
 };
+
+// Sets DialogAddMode and DialogEditMode for a property dialog opened in `mode`.
+inline void ApplyDialogMode(Designer& d, DialogMode mode) {
+    d.DialogAddMode = mode == DialogMode::Add ? VbTrue : VbFalse;
+    d.DialogEditMode = mode == DialogMode::Edit ? VbTrue : VbFalse;
+}

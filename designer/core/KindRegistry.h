@@ -1,41 +1,86 @@
 #pragma once
-// What the designer calls by kind code: each widget kind registers its draw procedure and its two
-// device table builders here. A kind that is not registered draws nothing and has no tables.
+// One descriptor per object kind (widget kinds 1..10 and the form, 11): everything the editor, the
+// tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its
+// descriptor in its own folder and is registered by one line in widgets/common/KindList.cpp; its
+// dialog opener is registered by one line in widgets/common/frmDialogRegistry.cpp (window side).
+// Code outside widgets/ reads the descriptor instead of switching on the kind code.
 #include "core/Kinds.h"
 
 #include <array>
+#include <string_view>
 
 struct Designer;
+struct WidgetRecord;
+struct DeviceContract;
 class Surface;
 class QWidget;
 
 // Draws one widget (form, slot) of the expected kind in draw mode 0 (objects) or 1 (touch zones).
 using DrawProc = void (*)(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// Fills ObjectPropertyTable or ObjectCommandTable for the kind.
-using TableBuilder = void (*)(Designer& d);
-// Shows the kind's property dialog (modeless; raises it when open). The opener sets DialogAddMode or
-// DialogEditMode first. Registered by the window side (RegisterWidgetDialogs).
-using OpenDialogProc = void (*)(Designer& d, QWidget* parent);
+// Whether the canvas's Adjust Width / Height / Both modes change the size of this widget (a kind may
+// allow it for some styles only); the others only show their outline.
+using ResizeRule = bool (*)(const WidgetRecord& w);
+// The kind's own fields of a new widget, after the common ones (name, kind, position) are set.
+using DefaultsProc = void (*)(WidgetRecord& w);
 
-struct KindEntry {
-    DrawProc draw = nullptr;
-    TableBuilder buildPropertyTable = nullptr;
-    TableBuilder buildCommandTable = nullptr;
-    OpenDialogProc openDialog = nullptr;
+// Whether a property dialog adds a new object or edits the highlighted one.
+enum class DialogMode { Add, Edit };
+// Shows the kind's property dialog in the given mode (modeless; raises it when open).
+using OpenDialogProc = void (*)(Designer& d, QWidget* parent, DialogMode mode);
+
+// Byte offsets of a kind's touch and function block in its slot of the device image
+// (FunctionByte0..7 follow FunctionCode). A kind whose touch zone the host may switch has TouchZone
+// read and written, and TouchZoneOffset and NotifyHostEvent read only.
+struct TouchBlockCodes {
+    int TouchZone = 0;
+    int TouchZoneOffset = 0;
+    int SoundEvent = 0;
+    int NotifyHostEvent = 0;
+    int BeepDuration = 0;
+    int FunctionCode = 0;
+    bool ZoneWritable = false;
+};
+
+struct KindDescriptor {
+    int code = 0;                         // kind code 1..11
+    std::string_view kindName;            // KindName field of the widget record
+    std::string_view namePrefix;          // a new widget's name: prefix + slot number
+    int toolbarButton = 0;                // 1..10 on the object toolbar; also the tree's picture index
+    const char* toolbarPicture = nullptr; // Qt resource path of the toolbar button's picture
+    const char* toolbarTip = nullptr;     // tool tip of the toolbar button
+    TouchBlockCodes touch;
+    ResizeRule resizable = nullptr; // null: never resized on the canvas
+    DrawProc draw = nullptr;        // null: draws nothing
+    DefaultsProc setDefaults = nullptr;
+    const DeviceContract* contract = nullptr; // null: no device tables
+    OpenDialogProc openDialog = nullptr;      // set by the window side; null: its button stays off
 };
 
 class KindRegistry {
 public:
     // Index 1..10 are the widget kinds, 11 the form itself.
-    void set(int kind, const KindEntry& entry) {
+    void set(int kind, const KindDescriptor& entry) {
         if (kind >= Kind::First && kind <= Kind::Form) entries_[kind] = entry;
     }
-    const KindEntry& operator[](int kind) const {
+    // Registers the descriptor under its own code, keeping a dialog opener already registered.
+    void add(const KindDescriptor& entry) {
+        KindDescriptor e = entry;
+        if (!e.openDialog) e.openDialog = (*this)[entry.code].openDialog;
+        set(entry.code, e);
+    }
+    const KindDescriptor& operator[](int kind) const {
         return (kind >= Kind::First && kind <= Kind::Form) ? entries_[kind] : entries_[0];
+    }
+    // The widget kind of object toolbar button 1..10, 0 for none.
+    int kindOfToolbarButton(int button) const {
+        if (button < 1) return 0;
+        for (int k = Kind::First; k <= Kind::Last; ++k)
+            if (entries_[k].toolbarButton == button) return k;
+        return 0;
     }
 
 private:
-    std::array<KindEntry, 12> entries_{};
+    std::array<KindDescriptor, 12> entries_{};
 };
 
 // Registers every kind the program has (called once by the Designer).

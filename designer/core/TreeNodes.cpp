@@ -3,11 +3,8 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 
-int TreeImage::forKind(int kind) {
-    // kind code -> image: 1 TextBox 3, 2 Button 2, 3 Needle 10, 4 NumberBox 4, 5 Slider 5,
-    // 6 Chart 9, 7 BarGraph 1, 8 PictureBox 6, 9 Image 7, 10 Shape 8
-    static constexpr int images[11] = {0, 3, 2, 10, 4, 5, 9, 1, 6, 7, 8};
-    return Kind::isWidget(kind) ? images[kind] : 0;
+int TreeImage::forKind(const Designer& d, int kind) {
+    return Kind::isWidget(kind) ? d.Kinds[kind].toolbarButton : 0;
 }
 
 int TreeImage::forLayer(int type) {
@@ -60,7 +57,7 @@ void AddWidgetNode(Designer& d, ProjectTree& tree, int form, int widget) {
     n.Key = w.TreeKey;
     n.Text = w.Name;
     n.Tag = "Wid";
-    n.Image = TreeImage::forKind(w.Kind);
+    n.Image = TreeImage::forKind(d, w.Kind);
     n.ForeColor = TreeColor::Black;
     n.BackColor = TreeColor::White;
     if (tree.add(formKey, n)) tree.ensureVisible(n.Key);

@@ -11,8 +11,8 @@ inline constexpr int Screen = 11;
 inline constexpr int Window1 = 12;
 inline constexpr int Window2 = 13;
 inline constexpr int Project = 14;
-int forKind(int kind);  // 0 for a code that is not a widget kind
-int forLayer(int type); // 0 for a type that is not a layer
+int forKind(const Designer& d, int kind); // the kind's toolbar place; 0 for a code that is not a kind
+int forLayer(int type);                   // 0 for a type that is not a layer
 } // namespace TreeImage
 
 inline constexpr const char* ProjectRootKey = "Project";

@@ -53,19 +53,9 @@ bool isCircle(const WidgetRecord& w) {
 }
 
 // Kinds (and styles) whose size the Adjust modes change; the others only show the outline.
-bool isResizable(const WidgetRecord& w) {
-    switch (w.Kind) {
-    case Kind::TextBox:
-    case Kind::PictureBox:
-    case Kind::Shape:
-        return true;
-    case Kind::Button:
-        return w.Style == 2 || w.Style == 3; // "2 - Clear", "3 - Standard"
-    case Kind::BarGraph:
-        return w.Style == 1; // "1 - Standard"
-    default:
-        return false;
-    }
+bool isResizable(const Designer& d, const WidgetRecord& w) {
+    const ResizeRule rule = d.Kinds[w.Kind].resizable;
+    return rule && rule(w);
 }
 
 // The closed box a press hits. A circle's is the square around it, from |Left - radius|; any other
@@ -447,7 +437,7 @@ void CanvasEditing::commitModeDrag(int x, int y) {
         m.lblWidY = number(w->Top);
     } else {
         // Only a size that a move of this drag produced is written, never one below 1.
-        if (isResizable(*w) && e.PendingValid) {
+        if (isResizable(d_, *w) && e.PendingValid) {
             switch (d_.MouseEditMode) {
             case Mode::AdjustWidth:
                 w->Width = e.PendingWidth;

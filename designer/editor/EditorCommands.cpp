@@ -443,9 +443,7 @@ bool OpenObjectProperties(Designer& d, QWidget* parent) {
     }
     const OpenDialogProc open = d.Kinds[kind].openDialog;
     if (!open) return false;
-    d.DialogEditMode = VbTrue;
-    d.DialogAddMode = VbFalse;
-    open(d, parent);
+    open(d, parent, DialogMode::Edit);
     return true;
 }
 
@@ -455,10 +453,8 @@ void OpenAddFormDialog(Designer& d, int layer, QWidget* parent) {
     if (layer < Layer::Screen || layer > Layer::Window2) return;
     const OpenDialogProc open = d.Kinds[Kind::Form].openDialog;
     if (!open) return;
-    d.DialogAddMode = VbTrue;
-    d.DialogEditMode = VbFalse;
     d.NewScreenLayer = static_cast<std::int16_t>(layer);
-    open(d, parent);
+    open(d, parent, DialogMode::Add);
 }
 
 // ---- File and Help menus ----

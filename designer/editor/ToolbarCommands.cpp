@@ -12,11 +12,6 @@
 
 namespace {
 
-// Kinds in the object toolbar's order.
-constexpr std::array<int, ObjectToolbarButtons> ToolbarKinds = {
-    Kind::BarGraph,   Kind::Button, Kind::TextBox, Kind::NumberBox, Kind::Slider,
-    Kind::PictureBox, Kind::Image,  Kind::Shape,   Kind::Chart,     Kind::Needle};
-
 void announce(Designer& d) {
     emit d.events.mainWindowChanged();
 }
@@ -83,20 +78,18 @@ void clearGroup(GroupSelectionState& g) {
 
 // ---- object toolbar ---------------------------------------------------------------------------------
 
-int ObjectToolbarKind(int button) {
-    return button >= 1 && button <= ObjectToolbarButtons ? ToolbarKinds[button - 1] : 0;
+int ObjectToolbarKind(const Designer& d, int button) {
+    return button >= 1 && button <= ObjectToolbarButtons ? d.Kinds.kindOfToolbarButton(button) : 0;
 }
 
 bool ObjectToolbarButtonEnabled(const Designer& d, int button) {
-    const int kind = ObjectToolbarKind(button);
+    const int kind = ObjectToolbarKind(d, button);
     return kind != 0 && d.Kinds[kind].openDialog != nullptr && CanvasControlsFor(d).objectToolbar;
 }
 
 bool ObjectToolbarClick(Designer& d, int button, QWidget* parent) {
     if (!ObjectToolbarButtonEnabled(d, button)) return false;
-    d.DialogAddMode = VbTrue;
-    d.DialogEditMode = VbFalse;
-    d.Kinds[ObjectToolbarKind(button)].openDialog(d, parent);
+    d.Kinds[ObjectToolbarKind(d, button)].openDialog(d, parent, DialogMode::Add);
     return true;
 }
 

@@ -12,12 +12,9 @@ class QWidget;
 // ---- object toolbar ---------------------------------------------------------------------------------
 
 inline constexpr int ObjectToolbarButtons = 10;
-// Tool tips of buttons 1..10 (index 0..9).
-inline constexpr std::array<const char*, ObjectToolbarButtons> ObjectToolbarTips = {
-    "BarGraph",    "Button", "TextBox", "Number Box", "Slider",
-    "Picture Box", "Image",  "Shape",   "Chart",      "Needle"};
-// Kind code of the widget that button 1..10 adds; 0 for any other index.
-int ObjectToolbarKind(int button);
+// Kind code of the widget that button 1..10 adds (its descriptor's toolbar place; the picture and the
+// tool tip are the descriptor's too); 0 for any other index.
+int ObjectToolbarKind(const Designer& d, int button);
 // Whether button 1..10 can add its kind now: the kind has a property dialog, and the toolbar is on
 // (no mouse edit mode, no group selection, no widget waiting to be dropped).
 bool ObjectToolbarButtonEnabled(const Designer& d, int button);

@@ -5,6 +5,7 @@
 #include "core/KindRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "widgets/common/DeviceContract.h"
 
 #include <QFile>
 #include <QImage>
@@ -62,74 +63,51 @@ bool showBackgroundBitmap(Designer& d, Surface& canvas, const ScreenRecord& s) {
     return true;
 }
 
-// Table entries: the fields joined by commas, numbers in decimal without blanks.
-std::string propertyEntry(int code, const char* name, int type, int access) {
-    return std::to_string(code) + ',' + name + ',' + std::to_string(type) + ',' + std::to_string(access);
-}
-std::string commandEntry(int code, const char* name, int bytesSent, int bytesReceived) {
-    return std::to_string(code) + ',' + name + ',' + std::to_string(bytesSent) + ',' +
-           std::to_string(bytesReceived);
-}
-
-// Property types (field widths) and access of the entries.
-constexpr int ByteField = 0, WordField = 1;
-constexpr int ReadOnly = 0, ReadWrite = 2;
-
-struct ScreenPropertyRow {
-    int code;
-    const char* name;
-    int type;
-    int access;
-};
-struct ScreenCommandRow {
-    int code;
-    const char* name;
-    int sent;
-    int received;
-};
+using enum PropertyWidth;
+using enum PropertyAccess;
 
 // Codes are byte offsets in the form's header of the device image; the rows stand in the module's
 // own order, not in code order.
-constexpr ScreenPropertyRow ScreenProperties[] = {
-    {2, "Left", WordField, ReadOnly},
-    {4, "Top", WordField, ReadOnly},
-    {6, "Width", WordField, ReadOnly},
-    {8, "Height", WordField, ReadOnly},
-    {11, "Style", ByteField, ReadWrite},
-    {10, "Type", ByteField, ReadOnly},
-    {12, "BackStyle", ByteField, ReadWrite},
-    {13, "BorderStyle", ByteField, ReadWrite},
-    {14, "uiMode", ByteField, ReadWrite},
-    {15, "uiUpdateRate", WordField, ReadWrite},
-    {24, "OffsetX", ByteField, ReadOnly},
-    {25, "OffsetY", ByteField, ReadOnly},
-    {16, "BGBitmapID", WordField, ReadWrite},
-    {18, "BackColor", WordField, ReadWrite},
-    {22, "TransparentColor", WordField, ReadWrite},
-    {20, "BorderColor", WordField, ReadWrite},
-};
-
 // clang-format off
-constexpr ScreenCommandRow ScreenCommands[] = {
-    {100, "Form_Load", 2, 0},
-    {101, "Form_Draw", 2, 0},
-    {102, "Form_View", 3, 0},
-    {103, "Form_Move", 6, 0},
-    {114, "Form_Redraw", 2, 0},
-    {108, "Form_Enable", 3, 0},
-    {111, "Form_Status", 2, 1},
-    {104, "Form_ActiveScrID", 1, 1},
-    {105, "Form_ActiveWin1ID", 1, 1},
-    {106, "Form_ActiveWin2ID", 1, 1},
-    {107, "Enable_Ui", 2, 0},
-    {109, "Get_UiMessage", 1, 6},
-    {117, "Get_UiMessageAdv", 1, 13},
-    {116, "Get_UiMessageMax", 1, 11},
-    {110, "Get_UiStatus", 1, 1},
-    {112, "Get_ObjectProperty", 4, 4},
-    {113, "Set_ObjectProperty", 5, 0},
-    {115, "Redraw_Object", 3, 0},
-};
+constexpr std::array<PropertyRow, 16> ScreenProperties = {{
+    {2, "Left", Word, ReadOnly, ScreenField<&ScreenRecord::Left>},
+    {4, "Top", Word, ReadOnly, ScreenField<&ScreenRecord::Top>},
+    {6, "Width", Word, ReadOnly, ScreenField<&ScreenRecord::Width>},
+    {8, "Height", Word, ReadOnly, ScreenField<&ScreenRecord::Height>},
+    {11, "Style", Byte, ReadWrite, ScreenField<&ScreenRecord::Style>},
+    {10, "Type", Byte, ReadOnly, ScreenField<&ScreenRecord::Type>},
+    {12, "BackStyle", Byte, ReadWrite, ScreenField<&ScreenRecord::BackStyle>},
+    {13, "BorderStyle", Byte, ReadWrite, ScreenField<&ScreenRecord::BorderStyle>},
+    {14, "uiMode", Byte, ReadWrite, ScreenField<&ScreenRecord::uiMode>},
+    {15, "uiUpdateRate", Word, ReadWrite, ScreenField<&ScreenRecord::uiUpdateRate>},
+    {24, "OffsetX", Byte, ReadOnly, ScreenField<&ScreenRecord::OffsetX>},
+    {25, "OffsetY", Byte, ReadOnly, ScreenField<&ScreenRecord::OffsetY>},
+    {16, "BGBitmapID", Word, ReadWrite, nullptr}, // the bitmap's place in the build
+    {18, "BackColor", Word, ReadWrite, ScreenField<&ScreenRecord::BackColor>},
+    {22, "TransparentColor", Word, ReadWrite, ScreenField<&ScreenRecord::TransparentColor>},
+    {20, "BorderColor", Word, ReadWrite, ScreenField<&ScreenRecord::BorderColor>},
+}};
+
+constexpr std::array<CommandRow, 18> ScreenCommands = {{
+    {&Spec::SendFormLoad, 2, 0},
+    {&Spec::SendFormDraw, 2, 0},
+    {&Spec::SendFormView, 3, 0},
+    {&Spec::SendFormMove, 6, 0},
+    {&Spec::SendRedrawForm, 2, 0, "Form_Redraw"},
+    {&Spec::SendFormEnable, 3, 0},
+    {&Spec::QueryFormStatus, 2, 1},
+    {&Spec::QueryActiveScreenId, 1, 1},
+    {&Spec::QueryActiveWindow1Id, 1, 1},
+    {&Spec::QueryActiveWindow2Id, 1, 1},
+    {&Spec::SendEnableUi, 2, 0},
+    {&Spec::QueryUiMessage, 1, 6},
+    {&Spec::QueryUiMessageAdv, 1, 13},
+    {&Spec::QueryUiMessageMax, 1, 11},
+    {&Spec::QueryUiStatus, 1, 1},
+    {&Spec::QueryObjectProperty, 4, 4},
+    {&Spec::SetObjectPropertyValue, 5, 0},
+    {&Spec::SendRedrawObject, 3, 0},
+}};
 // clang-format on
 
 void plainCanvas(Designer& d, Surface& canvas) {
@@ -188,23 +166,19 @@ void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode) {
     }
 }
 
+const DeviceContract ScreenContract{ScreenProperties, ScreenCommands};
+
 void BuildScreenPropertyTable(Designer& d) {
-    d.ObjectPropertyTable.fill(std::string());
-    std::size_t i = 0;
-    for (const auto& row : ScreenProperties)
-        d.ObjectPropertyTable[i++] = propertyEntry(row.code, row.name, row.type, row.access);
+    FillPropertyTable(d, &ScreenContract);
 }
 
 void BuildScreenCommandTable(Designer& d) {
-    d.ObjectCommandTable.fill(std::string());
-    std::size_t i = 0;
-    for (const auto& row : ScreenCommands)
-        d.ObjectCommandTable[i++] = commandEntry(row.code, row.name, row.sent, row.received);
+    FillCommandTable(d, &ScreenContract);
 }
 
-void RegisterScreenKind(KindRegistry& registry) {
-    KindEntry entry = registry[Kind::Form];
-    entry.buildPropertyTable = BuildScreenPropertyTable;
-    entry.buildCommandTable = BuildScreenCommandTable;
-    registry.set(Kind::Form, entry);
+KindDescriptor ScreenKind() {
+    KindDescriptor k;
+    k.code = Kind::Form;
+    k.contract = &ScreenContract;
+    return k;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The form object (kind 11): its background drawing and its device property and command tables.
-class KindRegistry;
+struct KindDescriptor;
+struct DeviceContract;
 class Surface;
 struct Designer;
 
@@ -16,5 +17,7 @@ void BuildScreenPropertyTable(Designer& d);
 // empty.
 void BuildScreenCommandTable(Designer& d);
 
-// Registers the two table builders for kind 11 (the form), keeping whatever else kind 11 has.
-void RegisterScreenKind(KindRegistry& registry);
+// The descriptor of kind 11, the form: its device contract (the form has no toolbar button, no
+// picture of its own and no draw procedure of a widget).
+extern const DeviceContract ScreenContract;
+KindDescriptor ScreenKind();

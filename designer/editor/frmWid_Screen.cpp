@@ -476,8 +476,7 @@ frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent) {
     return dialog;
 }
 
-void RegisterScreenDialog(KindRegistry& registry) {
-    KindEntry entry = registry[Kind::Form];
-    entry.openDialog = [](Designer& d, QWidget* parent) { OpenScreenDialog(d, parent); };
-    registry.set(Kind::Form, entry);
+void OpenScreenDialogIn(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
+    OpenScreenDialog(d, parent);
 }

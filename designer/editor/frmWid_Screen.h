@@ -2,12 +2,12 @@
 // "Object Peoperties [Screen/Window]": adds a screen or a window (Project > Add Screen / Add Window1
 // / Add Window2) or edits the selected form, with its size and position, background colour or
 // bitmap, border and colours. Modeless and single: opening it while it is open only raises it.
+#include "core/KindRegistry.h"
 #include "editor/ScreenDialogModel.h"
 #include "platform/Surface.h"
 
 #include <QWidget>
 
-class KindRegistry;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -115,5 +115,5 @@ private:
 frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent);
 // The open dialog of this Designer, or null.
 frmWid_Screen* OpenedScreenDialog(const Designer& d);
-// Registers OpenScreenDialog as the dialog of kind 11 (the form), keeping whatever else kind 11 has.
-void RegisterScreenDialog(KindRegistry& registry);
+// The opener of kind 11 in the kind registry: OpenScreenDialog in the given mode.
+void OpenScreenDialogIn(Designer& d, QWidget* parent, DialogMode mode);

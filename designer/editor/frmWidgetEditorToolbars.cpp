@@ -17,6 +17,11 @@
 
 #include <functional>
 
+// The kind pictures live in this static library's resources.
+static void initKindPictures() {
+    Q_INIT_RESOURCE(KindPictures);
+}
+
 namespace {
 
 constexpr int IconSide = 24;
@@ -52,80 +57,6 @@ void arrow(QPainter& p, QPointF from, QPointF to, bool both) {
     const QLineF l(from, to);
     arrowHead(p, to, -l.angle());
     if (both) arrowHead(p, from, -l.angle() + 180);
-}
-
-// ---- object toolbar: one picture per kind ----
-
-QIcon objectIcon(int kind) {
-    return paintedIcon([kind](QPainter& p) {
-        switch (kind) {
-        case Kind::BarGraph:
-            p.setBrush(Green);
-            for (int i = 0; i < 4; ++i) p.drawRect(QRectF(3 + i * 5, 18 - i * 4, 3.5, 3 + i * 4));
-            break;
-        case Kind::Button:
-            p.setBrush(QColor(220, 220, 220));
-            p.drawRoundedRect(QRectF(2.5, 6.5, 19, 11), 3, 3);
-            p.setPen(QPen(Qt::white, 1.2));
-            p.drawLine(QPointF(5, 8.5), QPointF(19, 8.5));
-            p.setPen(QPen(QColor(120, 120, 120), 1.2));
-            p.drawLine(QPointF(5, 15.5), QPointF(19, 15.5));
-            break;
-        case Kind::TextBox:
-        case Kind::NumberBox: {
-            p.setBrush(Fill);
-            p.drawRect(QRectF(2.5, 5.5, 19, 13));
-            QFont f = p.font();
-            f.setPixelSize(10);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(Accent);
-            p.drawText(QRectF(2.5, 5.5, 19, 13), Qt::AlignCenter,
-                       kind == Kind::TextBox ? QStringLiteral("Ab") : QStringLiteral("12"));
-            break;
-        }
-        case Kind::Slider:
-            p.drawLine(QPointF(3, 12), QPointF(21, 12));
-            p.setBrush(Accent);
-            p.drawRect(QRectF(10, 6.5, 4, 11));
-            break;
-        case Kind::PictureBox:
-            p.setBrush(Fill);
-            p.drawRect(QRectF(2.5, 4.5, 19, 15));
-            p.setBrush(Green);
-            p.drawPolygon(QPolygonF(
-                {QPointF(4, 18), QPointF(10, 10), QPointF(14, 15), QPointF(16, 12), QPointF(20, 18)}));
-            p.setBrush(QColor(240, 180, 0));
-            p.drawEllipse(QPointF(16, 8), 2, 2);
-            break;
-        case Kind::Image:
-            p.setBrush(QColor(60, 60, 60));
-            p.drawRect(QRectF(2.5, 5.5, 19, 13));
-            p.setBrush(Fill);
-            for (int i = 0; i < 3; ++i) p.drawRect(QRectF(4.5 + i * 5.5, 8.5, 4, 7));
-            break;
-        case Kind::Shape:
-            p.drawRect(QRectF(2.5, 2.5, 12, 10));
-            p.setBrush(Accent);
-            p.drawEllipse(QPointF(15, 15), 6, 6);
-            break;
-        case Kind::Chart:
-            p.drawLine(QPointF(3, 3), QPointF(3, 21));
-            p.drawLine(QPointF(3, 21), QPointF(21, 21));
-            p.setPen(QPen(Accent, 1.6));
-            p.drawPolyline(QPolygonF({QPointF(4, 17), QPointF(9, 10), QPointF(13, 14), QPointF(20, 5)}));
-            break;
-        case Kind::Needle:
-            p.drawArc(QRectF(2.5, 4.5, 19, 19), 0, 180 * 16);
-            p.setPen(QPen(QColor(200, 30, 30), 1.8));
-            p.drawLine(QPointF(12, 14), QPointF(18, 7));
-            p.setBrush(Ink);
-            p.drawEllipse(QPointF(12, 14), 1.5, 1.5);
-            break;
-        default:
-            break;
-        }
-    });
 }
 
 // ---- alignment toolbar ----
@@ -225,6 +156,12 @@ QIcon editIcon(int button) {
     });
 }
 
+// The toolbar picture of a kind, from the kind pictures resource.
+QIcon kindPicture(const KindDescriptor& kind) {
+    initKindPictures();
+    return kind.toolbarPicture ? QIcon(QString::fromLatin1(kind.toolbarPicture)) : QIcon();
+}
+
 QAction* addButton(QToolBar* bar, int index, const char* tip, const QIcon& icon) {
     QAction* a = bar->addAction(icon, QString::fromLatin1(tip));
     a->setToolTip(QString::fromLatin1(tip));
@@ -236,7 +173,8 @@ QAction* addButton(QToolBar* bar, int index, const char* tip, const QIcon& icon)
 
 void frmWidgetEditor::setupToolbars() {
     for (int i = 1; i <= ObjectToolbarButtons; ++i) {
-        QAction* a = addButton(Toolbar2, i, ObjectToolbarTips[i - 1], objectIcon(ObjectToolbarKind(i)));
+        const KindDescriptor& kind = d_.Kinds[ObjectToolbarKind(d_, i)];
+        QAction* a = addButton(Toolbar2, i, kind.toolbarTip ? kind.toolbarTip : "", kindPicture(kind));
         connect(a, &QAction::triggered, this, [this, i] { Toolbar2_ButtonClick(i); });
     }
     for (int i = 1; i <= AlignmentToolbarButtons; ++i) {

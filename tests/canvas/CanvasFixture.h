@@ -66,8 +66,11 @@ struct Fixture {
         s.Width = static_cast<std::int16_t>(w);
         s.Height = static_cast<std::int16_t>(h);
         s.BackColor = static_cast<float>(Grey);
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind)
-            d->Kinds.set(kind, KindEntry{.draw = kind == Kind::Shape ? DrawTestShape : DrawTestBox});
+        for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+            KindDescriptor k = d->Kinds[kind];
+            k.draw = kind == Kind::Shape ? DrawTestShape : DrawTestBox;
+            d->Kinds.set(kind, k);
+        }
         AddProjectRootNode(d->Tree);
         AddScreenNode(*d, d->Tree, 0);
         SetupEditorFrame(*d);

@@ -18,7 +18,8 @@ namespace {
 
 using ProjectFixture::addWidget;
 
-void OpenedDialog(Designer& d, QWidget*) {
+void OpenedDialog(Designer& d, QWidget*, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     d.Main.Caption = QStringLiteral("opened add %1 edit %2").arg(d.DialogAddMode).arg(d.DialogEditMode);
 }
 
@@ -77,9 +78,9 @@ private slots:
         Designer& d = *f.d;
         for (int i = 1; i <= ObjectToolbarButtons; ++i)
             QCOMPARE(f.button(f.w.Toolbar2, i)->isEnabled(),
-                     d.Kinds[ObjectToolbarKind(i)].openDialog != nullptr);
+                     d.Kinds[ObjectToolbarKind(d, i)].openDialog != nullptr);
 
-        KindEntry chart = d.Kinds[Kind::Chart];
+        KindDescriptor chart = d.Kinds[Kind::Chart];
         chart.openDialog = OpenedDialog;
         d.Kinds.set(Kind::Chart, chart);
         emit d.events.mainWindowChanged();

@@ -13,13 +13,19 @@ using namespace CanvasTest;
 namespace {
 
 // A property dialog that only says that it was opened, and in which mode.
-template <int K> void FakeDialog(Designer& d, QWidget*) {
+template <int K> void FakeDialog(Designer& d, QWidget*, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     d.Main.Caption =
         QStringLiteral("kind %1 add %2 edit %3").arg(K).arg(d.DialogAddMode).arg(d.DialogEditMode);
 }
 
 template <int... K> void registerFakeDialogs(Designer& d, std::integer_sequence<int, K...>) {
-    (d.Kinds.set(K + 1, KindEntry{.draw = d.Kinds[K + 1].draw, .openDialog = FakeDialog<K + 1>}), ...);
+    auto withDialog = [&d](int kind, OpenDialogProc open) {
+        KindDescriptor k = d.Kinds[kind];
+        k.openDialog = open;
+        return k;
+    };
+    (d.Kinds.set(K + 1, withDialog(K + 1, FakeDialog<K + 1>)), ...);
 }
 
 struct ToolbarFixture : Fixture {
@@ -68,20 +74,23 @@ private slots:
         ToolbarFixture f;
         const int kinds[] = {7, 2, 1, 4, 5, 8, 9, 10, 6, 3};
         for (int button = 1; button <= ObjectToolbarButtons; ++button) {
-            QCOMPARE(ObjectToolbarKind(button), kinds[button - 1]);
+            QCOMPARE(ObjectToolbarKind(*f.d, button), kinds[button - 1]);
             f.d->DialogEditMode = VbTrue;
             QVERIFY(ObjectToolbarClick(*f.d, button, nullptr));
             QCOMPARE(f.d->Main.Caption, QStringLiteral("kind %1 add -1 edit 0").arg(kinds[button - 1]));
         }
-        QCOMPARE(ObjectToolbarKind(0), 0);
-        QCOMPARE(ObjectToolbarKind(11), 0);
+        QCOMPARE(ObjectToolbarKind(*f.d, 0), 0);
+        QCOMPARE(ObjectToolbarKind(*f.d, 11), 0);
         QVERIFY(!ObjectToolbarClick(*f.d, 11, nullptr));
-        QCOMPARE(QString::fromLatin1(ObjectToolbarTips[3]), QStringLiteral("Number Box"));
+        QCOMPARE(QString::fromLatin1(f.d->Kinds[ObjectToolbarKind(*f.d, 4)].toolbarTip),
+                 QStringLiteral("Number Box"));
     }
 
     void objectButtonWithoutADialogIsOff() {
         ToolbarFixture f;
-        f.d->Kinds.set(Kind::Chart, KindEntry{});
+        KindDescriptor chart = f.d->Kinds[Kind::Chart];
+        chart.openDialog = nullptr;
+        f.d->Kinds.set(Kind::Chart, chart);
         QVERIFY(!ObjectToolbarButtonEnabled(*f.d, 9));
         f.d->Main.Caption.clear();
         QVERIFY(!ObjectToolbarClick(*f.d, 9, nullptr));

@@ -48,7 +48,11 @@ struct Canvas {
         d->GridStep = 8;
         form(0, w, h, Layer::Screen, Grey);
         for (int kind = Kind::First; kind <= Kind::Last; ++kind)
-            if (kind != Kind::Needle) d->Kinds.set(kind, KindEntry{.draw = DrawTestBox});
+            if (kind != Kind::Needle) {
+                KindDescriptor k = d->Kinds[kind];
+                k.draw = DrawTestBox;
+                d->Kinds.set(kind, k);
+            }
         SetupEditorFrame(*d);
     }
 

@@ -79,7 +79,8 @@ const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLe
                                    "CmdMoveUpLeft", "CmdMoveUpRight", "CmdMoveDownLeft", "CmdMoveDownRight"};
 
 // A fake property dialog: tells its opener what it was opened for.
-void fakeDialog(Designer& d, QWidget* parent) {
+void fakeDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     parent->setProperty("opened", QStringLiteral("kind %1 edit %2 add %3 layer %4")
                                       .arg(d.CurrentWidgetKind)
                                       .arg(d.DialogEditMode)
@@ -89,7 +90,7 @@ void fakeDialog(Designer& d, QWidget* parent) {
 
 void registerFakeDialogs(Designer& d) {
     for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
-        KindEntry entry = d.Kinds[kind];
+        KindDescriptor entry = d.Kinds[kind];
         entry.openDialog = fakeDialog;
         d.Kinds.set(kind, entry);
     }
@@ -537,7 +538,7 @@ private slots:
 
         // No dialog registered: nothing happens and the items stay on.
         for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
-            KindEntry entry = d.Kinds[kind];
+            KindDescriptor entry = d.Kinds[kind];
             entry.openDialog = nullptr;
             d.Kinds.set(kind, entry);
         }

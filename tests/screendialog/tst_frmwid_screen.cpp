@@ -508,23 +508,19 @@ void TestScreenDialogWindow::dialogGoingAwayEndsTheWait() {
 void TestScreenDialogWindow::singleDialogOpenedThroughTheKindRegistry() {
     Fixture f;
     RegisterWidgetDialogs(f.d->Kinds);
-    const KindEntry& form = f.d->Kinds[Kind::Form];
+    const KindDescriptor& form = f.d->Kinds[Kind::Form];
     QVERIFY(form.openDialog != nullptr);
-    QVERIFY(form.buildPropertyTable != nullptr); // the model side stays registered
+    QVERIFY(form.contract != nullptr); // the model side stays registered
 
-    f.d->DialogAddMode = VbTrue;
-    f.d->DialogEditMode = VbFalse;
     f.d->NewScreenLayer = 1;
-    form.openDialog(*f.d, nullptr);
+    form.openDialog(*f.d, nullptr, DialogMode::Add);
     QPointer<frmWid_Screen> first = OpenedScreenDialog(*f.d);
     QVERIFY(first);
     QVERIFY(first->isVisible());
     type(first, "txtWidName", QStringLiteral("Typed"));
 
     // Opening again (even for an edit) only raises the open dialog, which keeps its mode and text.
-    f.d->DialogAddMode = VbFalse;
-    f.d->DialogEditMode = VbTrue;
-    form.openDialog(*f.d, nullptr);
+    form.openDialog(*f.d, nullptr, DialogMode::Edit);
     QCOMPARE(OpenedScreenDialog(*f.d), first.data());
     QCOMPARE(text(first, "txtWidName"), QStringLiteral("Typed"));
     QVERIFY(first->state().AddMode);
@@ -532,7 +528,7 @@ void TestScreenDialogWindow::singleDialogOpenedThroughTheKindRegistry() {
     closeAndDelete(first);
     QVERIFY(first.isNull());
     QVERIFY(!OpenedScreenDialog(*f.d));
-    form.openDialog(*f.d, nullptr);
+    form.openDialog(*f.d, nullptr, DialogMode::Edit);
     frmWid_Screen* second = OpenedScreenDialog(*f.d);
     QVERIFY(second);
     QVERIFY(second->state().EditMode);

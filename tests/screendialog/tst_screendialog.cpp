@@ -813,18 +813,16 @@ void TestScreenDialog::commandTable() {
 
 void TestScreenDialog::kindRegistration() {
     KindRegistry registry;
-    const OpenDialogProc opener = [](Designer&, QWidget*) {};
-    registry.set(Kind::Form, KindEntry{.openDialog = opener});
-    RegisterScreenKind(registry);
-    QVERIFY(registry[Kind::Form].buildPropertyTable == &BuildScreenPropertyTable);
-    QVERIFY(registry[Kind::Form].buildCommandTable == &BuildScreenCommandTable);
+    const OpenDialogProc opener = [](Designer&, QWidget*, DialogMode) {};
+    registry.set(Kind::Form, KindDescriptor{.openDialog = opener});
+    registry.add(ScreenKind());
+    QVERIFY(registry[Kind::Form].contract == &ScreenContract);
     QVERIFY(registry[Kind::Form].openDialog == opener); // kept
 
     // The Designer registers the kinds of the program.
     ScriptedUiHooks ui;
     auto d = designer(ui);
-    QVERIFY(d->Kinds[Kind::Form].buildPropertyTable == &BuildScreenPropertyTable);
-    QVERIFY(d->Kinds[Kind::Form].buildCommandTable == &BuildScreenCommandTable);
+    QVERIFY(d->Kinds[Kind::Form].contract == &ScreenContract);
 }
 
 QTEST_MAIN(TestScreenDialog)

@@ -304,7 +304,7 @@ private slots:
                                    "34,FunctionByte7,0,2"};
         QCOMPARE(entries(d().ObjectPropertyTable), expected);
         for (std::size_t i = 30; i < 65; ++i) QVERIFY(d().ObjectPropertyTable[i].empty());
-        QVERIFY(d().Kinds[Kind::TextBox].buildPropertyTable == BuildTextBoxPropertyTable);
+        QVERIFY(d().Kinds[Kind::TextBox].contract == &TextBoxContract);
     }
 
     void commandTable() {

@@ -4,6 +4,7 @@
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDialogLists.h"
 #include "widgets/common/WidgetDraw.h"
@@ -321,36 +322,56 @@ private slots:
     void commonRows() {
         QFETCH(int, kind);
         QFETCH(QStringList, block);
-        ObjectTable t;
-        ObjectTableWriter w(t);
-        AddCommonLeadingRows(w);
+        auto text = [](const auto& rows) {
+            QStringList out;
+            for (const PropertyRow& r : rows) out << QString::fromStdString(PropertyEntryOf(r));
+            return out;
+        };
+        const TouchBlockCodes codes = d().Kinds[kind].touch;
+        QStringList got = text(LeadingRows);
         // The own event rows of the data are only examples of a kind's rows; the codes are the block's.
         const QStringList own = block.mid(4, block.size() - 4 - 10);
         if (own.isEmpty()) {
-            AddCommonTrailingRows(w, kind);
+            got << text(TouchBlockRows(codes, NoOwnEvents));
         } else {
             const QStringList parts = own[0].split(QLatin1Char(','));
             const std::string name = parts[1].toStdString();
-            AddCommonTrailingRows(w, kind, {{parts[0].toInt(), name}});
+            const std::array<PropertyRow, 1> ownRow{
+                {{parts[0].toInt(), name, PropertyWidth::Byte, PropertyAccess::ReadWrite, nullptr}}};
+            got << text(TouchBlockRows(codes, ownRow));
         }
         QStringList expected{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"};
         expected << block;
-        QCOMPARE(entries(t), expected);
+        QCOMPARE(got, expected);
     }
 
     void commonCommands() {
-        ObjectTable t;
-        ObjectTableWriter w(t);
-        AddCommonCommandRows(w);
-        QCOMPARE(entries(t), (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
-                                          "115,Redraw_Object,3,0", "114,Redraw_Form,2,0"}));
+        QStringList got;
+        for (const CommandRow& r : CommonCommandRows) got << QString::fromStdString(CommandEntryOf(r));
+        QCOMPARE(got, (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
+                                   "115,Redraw_Object,3,0", "114,Redraw_Form,2,0"}));
     }
 
-    void registryHoldsTheTextBox() {
-        const KindEntry& e = d().Kinds[Kind::TextBox];
-        QVERIFY(e.draw == DrawTextBox);
-        QVERIFY(e.buildPropertyTable == BuildTextBoxPropertyTable);
-        QVERIFY(e.buildCommandTable == BuildTextBoxCommandTable);
+    // The contract's field readers read the record of the object they are asked for.
+    void contractRowsReadTheirFields() {
+        WidgetRecord& w = d().Widget(2, 5);
+        w.Style = 1;
+        w.Value = 2;
+        w.Text = "Hi";
+        w.BackColor = 255.0f;
+        w.FunctionByte[7] = 9;
+        auto row = [](std::string_view name) {
+            for (const PropertyRow& r : TextBoxContract.properties)
+                if (r.name == name) return r;
+            return PropertyRow{};
+        };
+        QCOMPARE(row("Style").field(d(), 2, 5).number, 1);
+        QCOMPARE(row("State").field(d(), 2, 5).number, 2);
+        QCOMPARE(row("Text").field(d(), 2, 5).text, std::string("Hi"));
+        QCOMPARE(row("BackColor").field(d(), 2, 5).number, 255);
+        QCOMPARE(row("FunctionByte7").field(d(), 2, 5).number, 9);
+        QCOMPARE(row("Style").field(d(), 2, 64).number, 0); // no such slot
+        for (const PropertyRow& r : TextBoxContract.properties) QVERIFY2(r.field, r.name.data());
     }
 
     // ---- function lists ---------------------------------------------------------------------------

@@ -72,9 +72,7 @@ class tst_WidgetDialogs : public QObject {
     Designer& d() { return *d_; }
 
     frmWid_TextBox* open(bool add) {
-        d().DialogAddMode = add ? VbTrue : 0;
-        d().DialogEditMode = add ? 0 : VbTrue;
-        OpenTextBoxDialog(d(), nullptr);
+        OpenTextBoxDialog(d(), nullptr, add ? DialogMode::Add : DialogMode::Edit);
         return qobject_cast<frmWid_TextBox*>(OpenWidgetDialogOf(d(), Kind::TextBox));
     }
 
@@ -726,13 +724,11 @@ private slots:
 
     void registeredForTheToolbar() {
         RegisterWidgetDialogs(d().Kinds);
-        const KindEntry& e = d().Kinds[Kind::TextBox];
+        const KindDescriptor& e = d().Kinds[Kind::TextBox];
         QVERIFY(e.openDialog);
         QVERIFY(e.draw == DrawTextBox);
-        QVERIFY(e.buildPropertyTable == BuildTextBoxPropertyTable);
-        d().DialogAddMode = VbTrue;
-        d().DialogEditMode = 0;
-        e.openDialog(d(), nullptr);
+        QVERIFY(e.contract == &TextBoxContract);
+        e.openDialog(d(), nullptr, DialogMode::Add);
         QVERIFY(qobject_cast<frmWid_TextBox*>(OpenWidgetDialogOf(d(), Kind::TextBox)));
     }
 

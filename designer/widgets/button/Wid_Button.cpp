@@ -9,7 +9,6 @@
 #include "resources/FontTable.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDraw.h"
-#include "widgets/common/WidgetTables.h"
 
 #include <algorithm>
 #include <array>
@@ -186,40 +185,6 @@ void BlendButtonRect(Surface& canvas, int x, int y, int width, int height, int s
             canvas.pset(px, py, Surface::Color(r) | (Surface::Color(g) << 8) | (Surface::Color(b) << 16));
         }
     }
-}
-
-void BuildButtonPropertyTable(Designer& d) {
-    using namespace PropertyType;
-    using namespace PropertyAccess;
-    ObjectTableWriter t(d.ObjectPropertyTable);
-    AddCommonLeadingRows(t);
-    t.addProperties({{10, "Style", Byte, ReadOnly},
-                     {11, "Type", Byte, ReadOnly},
-                     {46, "BorderStyle", Byte, ReadWrite},
-                     {12, "Font", Byte, ReadWrite},
-                     {13, "Alignment", Byte, ReadWrite},
-                     {15, "OffsetX", Byte, ReadOnly},
-                     {16, "OffsetY", Byte, ReadOnly},
-                     {14, "AlphaBlendingRatio", Byte, ReadOnly},
-                     {32, "LabelPositionX", Byte, ReadWrite},
-                     {33, "LabelPositionY", Byte, ReadWrite},
-                     {43, "State", Byte, ReadWrite},
-                     {64, "Label", String, WriteOnly},
-                     {17, "UpBitmapID", Word, ReadWrite},
-                     {19, "DownBitmapID", Word, ReadWrite},
-                     {21, "DisableBitmapID", Word, ReadWrite},
-                     {23, "LabelColor", Word, ReadWrite},
-                     {25, "AlphaBlendingColor", Word, ReadWrite},
-                     {47, "BorderColor", Word, ReadWrite},
-                     {49, "InactiveBGColor", Word, ReadWrite},
-                     {51, "ActiveBGColor", Word, ReadWrite}});
-    AddCommonTrailingRows(t, Kind::Button, {{31, "ToggleEvent"}});
-}
-
-void BuildButtonCommandTable(Designer& d) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    AddCommonCommandRows(t);
-    t.addCommands({{129, "Button_State", 3, 0}, {163, "Button_Label", 2, 0}});
 }
 
 void SetButtonDefaults(WidgetRecord& w) {

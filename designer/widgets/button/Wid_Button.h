@@ -8,6 +8,8 @@
 #include <cstdint>
 
 struct Designer;
+struct DeviceContract;
+struct KindDescriptor;
 struct WidgetRecord;
 class Surface;
 
@@ -52,6 +54,10 @@ void BlendButtonRect(Surface& canvas, int x, int y, int width, int height, int s
 // The 39 device properties and the 6 GUI commands of a Button.
 void BuildButtonPropertyTable(Designer& d);
 void BuildButtonCommandTable(Designer& d);
+
+// The kind's descriptor (ButtonKind.cpp) and its device contract.
+extern const DeviceContract ButtonContract;
+KindDescriptor ButtonKind();
 
 // Defaults of a new Button beside the common ones: 64 x 64 "Bitmap", momentary, font 0, centred
 // label without text, black label, white alpha colour at 0 %, no border (black), white released face,

@@ -193,6 +193,7 @@ void frmWid_Button::writeKindFields(const WidgetRecord& work, WidgetRecord& targ
             ObjectIdFor(core().slot(), d_.ScreenTable[static_cast<std::size_t>(core().form())].Type));
 }
 
-void OpenButtonDialog(Designer& d, QWidget* parent) {
+void OpenButtonDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     OpenWidgetDialog<frmWid_Button>(d, Kind::Button, parent);
 }

@@ -2,6 +2,7 @@
 // "Object Properties [Button]": adds a Button to the current form, edits the current Button, or
 // cancels one just added. The life cycle and the shared tabs are those of frmWidgetDialog; the Button
 // adds its styles, label, six colours and the Up, Down and Disable bitmaps.
+#include "core/KindRegistry.h"
 #include "widgets/common/frmWidgetDialog.h"
 
 class frmWid_Button : public frmWidgetDialog {
@@ -54,4 +55,4 @@ private:
 };
 
 // The opener the object toolbar and "Object Properties..." call for kind 2.
-void OpenButtonDialog(Designer& d, QWidget* parent);
+void OpenButtonDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -1,6 +1,5 @@
 #include "widgets/common/frmDialogRegistry.h"
 
-#include "core/KindRegistry.h"
 #include "editor/frmWid_Screen.h"
 #include "widgets/button/frmWid_Button.h"
 #include "widgets/image/frmWid_Image.h"
@@ -10,9 +9,9 @@
 
 namespace {
 
-// Sets a kind's dialog opener; the draw procedure and table builders stay.
+// Sets a kind's dialog opener; the rest of its descriptor stays.
 void setDialog(KindRegistry& registry, int kind, OpenDialogProc open) {
-    KindEntry entry = registry[kind];
+    KindDescriptor entry = registry[kind];
     entry.openDialog = open;
     registry.set(kind, entry);
 }
@@ -20,7 +19,7 @@ void setDialog(KindRegistry& registry, int kind, OpenDialogProc open) {
 } // namespace
 
 void RegisterWidgetDialogs(KindRegistry& registry) {
-    RegisterScreenDialog(registry);
+    setDialog(registry, Kind::Form, OpenScreenDialogIn);
     setDialog(registry, Kind::TextBox, OpenTextBoxDialog);
     setDialog(registry, Kind::Button, OpenButtonDialog);
     setDialog(registry, Kind::PictureBox, OpenPictureBoxDialog);

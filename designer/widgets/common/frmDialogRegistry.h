@@ -1,6 +1,7 @@
 #pragma once
-// The window side of the kind registry: which property dialog each kind (and the form, 11) opens.
-class KindRegistry;
+// The window side of the kind registry: the property dialog each kind (and the form, 11) opens. One
+// line per kind in RegisterWidgetDialogs.
+#include "core/KindRegistry.h"
 
-// Registers every kind's dialog; the main window calls it once.
+// Registers every kind's dialog opener; the main window calls it once.
 void RegisterWidgetDialogs(KindRegistry& registry);

@@ -5,7 +5,6 @@
 #include "resources/BitmapDraw.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDraw.h"
-#include "widgets/common/WidgetTables.h"
 
 #include <algorithm>
 
@@ -31,25 +30,6 @@ int frameCount(const WidgetRecord& w) {
 void DrawImageWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Image) return;
     DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
-}
-
-void BuildImagePropertyTable(Designer& d) {
-    using namespace PropertyType;
-    using namespace PropertyAccess;
-    ObjectTableWriter t(d.ObjectPropertyTable);
-    AddCommonLeadingRows(t);
-    t.addProperties({{10, "Style", Byte, ReadOnly},
-                     {11, "Move", Byte, ReadWrite},
-                     {12, "Speed", Byte, ReadWrite},
-                     {13, "FrameCount", Byte, ReadOnly},
-                     {14, "Value", Byte, ReadWrite}});
-    AddCommonTrailingRows(t, Kind::Image, {{28, "SpecialEvent"}});
-}
-
-void BuildImageCommandTable(Designer& d) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    AddCommonCommandRows(t);
-    t.addCommands({{160, "Animation_Play", 2, 0}, {161, "Animation_Stop", 2, 0}, {162, "Image_Value", 3, 0}});
 }
 
 void SetImageDefaults(WidgetRecord& w) {

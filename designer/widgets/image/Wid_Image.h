@@ -9,6 +9,8 @@
 #include <vector>
 
 struct Designer;
+struct DeviceContract;
+struct KindDescriptor;
 struct WidgetRecord;
 class Surface;
 
@@ -28,6 +30,10 @@ void DrawImageWidget(Designer& d, Surface& canvas, int form, int slot, int kind,
 // The 24 device properties and the 7 GUI commands of an Image.
 void BuildImagePropertyTable(Designer& d);
 void BuildImageCommandTable(Designer& d);
+
+// The kind's descriptor (ImageKind.cpp) and its device contract.
+extern const DeviceContract ImageContract;
+KindDescriptor ImageKind();
 
 // Defaults of a new Image beside the common ones: no frames, touch on and notifying the host on a
 // press, style, direction, speed, frame count, shown frame and special event 0, size 0 x 0.

@@ -134,6 +134,7 @@ void frmWid_Image::writeKindFields(const WidgetRecord& work, WidgetRecord& targe
     WriteImageFields(work, target, adding);
 }
 
-void OpenImageDialog(Designer& d, QWidget* parent) {
+void OpenImageDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     OpenWidgetDialog<frmWid_Image>(d, Kind::Image, parent);
 }

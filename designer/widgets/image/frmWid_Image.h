@@ -2,6 +2,7 @@
 // "Object Properties [Image]": adds an Image to the current form, edits the current Image, or cancels
 // one just added. Its frames are picked all at once in click order; a browser shows each frame's
 // bitmap, and the first frame gives the Image its size.
+#include "core/KindRegistry.h"
 #include "widgets/common/frmWidgetDialog.h"
 
 class frmWid_Image : public frmWidgetDialog {
@@ -42,4 +43,4 @@ private:
 };
 
 // The opener the object toolbar and "Object Properties..." call for kind 9.
-void OpenImageDialog(Designer& d, QWidget* parent);
+void OpenImageDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -7,7 +7,6 @@
 #include "resources/BitmapDraw.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDraw.h"
-#include "widgets/common/WidgetTables.h"
 
 #include <algorithm>
 
@@ -36,41 +35,6 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 void DrawPictureBoxWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::PictureBox) return;
     DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
-}
-
-void BuildPictureBoxPropertyTable(Designer& d) {
-    using namespace PropertyType;
-    using namespace PropertyAccess;
-    ObjectTableWriter t(d.ObjectPropertyTable);
-    AddCommonLeadingRows(t);
-    t.addProperties({{10, "BackStyle", Byte, ReadWrite},
-                     {11, "DrawType", Byte, ReadWrite},
-                     {12, "DrawWidth", Byte, ReadWrite},
-                     {13, "Font", Byte, ReadWrite},
-                     {14, "BorderStyle", Byte, ReadOnly},
-                     {21, "OffsetX", Byte, ReadOnly},
-                     {22, "OffsetY", Byte, ReadOnly},
-                     {23, "BGBitmapID", Word, ReadWrite},
-                     {15, "BackColor", Word, ReadWrite},
-                     {17, "ForeColor", Word, ReadWrite},
-                     {19, "BorderColor", Word, ReadWrite}});
-    AddCommonTrailingRows(t, Kind::PictureBox, {{29, "SketchEvent"}});
-}
-
-void BuildPictureBoxCommandTable(Designer& d) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    AddCommonCommandRows(t);
-    t.addCommands({{140, "PictureBox_Clear", 2, 0},
-                   {141, "PictureBox_Bitmap", 10, 0},
-                   {142, "PictureBox_Line", 10, 0},
-                   {143, "PictureBox_Rectangle", 12, 0},
-                   {144, "PictureBox_Circle", 9, 0},
-                   {145, "PictureBox_SetPixel", 6, 0},
-                   {146, "PictureBox_GetPixel", 6, 2},
-                   {147, "PictureBox_CopyArea", 8, 0},
-                   {148, "PictureBox_PasteArea", 8, 0},
-                   {149, "PictureBox_Print", 6, 0},
-                   {150, "PictureBox_Picture", 268, 0}});
 }
 
 void SetPictureBoxDefaults(WidgetRecord& w) {

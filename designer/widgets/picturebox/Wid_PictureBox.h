@@ -10,6 +10,8 @@
 #include <optional>
 
 struct Designer;
+struct DeviceContract;
+struct KindDescriptor;
 struct WidgetRecord;
 class Surface;
 
@@ -24,6 +26,10 @@ void DrawPictureBoxWidget(Designer& d, Surface& canvas, int form, int slot, int 
 // The 30 device properties and the 15 GUI commands of a PictureBox.
 void BuildPictureBoxPropertyTable(Designer& d);
 void BuildPictureBoxCommandTable(Designer& d);
+
+// The kind's descriptor (PictureBoxKind.cpp) and its device contract.
+extern const DeviceContract PictureBoxContract;
+KindDescriptor PictureBoxKind();
 
 // Defaults of a new PictureBox beside the common ones: 128 x 128, solid white, green drawing colour,
 // black border colour, no border, solid 1-pixel pen, font 0, no sketch, no background bitmap.

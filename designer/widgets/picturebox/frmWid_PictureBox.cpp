@@ -128,6 +128,7 @@ void frmWid_PictureBox::writeKindFields(const WidgetRecord& work, WidgetRecord& 
     WritePictureBoxFields(work, target, adding);
 }
 
-void OpenPictureBoxDialog(Designer& d, QWidget* parent) {
+void OpenPictureBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     OpenWidgetDialog<frmWid_PictureBox>(d, Kind::PictureBox, parent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Object Properties [PictureBox]": adds a PictureBox to the current form, edits the current one, or
 // cancels one just added; its background bitmap is chosen with the picker and sets its size.
+#include "core/KindRegistry.h"
 #include "widgets/common/frmWidgetDialog.h"
 
 class frmWid_PictureBox : public frmWidgetDialog {
@@ -37,4 +38,4 @@ private:
 };
 
 // The opener the object toolbar and "Object Properties..." call for kind 8.
-void OpenPictureBoxDialog(Designer& d, QWidget* parent);
+void OpenPictureBoxDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -4,7 +4,6 @@
 #include "core/DrawScreen.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDraw.h"
-#include "widgets/common/WidgetTables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -113,27 +112,6 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 void DrawShapeWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Shape) return;
     DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
-}
-
-void BuildShapePropertyTable(Designer& d) {
-    using namespace PropertyType;
-    using namespace PropertyAccess;
-    ObjectTableWriter t(d.ObjectPropertyTable);
-    AddCommonLeadingRows(t);
-    t.addProperties({{10, "Shape", Byte, ReadOnly},
-                     {11, "DrawType", Byte, ReadWrite},
-                     {12, "DrawWidth", Byte, ReadWrite},
-                     {13, "BorderStyle", Byte, ReadWrite},
-                     {18, "OffsetX", Byte, ReadOnly},
-                     {19, "OffsetY", Byte, ReadOnly},
-                     {14, "ForeColor", Word, ReadWrite},
-                     {16, "BorderColor", Word, ReadWrite}});
-    AddCommonTrailingRows(t, Kind::Shape);
-}
-
-void BuildShapeCommandTable(Designer& d) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    AddCommonCommandRows(t);
 }
 
 void SetShapeDefaults(WidgetRecord& w) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 struct Designer;
+struct DeviceContract;
+struct KindDescriptor;
 struct WidgetRecord;
 class Surface;
 
@@ -35,6 +37,10 @@ void DrawShapeWidget(Designer& d, Surface& canvas, int form, int slot, int kind,
 // The 26 device properties and the 4 GUI commands of a Shape.
 void BuildShapePropertyTable(Designer& d);
 void BuildShapeCommandTable(Designer& d);
+
+// The kind's descriptor (ShapeKind.cpp) and its device contract.
+extern const DeviceContract ShapeContract;
+KindDescriptor ShapeKind();
 
 // Defaults of a new Shape beside the common ones: a Line of size 0 x 0, solid, normal pen, no border,
 // green, black border colour.

@@ -68,6 +68,7 @@ void frmWid_Shape::writeKindFields(const WidgetRecord& work, WidgetRecord& targe
     WriteShapeFields(work, target, adding);
 }
 
-void OpenShapeDialog(Designer& d, QWidget* parent) {
+void OpenShapeDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     OpenWidgetDialog<frmWid_Shape>(d, Kind::Shape, parent);
 }

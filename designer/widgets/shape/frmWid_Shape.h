@@ -1,6 +1,7 @@
 #pragma once
 // "Object Properties [Shape]": adds a Shape to the current form, edits the current Shape, or cancels
 // one just added. A new Shape is handed to the canvas to be dragged out rather than dropped.
+#include "core/KindRegistry.h"
 #include "widgets/common/frmWidgetDialog.h"
 
 class frmWid_Shape : public frmWidgetDialog {
@@ -25,4 +26,4 @@ protected:
 };
 
 // The opener the object toolbar and "Object Properties..." call for kind 10.
-void OpenShapeDialog(Designer& d, QWidget* parent);
+void OpenShapeDialog(Designer& d, QWidget* parent, DialogMode mode);

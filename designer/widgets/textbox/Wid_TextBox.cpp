@@ -5,7 +5,6 @@
 #include "resources/FontTable.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetDraw.h"
-#include "widgets/common/WidgetTables.h"
 
 #include <algorithm>
 
@@ -76,34 +75,6 @@ int measured(int value) {
 void DrawTextBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::TextBox) return;
     DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
-}
-
-void BuildTextBoxPropertyTable(Designer& d) {
-    using namespace PropertyType;
-    using namespace PropertyAccess;
-    ObjectTableWriter t(d.ObjectPropertyTable);
-    AddCommonLeadingRows(t);
-    t.addProperties({{10, "Style", Byte, ReadOnly},
-                     {11, "Alignment", Byte, ReadWrite},
-                     {12, "Font", Byte, ReadWrite},
-                     {13, "BorderStyle", Byte, ReadOnly},
-                     {20, "OffsetX", Byte, ReadOnly},
-                     {21, "OffsetY", Byte, ReadOnly},
-                     {35, "State", Byte, ReadWrite},
-                     {64, "Text", String, WriteOnly},
-                     {14, "BackColor", Word, ReadWrite},
-                     {16, "ForeColor", Word, ReadWrite},
-                     {18, "BorderColor", Word, ReadWrite}});
-    AddCommonTrailingRows(t, Kind::TextBox, {{36, "SpecialEvent"}});
-}
-
-void BuildTextBoxCommandTable(Designer& d) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    AddCommonCommandRows(t);
-    t.addCommands({{124, "TextBox_Clear", 2, 0},
-                   {125, "TextBox_State", 3, 0},
-                   {126, "TextBox_Text", 2, 0},
-                   {127, "TextBox_Number", 8, 0}});
 }
 
 void SetTextBoxDefaults(WidgetRecord& w) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 struct Designer;
+struct DeviceContract;
+struct KindDescriptor;
 struct WidgetRecord;
 class Surface;
 
@@ -30,9 +32,14 @@ inline constexpr int Inverted = 2;
 
 // Draws text box (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 1.
 void DrawTextBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 30 device properties and the 8 GUI commands of a text box.
+// The 30 device properties and the 8 GUI commands of a text box (TextBoxContract) as the console's
+// tables.
 void BuildTextBoxPropertyTable(Designer& d);
 void BuildTextBoxCommandTable(Designer& d);
+
+// The kind's descriptor (TextBoxKind.cpp) and its device contract.
+extern const DeviceContract TextBoxContract;
+KindDescriptor TextBoxKind();
 
 // Defaults of a new text box beside the common ones: Standard, left, font 0, 128 x 32, margins 0,
 // white face, black text and border, no border, no special event, the name as its text.

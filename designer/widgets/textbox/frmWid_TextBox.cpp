@@ -86,6 +86,7 @@ void frmWid_TextBox::writeKindFields(const WidgetRecord& work, WidgetRecord& tar
     WriteTextBoxFields(work, target, adding);
 }
 
-void OpenTextBoxDialog(Designer& d, QWidget* parent) {
+void OpenTextBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
     OpenWidgetDialog<frmWid_TextBox>(d, Kind::TextBox, parent);
 }

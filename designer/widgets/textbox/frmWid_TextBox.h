@@ -1,6 +1,7 @@
 #pragma once
 // "Object Properties [TextBox]": adds a text box to the current form, edits the current text box, or
 // cancels one just added. The life cycle and the shared tabs are those of frmWidgetDialog.
+#include "core/KindRegistry.h"
 #include "widgets/common/frmWidgetDialog.h"
 
 class frmWid_TextBox : public frmWidgetDialog {
@@ -30,4 +31,4 @@ private:
 };
 
 // The opener the object toolbar and "Object Properties..." call for kind 1.
-void OpenTextBoxDialog(Designer& d, QWidget* parent);
+void OpenTextBoxDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -1,0 +1,80 @@
+// The PictureBox's descriptor and device contract.
+#include "core/Designer.h"
+#include "widgets/common/DeviceContract.h"
+#include "widgets/picturebox/Wid_PictureBox.h"
+
+namespace {
+
+using enum PropertyWidth;
+using enum PropertyAccess;
+
+constexpr TouchBlockCodes PictureBoxTouch{25, 26, 27, 28, 39, 30};
+
+// clang-format off
+constexpr auto PictureBoxProperties = JoinRows(
+    LeadingRows,
+    std::array<PropertyRow, 11>{{
+        {10, "BackStyle", Byte, ReadWrite, WidgetField<&WidgetRecord::BackStyle>},
+        {11, "DrawType", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawType>},
+        {12, "DrawWidth", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawWidth>},
+        {13, "Font", Byte, ReadWrite, WidgetField<&WidgetRecord::Font>},
+        {14, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
+        {21, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
+        {22, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
+        {23, "BGBitmapID", Word, ReadWrite, nullptr},
+        {15, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
+        {17, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
+        {19, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
+    }},
+    TouchBlockRows(PictureBoxTouch, std::array<PropertyRow, 1>{{
+        {29, "SketchEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::SketchEvent>},
+    }}));
+
+constexpr auto PictureBoxCommands = JoinRows(
+    CommonCommandRows,
+    std::array<CommandRow, 11>{{
+        {&Spec::SendPictureBoxClear, 2, 0},
+        {&Spec::SendPictureBoxBitmap, 10, 0},
+        {&Spec::SendPictureBoxLine, 10, 0},
+        {&Spec::SendPictureBoxRectangle, 12, 0},
+        {&Spec::SendPictureBoxCircle, 9, 0},
+        {&Spec::SendPictureBoxSetPixel, 6, 0},
+        {&Spec::QueryPictureBoxPixel, 6, 2},
+        {&Spec::SendPictureBoxCopyArea, 8, 0},
+        {&Spec::SendPictureBoxPasteArea, 8, 0},
+        {&Spec::SendPictureBoxPrint, 6, 0},
+        {&Spec::SendPictureBoxPicture, 268, 0},
+    }});
+// clang-format on
+
+bool pictureboxResizable(const WidgetRecord&) {
+    return true;
+}
+
+} // namespace
+
+const DeviceContract PictureBoxContract{PictureBoxProperties, PictureBoxCommands};
+
+KindDescriptor PictureBoxKind() {
+    KindDescriptor k;
+    k.code = Kind::PictureBox;
+    k.kindName = Kind::name(Kind::PictureBox);
+    k.namePrefix = Kind::namePrefix(Kind::PictureBox);
+    k.toolbarButton = 6;
+    k.toolbarPicture = ":/kinds/toolbar-picturebox.png";
+    k.toolbarTip = "Picture Box";
+    k.touch = PictureBoxTouch;
+    k.resizable = pictureboxResizable;
+    k.draw = DrawPictureBoxWidget;
+    k.setDefaults = SetPictureBoxDefaults;
+    k.contract = &PictureBoxContract;
+    return k;
+}
+
+void BuildPictureBoxPropertyTable(Designer& d) {
+    FillPropertyTable(d, &PictureBoxContract);
+}
+
+void BuildPictureBoxCommandTable(Designer& d) {
+    FillCommandTable(d, &PictureBoxContract);
+}
