@@ -814,7 +814,9 @@ void TestScreenDialog::commandTable() {
 void TestScreenDialog::kindRegistration() {
     KindRegistry registry;
     const OpenDialogProc opener = [](Designer&, QWidget*, DialogMode) {};
-    registry.set(Kind::Form, KindDescriptor{.openDialog = opener});
+    KindDescriptor withOpener;
+    withOpener.openDialog = opener;
+    registry.set(Kind::Form, withOpener);
     registry.add(ScreenKind());
     QVERIFY(registry[Kind::Form].contract == &ScreenContract);
     QVERIFY(registry[Kind::Form].openDialog == opener); // kept

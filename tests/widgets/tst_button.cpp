@@ -542,7 +542,7 @@ private slots:
                                    "42,FunctionByte7,0,2"};
         QCOMPARE(entries(d().ObjectPropertyTable), expected);
         for (std::size_t i = 39; i < 65; ++i) QVERIFY(d().ObjectPropertyTable[i].empty());
-        QVERIFY(d().Kinds[Kind::Button].buildPropertyTable == BuildButtonPropertyTable);
+        QVERIFY(d().Kinds[Kind::Button].contract == &ButtonContract);
     }
 
     void commandTable() {
@@ -553,7 +553,6 @@ private slots:
             (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0", "115,Redraw_Object,3,0",
                          "114,Redraw_Form,2,0", "129,Button_State,3,0", "163,Button_Label,2,0"}));
         QVERIFY(d().ObjectCommandTable[6].empty());
-        QVERIFY(d().Kinds[Kind::Button].buildCommandTable == BuildButtonCommandTable);
     }
 
     void actions() {

@@ -63,9 +63,7 @@ class tst_ButtonDialog : public QObject {
     Designer& d() { return *d_; }
 
     frmWid_Button* open(bool add) {
-        d().DialogAddMode = add ? VbTrue : 0;
-        d().DialogEditMode = add ? 0 : VbTrue;
-        OpenButtonDialog(d(), nullptr);
+        OpenButtonDialog(d(), nullptr, add ? DialogMode::Add : DialogMode::Edit);
         return qobject_cast<frmWid_Button*>(OpenWidgetDialogOf(d(), Kind::Button));
     }
 
@@ -461,7 +459,7 @@ private slots:
 
     void openedByTheObjectToolbar() {
         RegisterWidgetDialogs(d().Kinds);
-        QCOMPARE(ObjectToolbarKind(2), Kind::Button);
+        QCOMPARE(ObjectToolbarKind(d(), 2), Kind::Button);
         QVERIFY(ObjectToolbarClick(d(), 2, nullptr));
         auto* w = qobject_cast<frmWid_Button*>(OpenWidgetDialogOf(d(), Kind::Button));
         QVERIFY(w);

@@ -72,9 +72,7 @@ class tst_KindDialogs : public QObject {
     Designer& d() { return *d_; }
 
     template <class Dialog> Dialog* open(int kind, bool add) {
-        d().DialogAddMode = add ? VbTrue : 0;
-        d().DialogEditMode = add ? 0 : VbTrue;
-        d().Kinds[kind].openDialog(d(), nullptr);
+        d().Kinds[kind].openDialog(d(), nullptr, add ? DialogMode::Add : DialogMode::Edit);
         return qobject_cast<Dialog*>(OpenWidgetDialogOf(d(), kind));
     }
 

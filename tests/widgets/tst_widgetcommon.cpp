@@ -38,14 +38,6 @@ bool stoppingBody(Designer& d, Surface& s, int form, WidgetRecord& w) {
     return false;
 }
 
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
 
 QStringList functionList(const Designer& d) {
     QStringList out;

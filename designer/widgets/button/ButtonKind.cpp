@@ -1,7 +1,7 @@
 // The Button's descriptor and device contract.
 #include "core/Designer.h"
-#include "widgets/common/DeviceContract.h"
 #include "widgets/button/Wid_Button.h"
+#include "widgets/common/DeviceContract.h"
 
 namespace {
 
