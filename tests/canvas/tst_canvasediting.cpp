@@ -617,6 +617,33 @@ private slots:
         QVERIFY(!CanvasControlsFor(*f.d).tree);
     }
 
+    // The band's bounds are inclusive: a widget ending exactly on its right or bottom edge joins the
+    // group, one pixel further does not.
+    void rubberBandBoundsAreInclusive_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("member");
+        QTest::newRow("on the right edge") << 90 << 20 << true;
+        QTest::newRow("past the right edge") << 91 << 20 << false;
+        QTest::newRow("on the bottom edge") << 20 << 70 << true;
+        QTest::newRow("past the bottom edge") << 20 << 71 << false;
+    }
+    void rubberBandBoundsAreInclusive() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, member);
+        Fixture f;
+        f.widget(0, Kind::TextBox, 10, 30, width, height);
+        f.groupOn();
+        DisableObjectEditControls(*f.d);
+        f.move(10, 30);
+        f.press();
+        f.move(100, 100, MouseButtons::Left); // the band is (10, 30) to (100, 100)
+        f.release();
+        f.edit.Click();
+        QCOMPARE(f.d->GroupSelection.Members[0] == 1, member);
+    }
+
     void rubberBandWithoutMembersKeepsTheBand() {
         Fixture f;
         f.widget(0, Kind::TextBox, 10, 20, 40, 20);

@@ -18,6 +18,10 @@ Q_DECLARE_METATYPE(Call)
 
 namespace {
 
+// Every exchange here expects an answer at once: a frame the module cannot read fails its row after
+// this short wait instead of the link's long default, so a broken builder fails fast.
+constexpr int FastReplyMs = 750;
+
 // The frame a module with ID 16 receives for a command and its payload.
 QByteArray frameOf(int code, const QByteArray& payload) {
     QByteArray frame;
@@ -367,7 +371,7 @@ void TestCommands::everyProcedure() {
     QFETCH(int, code);
     QFETCH(QByteArray, payload);
     QFETCH(int, replyLength);
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     call(bed.d);
     QCOMPARE(bed.module->frames().size(), 1u);
     const QByteArray expected = frameOf(code, payload);
@@ -404,7 +408,7 @@ void TestCommands::workedExamples_data() {
 void TestCommands::workedExamples() {
     QFETCH(Call, call);
     QFETCH(QByteArray, frame);
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     call(bed.d);
     QCOMPARE(bed.module->lastFrame().bytes, frame);
     QCOMPARE(bed.d.Link.ReplyCode, 6);
@@ -451,7 +455,7 @@ void TestCommands::packetSizes() {
     QFETCH(Call, call);
     QFETCH(int, lengthField);
     QFETCH(int, replyLength);
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     call(bed.d);
     QCOMPARE(bed.module->frames().size(), 1u);
     const auto& frame = bed.module->lastFrame();
@@ -510,7 +514,7 @@ void TestCommands::refusedFields_data() {
 
 void TestCommands::refusedFields() {
     QFETCH(Call, call);
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     SendFormLoad(bed.d, 9); // a packet and a reply code left by an earlier command
     QCOMPARE(bed.d.Link.ReplyCode, 6);
     const QByteArray before = bed.packetBytes();
@@ -523,7 +527,7 @@ void TestCommands::refusedFields() {
 }
 
 void TestCommands::queryReplies() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     QueryLcdSize(bed.d);
     QCOMPARE(bed.replyBytes().mid(2, 4), bytesOf({2, 128, 1, 224}));
 
@@ -598,7 +602,7 @@ void TestCommands::commandTable() {
 }
 
 void TestCommands::flashPages() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     // Page numbers go out modulo 65536: page 65536 of a region large enough is sent as page 0.
     const std::vector<std::uint8_t> region = patternRegion(65537, 11);
     WriteGuiPage(bed.d, region, 0);
@@ -620,7 +624,7 @@ void TestCommands::flashPages() {
 }
 
 void TestCommands::flashPageChecksumOfAllOnes() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     const std::vector<std::uint8_t> ones(256, 255);
     WriteHeaderPage(bed.d, ones, 0);
     QCOMPARE(bed.module->lastFrame().bytes.size(), 263);
@@ -630,7 +634,7 @@ void TestCommands::flashPageChecksumOfAllOnes() {
 
 void TestCommands::flashFrameSizesDoNotDependOnDeviceId() {
     for (const int id : {1, 16, 255}) {
-        LinkTestBed bed;
+        LinkTestBed bed(FastReplyMs);
         bed.module->setDeviceId(id);
         bed.module->attach(bed.d);
         const std::vector<std::uint8_t> page(256, 0);
@@ -645,7 +649,7 @@ void TestCommands::flashFrameSizesDoNotDependOnDeviceId() {
 }
 
 void TestCommands::programmingRoundTrip() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     struct Region {
         FlashArea area;
         ModuleEmulator::Area moduleArea;
@@ -676,7 +680,7 @@ void TestCommands::programmingRoundTrip() {
 }
 
 void TestCommands::eraseNeedsTheGuard() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     bed.sendRaw({16, 0, 3, 76, 0x5A, 0xA5}, 1);
     QCOMPARE(bed.d.Link.ReplyCode, ModuleEmulator::Nak);
     QCOMPARE(bed.module->eraseCount(ModuleEmulator::Gui), 0);
@@ -687,7 +691,7 @@ void TestCommands::eraseNeedsTheGuard() {
 }
 
 void TestCommands::formCommandsOfTheMainWindow() {
-    LinkTestBed bed;
+    LinkTestBed bed(FastReplyMs);
     bed.d.CurrentScreen = 2;
     SendFormLoad(bed.d, bed.d.CurrentScreen);
     SendFormDraw(bed.d, bed.d.CurrentScreen);

@@ -56,21 +56,34 @@ void TestLink::checksum() {
 }
 
 void TestLink::setUp_data() {
+    QTest::addColumn<int>("previous"); // the rate in force before, -1: none
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("settings");
     QTest::addColumn<int>("rate");
-    QTest::newRow("0") << 0 << "9600,n,8,1" << 9600;
-    QTest::newRow("1") << 1 << "19200,n,8,1" << 19200;
-    QTest::newRow("2") << 2 << "38400,n,8,1" << 38400;
-    QTest::newRow("3") << 3 << "57600,n,8,1" << 57600;
-    QTest::newRow("4") << 4 << "115200,n,8,1" << 115200;
+    QTest::newRow("0") << -1 << 0 << "9600,n,8,1" << 9600;
+    QTest::newRow("1") << -1 << 1 << "19200,n,8,1" << 19200;
+    QTest::newRow("2") << -1 << 2 << "38400,n,8,1" << 38400;
+    QTest::newRow("3") << -1 << 3 << "57600,n,8,1" << 57600;
+    QTest::newRow("4") << -1 << 4 << "115200,n,8,1" << 115200;
+    // Each rate after a different one was in force.
+    QTest::newRow("4 -> 0") << 4 << 0 << "9600,n,8,1" << 9600;
+    QTest::newRow("0 -> 1") << 0 << 1 << "19200,n,8,1" << 19200;
+    QTest::newRow("0 -> 2") << 0 << 2 << "38400,n,8,1" << 38400;
+    QTest::newRow("1 -> 3") << 1 << 3 << "57600,n,8,1" << 57600;
+    QTest::newRow("0 -> 4") << 0 << 4 << "115200,n,8,1" << 115200;
 }
 
 void TestLink::setUp() {
+    QFETCH(int, previous);
     QFETCH(int, index);
     QFETCH(QString, settings);
     QFETCH(int, rate);
     LinkTestBed bed;
+    if (previous >= 0) {
+        bed.d.BaudRateIndex = static_cast<std::int16_t>(previous);
+        OpenSerialPort(bed.d);
+        QVERIFY(bed.d.Link.Port->baudRate() != rate);
+    }
     bed.d.SerialTimeoutMs = 1234;
     bed.d.BaudRateIndex = static_cast<std::int16_t>(index);
     bed.d.Link.ReplyCode = 55;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -784,6 +785,36 @@ private slots:
                                     .arg(y1)
                                     .arg(x2)
                                     .arg(y2)));
+        }
+    }
+
+    // Lines of slope 1/2 and 2 cross a column (or row) exactly half-way between two rows (columns);
+    // leaving the surface there, through any edge and in either direction, they keep the same edge
+    // pixels as the same line drawn whole on a larger surface.
+    void halfStepLinesLeavingTheSurface() {
+        const int small = 16, margin = 40, big = small + 2 * margin;
+        const std::array<std::pair<int, int>, 8> steps = {
+            {{2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}}};
+        for (const auto& [sx, sy] : steps) {
+            for (int start = 0; start < small; ++start) {
+                for (int offset = 0; offset < 2; ++offset) {
+                    // From inside the surface, far enough to leave it; the reverse line comes in.
+                    const int x1 = (sx > 0 ? start : small - 1 - start),
+                              y1 = (sy > 0 ? 3 : small - 4) + offset;
+                    const int x2 = x1 + sx * 15, y2 = y1 + sy * 15;
+                    for (int reverse = 0; reverse < 2; ++reverse) {
+                        const int ax = reverse ? x2 : x1, ay = reverse ? y2 : y1;
+                        const int bx = reverse ? x1 : x2, by = reverse ? y1 : y2;
+                        Surface clipped = whitePen(small, small);
+                        clipped.line(ax, ay, bx, by);
+                        Surface whole = whitePen(big, big);
+                        whole.line(ax + margin, ay + margin, bx + margin, by + margin);
+                        QVERIFY2(
+                            clipped.image() == whole.image().copy(margin, margin, small, small),
+                            qPrintable(QStringLiteral("(%1,%2)-(%3,%4)").arg(ax).arg(ay).arg(bx).arg(by)));
+                    }
+                }
+            }
         }
     }
 
