@@ -7,6 +7,7 @@
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
 #include "widgets/button/Wid_Button.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetFunctionLists.h"
 #include "widgets/common/WidgetTables.h"
 
@@ -543,6 +544,59 @@ private slots:
         QCOMPARE(entries(d().ObjectPropertyTable), expected);
         for (std::size_t i = 39; i < 65; ++i) QVERIFY(d().ObjectPropertyTable[i].empty());
         QVERIFY(d().Kinds[Kind::Button].contract == &ButtonContract);
+    }
+
+    // What each row of the device contract carries into the Button's slot: every property has its
+    // value, the state starts released, a bitmap ID is the number the last build gave the bitmap (0
+    // for none), and the pressed label colour goes along under no property code.
+    void slotValues() {
+        addBitmaps();
+        d().BitmapTable[1].Placed = 1;
+        d().BitmapTable[1].BitmapID = 12;
+        WidgetRecord& w = button(ButtonStyle::Simple, 10, 20, 30, 40, "Go");
+        w.Type = 1;
+        w.BorderStyle = 1;
+        w.Font = 3;
+        w.Alignment = 1;
+        w.OffsetX = 4;
+        w.OffsetY = 5;
+        w.ParamA = 1;
+        w.ParamX = 6;
+        w.ParamY = 7;
+        w.Value = 1;
+        w.BitmapName.set(0, "up.bmp");
+        w.BitmapName.set(1, "down.bmp");
+        w.ForeColor = 1001;
+        w.BackColor = 1002;
+        w.BorderColor = 1003;
+        w.ExtraColorA = 1004;
+        w.ExtraColorB = 1005;
+        w.ExtraColorC = 1006;
+        w.TouchZone = 1;
+        w.TouchZoneOffset = 2;
+        w.SoundEvent = 3;
+        w.NotifyHostEvent = 2;
+        w.ToggleEvent = 1;
+        w.BeepDuration = 90;
+        w.FunctionCode = 17;
+        for (int i = 0; i < 8; ++i) w.FunctionByte[std::size_t(i)] = static_cast<std::int16_t>(200 + i);
+        const std::map<int, std::int64_t> expected{
+            {2, 10},   {4, 20},   {6, 30},   {8, 40},    {10, 4},    {11, 1},    {46, 1},    {12, 3},
+            {13, 1},   {15, 4},   {16, 5},   {14, 1},    {32, 6},    {33, 7},    {43, 0},    {64, 0},
+            {17, 0},   {19, 12},  {21, 0},   {23, 1001}, {25, 1002}, {47, 1003}, {49, 1004}, {51, 1005},
+            {27, 1},   {28, 2},   {29, 3},   {30, 2},    {31, 1},    {45, 90},   {34, 17},   {35, 200},
+            {36, 201}, {37, 202}, {38, 203}, {39, 204},  {40, 205},  {41, 206},  {42, 207},  {53, 1006}};
+        std::map<int, std::int64_t> actual;
+        for (const PropertyRow& row : ButtonContract.properties) {
+            QVERIFY2(row.field, row.name.data());
+            actual[row.code] = row.field(d(), 0, w.Index).number;
+        }
+        QCOMPARE(ButtonContract.unlisted.size(), std::size_t(1));
+        const PropertyRow& extra = ButtonContract.unlisted[0];
+        QCOMPARE(extra.width, PropertyWidth::Word);
+        actual[extra.code] = extra.field(d(), 0, w.Index).number;
+        QCOMPARE(actual, expected);
+        QCOMPARE(ButtonContract.properties[15].field(d(), 0, w.Index).text, std::string("Go"));
     }
 
     void commandTable() {

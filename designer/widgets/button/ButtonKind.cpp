@@ -1,5 +1,6 @@
 // The Button's descriptor and device contract.
 #include "core/Designer.h"
+#include "resources/Bitmap.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/common/DeviceContract.h"
 
@@ -9,6 +10,18 @@ using enum PropertyWidth;
 using enum PropertyAccess;
 
 constexpr TouchBlockCodes ButtonTouch{27, 28, 29, 30, 45, 34, true};
+
+// The device number that the last build gave the bitmap of an entry; 0 while it has none.
+template <int Entry> PropertyValue BitmapIdField(const Designer& d, int form, int slot) {
+    if (!validForm(form) || !validSlot(slot)) return {};
+    const int id = BitmapIdByName(d, d.Widget(form, slot).BitmapName[Entry]);
+    return {id < 0 ? 0 : id, {}};
+}
+
+// The image starts every Button released, whatever state the designer shows.
+PropertyValue ReleasedState(const Designer&, int, int) {
+    return {};
+}
 
 // clang-format off
 constexpr auto ButtonProperties = JoinRows(
@@ -21,23 +34,28 @@ constexpr auto ButtonProperties = JoinRows(
         {13, "Alignment", Byte, ReadWrite, WidgetField<&WidgetRecord::Alignment>},
         {15, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {16, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {14, "AlphaBlendingRatio", Byte, ReadOnly, nullptr},
-        {32, "LabelPositionX", Byte, ReadWrite, nullptr},
-        {33, "LabelPositionY", Byte, ReadWrite, nullptr},
-        {43, "State", Byte, ReadWrite, WidgetField<&WidgetRecord::Value>},
+        {14, "AlphaBlendingRatio", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
+        {32, "LabelPositionX", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamX>},
+        {33, "LabelPositionY", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamY>},
+        {43, "State", Byte, ReadWrite, ReleasedState},
         {64, "Label", String, WriteOnly, WidgetField<&WidgetRecord::Text>},
-        {17, "UpBitmapID", Word, ReadWrite, nullptr},
-        {19, "DownBitmapID", Word, ReadWrite, nullptr},
-        {21, "DisableBitmapID", Word, ReadWrite, nullptr},
-        {23, "LabelColor", Word, ReadWrite, nullptr},
-        {25, "AlphaBlendingColor", Word, ReadWrite, nullptr},
+        {17, "UpBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Up>},
+        {19, "DownBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Down>},
+        {21, "DisableBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Disable>},
+        {23, "LabelColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
+        {25, "AlphaBlendingColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
         {47, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-        {49, "InactiveBGColor", Word, ReadWrite, nullptr},
-        {51, "ActiveBGColor", Word, ReadWrite, nullptr},
+        {49, "InactiveBGColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorA>},
+        {51, "ActiveBGColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorB>},
     }},
     TouchBlockRows(ButtonTouch, std::array<PropertyRow, 1>{{
         {31, "ToggleEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::ToggleEvent>},
     }}));
+
+// The pressed label colour reaches the module with the Button, under no property code.
+constexpr std::array<PropertyRow, 1> ButtonUnlisted{{
+    {53, "ActiveLabelColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorC>},
+}};
 
 constexpr auto ButtonCommands = JoinRows(
     CommonCommandRows,
@@ -47,13 +65,14 @@ constexpr auto ButtonCommands = JoinRows(
     }});
 // clang-format on
 
+// The Adjust modes resize only the "Clear" and "Standard" Buttons.
 bool buttonResizable(const WidgetRecord& w) {
-    return w.Style == 2 || w.Style == 3; // "2 - Clear", "3 - Standard"
+    return w.Style == ButtonStyle::Clear || w.Style == ButtonStyle::Standard;
 }
 
 } // namespace
 
-const DeviceContract ButtonContract{ButtonProperties, ButtonCommands};
+const DeviceContract ButtonContract{ButtonProperties, ButtonCommands, ButtonUnlisted};
 
 KindDescriptor ButtonKind() {
     KindDescriptor k;

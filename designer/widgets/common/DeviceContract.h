@@ -48,6 +48,9 @@ struct CommandRow {
 struct DeviceContract {
     std::span<const PropertyRow> properties; // in the order the console lists them
     std::span<const CommandRow> commands;
+    // Fields of the slot that the module receives but the console does not list (no property code
+    // the host addresses): written by the build only. Bytes no row names stay 0.
+    std::span<const PropertyRow> unlisted = {};
 };
 
 // ---- field readers ------------------------------------------------------------------------------
