@@ -2,6 +2,7 @@
 // size, nothing at all when the first frame's bitmap left the project, the missing-bitmap mark for a
 // lost later frame, the touch zone; its device tables; and the frame rules of its dialog (picking,
 // the browser, validation, what Add and Edit write).
+#include "ContractReads.h"
 #include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
@@ -167,6 +168,33 @@ private slots:
     }
 
     // ---- device tables ----------------------------------------------------------------------------
+
+    // Every property of the contract carries its record field: the direction, the speed code, the
+    // frame count and the shown frame included.
+    void contractReadsTheRecord() {
+        WidgetRecord& w = image(10, 20, 1);
+        w.Width = 8;
+        w.Height = 6;
+        w.Style = 1;
+        w.Type = 1;
+        w.ParamA = 9;
+        w.TouchZone = 1;
+        w.TouchZoneOffset = 2;
+        w.SoundEvent = 3;
+        w.NotifyHostEvent = 1;
+        w.SpecialEvent = 1;
+        w.BeepDuration = 50;
+        w.FunctionByte[7] = 200;
+        QCOMPARE(
+            ContractReads(d(), ImageContract, 0, w.Index),
+            (QStringList{"Left=10",           "Top=20",          "Width=8",           "Height=6",
+                         "Style=1",           "Move=1",          "Speed=9",           "FrameCount=2",
+                         "Value=1",           "TouchZone=1",     "TouchZoneOffset=2", "SoundEvent=3",
+                         "NotifyHostEvent=1", "SpecialEvent=1",  "BeepDuration=50",   "FunctionCode=0",
+                         "FunctionByte0=0",   "FunctionByte1=0", "FunctionByte2=0",   "FunctionByte3=0",
+                         "FunctionByte4=0",   "FunctionByte5=0", "FunctionByte6=0",   "FunctionByte7=200"}));
+        QVERIFY(d().Kinds[Kind::Image].contract == &ImageContract);
+    }
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");

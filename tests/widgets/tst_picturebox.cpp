@@ -2,6 +2,7 @@
 // the inner corner, missing-bitmap mark), what the canvas leaves out, zoom, selection and touch zone;
 // its device tables; and the rules of its dialog (insets, sizes from the typed values and from the
 // background bitmap, the refusal of the bitmap back style without a bitmap, what Add and Edit write).
+#include "ContractReads.h"
 #include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
@@ -236,6 +237,40 @@ private slots:
     }
 
     // ---- device tables ----------------------------------------------------------------------------
+
+    // Every property of the contract carries its record field, but the background bitmap's device ID,
+    // which the slot writer looks up by the bitmap's name.
+    void contractReadsTheRecord() {
+        WidgetRecord& w = pictureBox(10, 20, 30, 40);
+        w.BackStyle = 1;
+        w.DrawType = 2;
+        w.DrawWidth = 1;
+        w.Font = 5;
+        w.BorderStyle = 2;
+        w.OffsetX = w.OffsetY = 2;
+        w.BackColor = 1;
+        w.ForeColor = 2;
+        w.BorderColor = 3;
+        w.TouchZone = 1;
+        w.TouchZoneOffset = 4;
+        w.SoundEvent = 6;
+        w.NotifyHostEvent = 1;
+        w.SketchEvent = 1;
+        w.BeepDuration = 77;
+        for (int i = 0; i < 8; ++i)
+            w.FunctionByte[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(10 + i);
+        QCOMPARE(
+            ContractReads(d(), PictureBoxContract, 0, w.Index),
+            (QStringList{"Left=10",           "Top=20",           "Width=30",          "Height=40",
+                         "BackStyle=1",       "DrawType=2",       "DrawWidth=1",       "Font=5",
+                         "BorderStyle=2",     "OffsetX=2",        "OffsetY=2",         "BGBitmapID=computed",
+                         "BackColor=1",       "ForeColor=2",      "BorderColor=3",     "TouchZone=1",
+                         "TouchZoneOffset=4", "SoundEvent=6",     "NotifyHostEvent=1", "SketchEvent=1",
+                         "BeepDuration=77",   "FunctionCode=0",   "FunctionByte0=10",  "FunctionByte1=11",
+                         "FunctionByte2=12",  "FunctionByte3=13", "FunctionByte4=14",  "FunctionByte5=15",
+                         "FunctionByte6=16",  "FunctionByte7=17"}));
+        QVERIFY(d().Kinds[Kind::PictureBox].contract == &PictureBoxContract);
+    }
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");

@@ -2,6 +2,7 @@
 // circle symmetry, fills and borders), pens and line styles, the selected look, the touch zone, the
 // guards against flooding the canvas while a Shape is dragged out, its device tables and its dialog
 // rules.
+#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/shape/Wid_Shape.h"
@@ -442,6 +443,51 @@ private slots:
     }
 
     // ---- device tables ----------------------------------------------------------------------------
+
+    // Every property of the contract carries its record field; the byte slot takes them from here.
+    void contractReadsTheRecord() {
+        WidgetRecord& w = shape(ShapeStyle::FilledBevel, 10, 20, 30, 40);
+        w.DrawType = 2;
+        w.DrawWidth = 1;
+        w.BorderStyle = 1;
+        w.OffsetY = 0;
+        w.BorderColor = 123;
+        w.TouchZone = 1;
+        w.TouchZoneOffset = 3;
+        w.SoundEvent = 4;
+        w.NotifyHostEvent = 1;
+        w.BeepDuration = 90;
+        w.FunctionCode = 0;
+        for (int i = 0; i < 8; ++i)
+            w.FunctionByte[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+        QCOMPARE(ContractReads(d(), ShapeContract, 0, w.Index), (QStringList{"Left=10",
+                                                                             "Top=20",
+                                                                             "Width=30",
+                                                                             "Height=40",
+                                                                             "Shape=4",
+                                                                             "DrawType=2",
+                                                                             "DrawWidth=1",
+                                                                             "BorderStyle=1",
+                                                                             "OffsetX=30",
+                                                                             "OffsetY=0",
+                                                                             "ForeColor=11141120",
+                                                                             "BorderColor=123",
+                                                                             "TouchZone=1",
+                                                                             "TouchZoneOffset=3",
+                                                                             "SoundEvent=4",
+                                                                             "NotifyHostEvent=1",
+                                                                             "BeepDuration=90",
+                                                                             "FunctionCode=0",
+                                                                             "FunctionByte0=1",
+                                                                             "FunctionByte1=2",
+                                                                             "FunctionByte2=3",
+                                                                             "FunctionByte3=4",
+                                                                             "FunctionByte4=5",
+                                                                             "FunctionByte5=6",
+                                                                             "FunctionByte6=7",
+                                                                             "FunctionByte7=8"}));
+        QVERIFY(d().Kinds[Kind::Shape].contract == &ShapeContract);
+    }
 
     void propertyTable() {
         BuildShapePropertyTable(d());

@@ -15,9 +15,9 @@ constexpr auto ImageProperties = JoinRows(
     LeadingRows,
     std::array<PropertyRow, 5>{{
         {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Move", Byte, ReadWrite, nullptr},
-        {12, "Speed", Byte, ReadWrite, nullptr},
-        {13, "FrameCount", Byte, ReadOnly, nullptr},
+        {11, "Move", Byte, ReadWrite, WidgetField<&WidgetRecord::Type>},
+        {12, "Speed", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamA>},
+        {13, "FrameCount", Byte, ReadOnly, WidgetField<&WidgetRecord::Count>},
         {14, "Value", Byte, ReadWrite, WidgetField<&WidgetRecord::Value>},
     }},
     TouchBlockRows(ImageTouch, std::array<PropertyRow, 1>{{
@@ -46,7 +46,6 @@ KindDescriptor ImageKind() {
     k.toolbarPicture = ":/kinds/toolbar-image.png";
     k.toolbarTip = "Image";
     k.touch = ImageTouch;
-
     k.draw = DrawImageWidget;
     k.setDefaults = SetImageDefaults;
     k.contract = &ImageContract;
