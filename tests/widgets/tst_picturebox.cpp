@@ -238,8 +238,8 @@ private slots:
 
     // ---- device tables ----------------------------------------------------------------------------
 
-    // Every property of the contract carries its record field, but the background bitmap's device ID,
-    // which the slot writer looks up by the bitmap's name.
+    // Every property of the contract carries its record field; the background bitmap's device ID is
+    // the one the last build gave the bitmap of that name, 0 before.
     void contractReadsTheRecord() {
         WidgetRecord& w = pictureBox(10, 20, 30, 40);
         w.BackStyle = 1;
@@ -263,13 +263,19 @@ private slots:
             ContractReads(d(), PictureBoxContract, 0, w.Index),
             (QStringList{"Left=10",           "Top=20",           "Width=30",          "Height=40",
                          "BackStyle=1",       "DrawType=2",       "DrawWidth=1",       "Font=5",
-                         "BorderStyle=2",     "OffsetX=2",        "OffsetY=2",         "BGBitmapID=computed",
+                         "BorderStyle=2",     "OffsetX=2",        "OffsetY=2",         "BGBitmapID=0",
                          "BackColor=1",       "ForeColor=2",      "BorderColor=3",     "TouchZone=1",
                          "TouchZoneOffset=4", "SoundEvent=6",     "NotifyHostEvent=1", "SketchEvent=1",
                          "BeepDuration=77",   "FunctionCode=0",   "FunctionByte0=10",  "FunctionByte1=11",
                          "FunctionByte2=12",  "FunctionByte3=13", "FunctionByte4=14",  "FunctionByte5=15",
                          "FunctionByte6=16",  "FunctionByte7=17"}));
         QVERIFY(d().Kinds[Kind::PictureBox].contract == &PictureBoxContract);
+        QCOMPARE(addBitmap(d(), "p.bmp", 4, 3, Picture), 0);
+        w.BitmapName.set(0, "p.bmp");
+        QCOMPARE(ContractReads(d(), PictureBoxContract, 0, w.Index)[11], QStringLiteral("BGBitmapID=0"));
+        d().BitmapTable[0].Placed = 1;
+        d().BitmapTable[0].BitmapID = 17;
+        QCOMPARE(ContractReads(d(), PictureBoxContract, 0, w.Index)[11], QStringLiteral("BGBitmapID=17"));
     }
 
     void propertyTable() {

@@ -1,5 +1,6 @@
 // The PictureBox's descriptor and device contract.
 #include "core/Designer.h"
+#include "resources/Bitmap.h"
 #include "widgets/common/DeviceContract.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 
@@ -9,6 +10,13 @@ using enum PropertyWidth;
 using enum PropertyAccess;
 
 constexpr TouchBlockCodes PictureBoxTouch{25, 26, 27, 28, 39, 30};
+
+// The device number that the last build gave the background bitmap; 0 while it has none.
+PropertyValue BackgroundBitmapId(const Designer& d, int form, int slot) {
+    if (!validForm(form) || !validSlot(slot)) return {};
+    const int id = BitmapIdByName(d, d.Widget(form, slot).BitmapName[0]);
+    return {id < 0 ? 0 : id, {}};
+}
 
 // clang-format off
 constexpr auto PictureBoxProperties = JoinRows(
@@ -21,7 +29,7 @@ constexpr auto PictureBoxProperties = JoinRows(
         {14, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
         {21, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {22, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {23, "BGBitmapID", Word, ReadWrite, nullptr},
+        {23, "BGBitmapID", Word, ReadWrite, BackgroundBitmapId},
         {15, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
         {17, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
         {19, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
