@@ -5,59 +5,22 @@
 #include "core/KindRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "resources/BitmapDraw.h"
 #include "widgets/common/DeviceContract.h"
 
-#include <QFile>
 #include <QImage>
-#include <QtEndian>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-// Background pictures are never anywhere near this big; a larger file is refused unread.
-constexpr qint64 MaxBackgroundFileBytes = 256 * 1024 * 1024;
-
-// An uncompressed BMP must hold the rows its header declares: Qt loads a truncated one as garbage
-// rows without complaint.
-bool holdsDeclaredPixels(const QByteArray& bytes) {
-    if (bytes.size() < 30 || bytes[0] != 'B' || bytes[1] != 'M') return true; // not a BMP: Qt decides
-    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 offset = qFromLittleEndian<quint32>(p + 10);
-    const quint32 headerSize = qFromLittleEndian<quint32>(p + 14);
-    qint64 width = 0, height = 0, bitCount = 0, compression = 0;
-    if (headerSize == 12) { // OS/2 core header
-        width = qFromLittleEndian<quint16>(p + 18);
-        height = qFromLittleEndian<quint16>(p + 20);
-        bitCount = qFromLittleEndian<quint16>(p + 24);
-    } else {
-        if (bytes.size() < 34) return false;
-        width = qFromLittleEndian<qint32>(p + 18);
-        height = std::abs(qFromLittleEndian<qint32>(p + 22));
-        bitCount = qFromLittleEndian<quint16>(p + 28);
-        compression = qFromLittleEndian<quint32>(p + 30);
-    }
-    if (compression != 0 && compression != 3) return true; // run-length data has no fixed size
-    const qint64 rowBytes = ((width * bitCount + 31) / 32) * 4;
-    return qint64(offset) + rowBytes * height <= bytes.size();
-}
-
-// The picture of a background file, or a null image when the file cannot be read as one.
-QImage loadBackground(const QString& path) {
-    QFile file(path);
-    if (file.size() > MaxBackgroundFileBytes || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    if (!holdsDeclaredPixels(bytes)) return {};
-    return QImage::fromData(bytes);
-}
 
 // The form's background bitmap as the canvas picture; false when it has none that can be shown.
 bool showBackgroundBitmap(Designer& d, Surface& canvas, const ScreenRecord& s) {
     if (s.BackgroundBitmapValid != 1 || s.BackgroundBitmap.empty()) return false;
     const auto path = Paths::findResFile(d.ProjectFolder, Ansi::toUnicode(s.BackgroundBitmap));
     if (!path) return false;
-    const QImage picture = loadBackground(*path);
+    // A background is a bitmap like any other: BMP only, checked and size-limited as the resources are.
+    const QImage picture = CachedBitmapFile(d, *path);
     if (picture.isNull()) return false;
     canvas.setPicture(picture);
     return true;

@@ -60,7 +60,14 @@ std::optional<QString> findFolder(const QString& folder, const QString& name) {
     return withTrailingSlash(*found);
 }
 
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 std::optional<QString> findResFile(const QString& projectFolder, const QString& name) {
+    // Names come from project files: one that names a folder could reach outside the res folder.
+    if (!isPlainFileName(name)) return std::nullopt;
     const QString res = findFolder(projectFolder, QStringLiteral("res")).value_or(resFolder(projectFolder));
     return findFile(res, name);
 }

@@ -26,7 +26,11 @@ std::optional<QString> findFile(const QString& folder, const QString& name);
 // The same for a sub-folder; the result ends with "/".
 std::optional<QString> findFolder(const QString& folder, const QString& name);
 
+// True for a name of a file in a folder: not empty, not "." or "..", no "/" and no NUL.
+bool isPlainFileName(const QString& name);
+
 // A resource file of a project: `name` in the project's res folder, both found ignoring case as above.
+// Nothing for a name that is not a plain file name: resources never come from outside the res folder.
 std::optional<QString> findResFile(const QString& projectFolder, const QString& name);
 
 } // namespace Paths

@@ -29,6 +29,13 @@ std::int32_t BitmapPagesFor(std::int64_t width, std::int64_t height) {
 std::int16_t LoadBitmapInfo(Designer& d, const std::string& name) {
     auto& b = d.Bitmaps;
     b.BitmapStatus = BitmapStatusCode::Success;
+    // A picture larger than the LCD is refused from its header, before it is decoded.
+    if (const auto declared = ProjectBitmapDeclaredSize(d, name);
+        declared && (declared->Width > d.LcdWidth || declared->Height > d.LcdHeight)) {
+        b.BitmapStatus = BitmapStatusCode::InvalidSize;
+        clearLastInfo(d);
+        return b.BitmapStatus;
+    }
     switch (ReadProjectBitmapPixels(d, name)) {
     case BitmapReadResult::NotFound:
         b.BitmapStatus = BitmapStatusCode::FileNotFound;

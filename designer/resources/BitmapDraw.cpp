@@ -98,7 +98,7 @@ struct ProjectFile {
 std::optional<ProjectFile> projectFile(const Designer& d, const std::string& name) {
     if (name.empty()) return std::nullopt;
     const QString unicodeName = Ansi::toUnicode(name);
-    if (unicodeName.contains(QLatin1Char('/'))) return std::nullopt;
+    if (!Paths::isPlainFileName(unicodeName)) return std::nullopt;
     QString path = d.ResFolder() + unicodeName;
     auto stamp = stampOf(path);
     if (!stamp) {
@@ -138,44 +138,79 @@ int Dib24Stride(int width) {
     return static_cast<int>(((std::int64_t(width) * 24 + 31) / 32) * 4);
 }
 
-bool BmpHoldsDeclaredPixels(const QByteArray& file) {
+namespace {
+
+// The fields of a BMP header that say how many pixel bytes follow.
+struct BmpHeaderFields {
+    qint64 offset = 0;
+    qint64 width = 0;
+    qint64 height = 0; // rows, whatever their order
+    std::uint32_t bits = 0;
+    std::uint32_t compression = 0;
+};
+
+std::optional<BmpHeaderFields> bmpHeaderFields(const QByteArray& file) {
     const qint64 size = file.size();
-    if (size < 26 || file[0] != 'B' || file[1] != 'M') return false;
-    const qint64 offset = le32(file, 10);
+    if (size < 26 || file[0] != 'B' || file[1] != 'M') return std::nullopt;
+    BmpHeaderFields h;
+    h.offset = le32(file, 10);
     const std::uint32_t headerSize = le32(file, 14);
-    qint64 width = 0, height = 0;
-    std::uint32_t bits = 0, compression = 0;
     if (headerSize == 12) {
-        width = le16(file, 18);
-        height = le16(file, 20);
-        bits = le16(file, 24);
+        h.width = le16(file, 18);
+        h.height = le16(file, 20);
+        h.bits = le16(file, 24);
     } else {
-        if (headerSize < 40 || size < 14 + 40) return false;
-        width = std::int32_t(le32(file, 18));
-        height = std::int32_t(le32(file, 22));
-        bits = le16(file, 28);
-        compression = le32(file, 30);
+        if (headerSize < 40 || size < 14 + 40) return std::nullopt;
+        h.width = std::int32_t(le32(file, 18));
+        h.height = std::int32_t(le32(file, 22));
+        h.bits = le16(file, 28);
+        h.compression = le32(file, 30);
     }
-    height = height < 0 ? -height : height; // negative: rows top-down
-    if (width <= 0 || height <= 0) return false;
-    switch (compression) {
+    h.height = h.height < 0 ? -h.height : h.height; // negative: rows top-down (held in 64 bits)
+    if (h.width <= 0 || h.height <= 0) return std::nullopt;
+    return h;
+}
+
+} // namespace
+
+std::optional<BmpDeclaredSize> BmpDeclaredSizeOf(const QByteArray& file) {
+    const auto h = bmpHeaderFields(file);
+    if (!h) return std::nullopt;
+    return BmpDeclaredSize{h->width, h->height};
+}
+
+bool BmpHoldsDeclaredPixels(const QByteArray& file) {
+    const auto h = bmpHeaderFields(file);
+    if (!h) return false;
+    const qint64 size = file.size();
+    switch (h->compression) {
     case 0: // BI_RGB
     case 3: // BI_BITFIELDS
     case 6: // BI_ALPHABITFIELDS
     {
+        const std::uint32_t bits = h->bits;
         if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-        const qint64 stride = ((width * bits + 31) / 32) * 4;
-        return offset + stride * height <= size;
+        // A crafted header declares sizes whose product does not fit 64 bits: such a file cannot hold
+        // its pixels.
+        qint64 rowBits = 0, pixelBytes = 0, end = 0;
+        if (__builtin_mul_overflow(h->width, qint64(bits), &rowBits)) return false;
+        const qint64 stride = ((rowBits + 31) / 32) * 4;
+        if (__builtin_mul_overflow(stride, h->height, &pixelBytes)) return false;
+        if (__builtin_add_overflow(h->offset, pixelBytes, &end)) return false;
+        return end <= size;
     }
     case 1: // BI_RLE8
     case 2: // BI_RLE4
-        return offset < size && rleStreamComplete(file, offset, height, compression == 1);
+        return h->offset < size && rleStreamComplete(file, h->offset, h->height, h->compression == 1);
     default: // what Qt cannot read it refuses by itself
         return true;
     }
 }
 
 QImage DecodeBitmapData(const QByteArray& file) {
+    // The declared size first: a small run-length file can declare a picture of many megabytes.
+    const auto declared = BmpDeclaredSizeOf(file);
+    if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
     if (!BmpHoldsDeclaredPixels(file)) return {};
     const QImage decoded = QImage::fromData(file, "BMP");
     if (decoded.isNull()) return {};
@@ -260,6 +295,19 @@ std::optional<PixelReaderError> GetDIBPixels24Bit(const QImage& picture, BitmapI
         }
     }
     return std::nullopt;
+}
+
+std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, const std::string& name) {
+    const auto file = projectFile(d, name);
+    if (!file) return std::nullopt;
+    QFile f(file->path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return BmpDeclaredSizeOf(f.read(64));
+}
+
+bool ProjectBitmapReadable(Designer& d, const std::string& name) {
+    const auto file = projectFile(d, name);
+    return file && !cachedDecode(d, file->path, file->stamp).isNull();
 }
 
 BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name) {

@@ -25,12 +25,26 @@ struct PixelReaderError {
 // Row length of a 24-bit picture row padded to 4 bytes.
 int Dib24Stride(int width);
 
+// The largest picture the module can show (its largest LCD); no bitmap the designer can use is larger,
+// so larger files are refused before they are decoded.
+inline constexpr int MaxBitmapWidth = 800;
+inline constexpr int MaxBitmapHeight = 480;
+
+// The size a BMP file's header declares (rows counted whatever their order); nothing when the bytes
+// do not start with a BMP header or declare no pixels.
+struct BmpDeclaredSize {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+};
+std::optional<BmpDeclaredSize> BmpDeclaredSizeOf(const QByteArray& file);
+
 // True when a BMP file's bytes hold all the pixel data its header declares (Qt decodes a truncated file
 // as if it were whole). False for a file that is not a BMP or whose header is cut.
 bool BmpHoldsDeclaredPixels(const QByteArray& file);
 
 // Decodes BMP file bytes into an opaque RGB32 image whose red, green and blue are the file's own
-// (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt can read.
+// (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt can read or
+// declare a picture larger than MaxBitmapWidth x MaxBitmapHeight (refused before decoding).
 QImage DecodeBitmapData(const QByteArray& file);
 // The same for a file; null when it cannot be read.
 QImage DecodeBitmapFile(const QString& path);
@@ -41,6 +55,13 @@ QImage CachedBitmapFile(Designer& d, const QString& path);
 // a 24-bit bottom-up request. Returns the error instead of raising it.
 std::optional<PixelReaderError> GetDIBPixels24Bit(const QImage& picture, BitmapInfoHeader& header,
                                                   PixelBufferType& pixels);
+
+// The size res/<name>'s header declares, read without decoding the file; nothing when there is no
+// such file or it does not start like a BMP.
+std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, const std::string& name);
+
+// True when res/<name> is a bitmap the designer can decode (through the cache).
+bool ProjectBitmapReadable(Designer& d, const std::string& name);
 
 enum class BitmapReadResult { Ok, NotFound, ReadFailed };
 // Reads res/<name> into d.Bitmaps.PixelBuffer and d.Bitmaps.PixelHeader (the build and LoadBitmapInfo).

@@ -210,4 +210,46 @@ inline bool convert(const QString& input, const QStringList& args, const QString
     return true;
 }
 
+// A BMP header with a BITMAPINFOHEADER declaring the given size, bits and compression, followed by
+// `data` (a two-colour palette first for 8 bits and fewer).
+inline QByteArray declaringBmp(std::int64_t width, std::int64_t height, int bits, int compression,
+                               const QByteArray& data) {
+    const int paletteBytes = bits <= 8 ? 8 : 0;
+    QByteArray b("BM");
+    put32(b, 14 + 40 + paletteBytes + data.size());
+    put32(b, 0);
+    put32(b, 14 + 40 + paletteBytes);
+    put32(b, 40);
+    put32(b, width);
+    put32(b, height);
+    put16(b, 1);
+    put16(b, bits);
+    put32(b, compression);
+    put32(b, data.size());
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, bits <= 8 ? 2 : 0);
+    put32(b, 0);
+    if (paletteBytes) {
+        put32(b, 0x000000);
+        put32(b, 0xFFFFFF);
+    }
+    return b + data;
+}
+
+// Sizes whose pixel byte count does not fit 64 bits: 0x7FFFFFFF x 0x7FFFFFFF at 32 bits wraps to a
+// negative count, so an unchecked "offset + count <= size" passes.
+inline QByteArray overflowingBmp() {
+    return declaringBmp(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, QByteArray(64, '\0'));
+}
+
+// About 1 KB of run-length data that is complete (one run, then end of bitmap) and declares a picture
+// of 5600 x 5600: decoded it takes 125 MB.
+inline QByteArray hugeRle8Bmp() {
+    QByteArray data;
+    for (int i = 0; i < 480; ++i) data.append("\xff\x01", 2); // runs of 255 pixels of colour 1
+    data.append("\x00\x01", 2);                               // end of bitmap
+    return declaringBmp(5600, 5600, 8, 1, data);
+}
+
 } // namespace BmpFixtures

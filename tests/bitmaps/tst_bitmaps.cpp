@@ -81,6 +81,7 @@ private slots:
     void alphaIsDroppedNotPremultiplied();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void craftedSizesAreRefusedUndecoded();
     void pixelReaderHeaderAndStride();
     void pagesAndSizeLimits_data();
     void pagesAndSizeLimits();
@@ -286,6 +287,37 @@ void TestBitmaps::damagedFilesAreRefused() {
     DrawProjectBitmap(*p.d, s, "bad.bmp", 2, 3, 1, 0, 0);
     QCOMPARE(s.point(2, 3), Red);
     QCOMPARE(s.point(34, 35), Red);
+}
+
+void TestBitmaps::craftedSizesAreRefusedUndecoded() {
+    // Header products beyond 64 bits: no file holds such pixels.
+    QVERIFY(!BmpHoldsDeclaredPixels(overflowingBmp()));
+    QVERIFY(!BmpHoldsDeclaredPixels(declaringBmp(0x7FFFFFFF, -0x7FFFFFFF - 1, 32, 0, QByteArray(64, '\0'))));
+    QVERIFY(DecodeBitmapData(overflowingBmp()).isNull());
+
+    // A small run-length file declaring a huge picture is refused from its header: at the LCD check
+    // (status 1, as any picture larger than the LCD) and by the drawing, without decoding it.
+    Project p;
+    const QByteArray huge = hugeRle8Bmp();
+    QVERIFY(huge.size() < 1100);
+    QVERIFY(BmpHoldsDeclaredPixels(huge));
+    QVERIFY(DecodeBitmapData(huge).isNull());
+    p.write(QStringLiteral("huge.bmp"), huge);
+    p.write(QStringLiteral("wrap.bmp"), overflowingBmp());
+    QCOMPARE(LoadBitmapInfo(*p.d, "huge.bmp"), BitmapStatusCode::InvalidSize);
+    QCOMPARE(LoadBitmapInfo(*p.d, "wrap.bmp"), BitmapStatusCode::InvalidSize);
+    p.fakeEntry(0, "huge.bmp", 1);
+    Surface s(40, 40, Grey);
+    DrawProjectBitmap(*p.d, s, "huge.bmp", 2, 3, 1, 0, 0);
+    QCOMPARE(s.point(2, 3), Red); // the missing-bitmap mark
+    QVERIFY(p.d->Bitmaps.Cache.Bytes < 1024 * 1024);
+
+    // The largest picture the module shows still decodes.
+    const QImage largest =
+        DecodeBitmapData(rawBmp(solid(MaxBitmapWidth, MaxBitmapHeight, qRgb(1, 2, 3)), Layout::BottomUp24));
+    QCOMPARE(largest.size(), QSize(MaxBitmapWidth, MaxBitmapHeight));
+    QVERIFY(
+        DecodeBitmapData(rawBmp(solid(MaxBitmapWidth + 1, 1, qRgb(1, 2, 3)), Layout::BottomUp24)).isNull());
 }
 
 void TestBitmaps::pixelReaderHeaderAndStride() {

@@ -8,6 +8,8 @@
 #include "core/MainCode.h"
 #include "editor/Wid_Screen.h"
 
+#include "../bitmaps/BmpFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -388,6 +390,41 @@ private slots:
         s.BackgroundBitmap = "Text.bmp";
         DrawScreenBackground(*c.d, c.d->Canvas, 0, 0);
         QCOMPARE(c.at(0, 0), Teal);
+    }
+
+    void backgroundIsABmpOfTheResFolder() {
+        Canvas c;
+        auto& s = c.form(0, 640, 480, Layer::Screen, Grey);
+        s.Style = 1;
+        s.BackgroundBitmapValid = 1;
+        c.d->CanvasColors.BackColor = static_cast<float>(Teal);
+        // A good bitmap beside the res folder: a name cannot reach it.
+        c.bitmap(QStringLiteral("Back.bmp"), 100, 50, QColor(0, 0, 255));
+        QVERIFY(QFile::copy(c.dir.filePath(QStringLiteral("res/Back.bmp")),
+                            c.dir.filePath(QStringLiteral("outside.bmp"))));
+        s.BackgroundBitmap = "../outside.bmp";
+        DrawScreenBackground(*c.d, c.d->Canvas, 0, 0);
+        QCOMPARE(c.at(0, 0), Teal);
+        // A PNG is no bitmap, whatever its name.
+        QImage png(100, 50, QImage::Format_RGB32);
+        png.fill(QColor(0, 0, 255));
+        QVERIFY(png.save(c.dir.filePath(QStringLiteral("res/Back.png")), "PNG"));
+        s.BackgroundBitmap = "Back.png";
+        DrawScreenBackground(*c.d, c.d->Canvas, 0, 0);
+        QCOMPARE(c.at(0, 0), Teal);
+        // A small file declaring a huge picture is not decoded.
+        QFile huge(c.dir.filePath(QStringLiteral("res/Huge.bmp")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(BmpFixtures::hugeRle8Bmp());
+        huge.close();
+        s.BackgroundBitmap = "Huge.bmp";
+        DrawScreenBackground(*c.d, c.d->Canvas, 0, 0);
+        QCOMPARE(c.at(0, 0), Teal);
+        QVERIFY(c.d->Bitmaps.Cache.Bytes < 1024 * 1024);
+        // The good one by its own name.
+        s.BackgroundBitmap = "Back.bmp";
+        DrawScreenBackground(*c.d, c.d->Canvas, 0, 0);
+        QCOMPARE(c.at(0, 0), Blue);
     }
 
     void bitmapIsNotScaled() {
