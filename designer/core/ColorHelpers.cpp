@@ -4,8 +4,17 @@
 
 #include <cmath>
 
+bool ColorInRange(float colour) {
+    const double c = colour;
+    return std::isfinite(c) && c >= -2147483648.0 && c <= 4294967295.0;
+}
+
 std::int32_t RoundColor(float colour) {
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::nearbyint(static_cast<double>(colour))));
+    // Only a value within 32 bits is converted: casting anything else to an integer is undefined.
+    if (!ColorInRange(colour)) return 0;
+    const double rounded = std::nearbyint(static_cast<double>(colour));
+    if (rounded > 4294967295.0) return 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(rounded)));
 }
 
 std::int32_t SystemColorToRgb(std::int32_t colour) {

@@ -3,7 +3,11 @@
 // byte helpers that cut numbers for packets and the device image (high byte first on the wire).
 #include <cstdint>
 
-// A single rounded to the nearest whole number, halves to even, as a 32-bit value.
+// True for a colour a file may hold: finite and within 32 bits, signed or unsigned
+// (-2147483648 .. 4294967295; system colours have the high bit set).
+bool ColorInRange(float colour);
+// A single rounded to the nearest whole number, halves to even, as a 32-bit value (bits above 31
+// dropped); 0 for a value ColorInRange refuses.
 std::int32_t RoundColor(float colour);
 
 std::int32_t SystemColorToRgb(std::int32_t colour);

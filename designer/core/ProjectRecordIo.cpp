@@ -1,8 +1,10 @@
 #include "core/ProjectRecordIo.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/RecordIo.h"
 #include "resources/ResourceRecordIo.h"
 
+#include <algorithm>
 #include <bit>
 #include <span>
 
@@ -358,6 +360,38 @@ ProjectFileCheck CheckProjectFileHeader(QByteArrayView data) {
     return ProjectFileCheck::Ok;
 }
 
+namespace {
+
+// Every colour the file holds, free slots included: they are saved again as they are.
+bool colorsInRange(const ProjectFileContents& f) {
+    const auto ok = [](std::initializer_list<float> colours) {
+        return std::all_of(colours.begin(), colours.end(), ColorInRange);
+    };
+    const auto& r = f.Record;
+    const auto& c = r.CanvasColors;
+    const auto& o = r.ObjectColors;
+    const auto& h = r.Hardware;
+    if (!ok({c.BackColor, c.Highlight, c.TouchZone, c.Place, c.Grid}) ||
+        !ok({o.Light3D, o.Lightest3D, o.Dark3D, o.Darkest3D, o.Highlight, o.HighlightText, o.ActiveButtonFace,
+             o.DisableButtonFace, o.DisableText, o.ActiveWindowFrame, o.DisableWindowFrame,
+             o.WindowBackground}) ||
+        !ok({h.BackGroundColor, h.KeyColor1, h.KeyColor2, h.KeyColor3, h.KeyColor4}))
+        return false;
+    for (const auto& b : r.Bitmaps)
+        if (!ColorInRange(b.KeyColor)) return false;
+    for (const auto& s : f.Screens)
+        if (!ok({s.BackColor, s.BorderColor, s.TransparentColor})) return false;
+    for (int i = 0; i < WidgetTableType::Count; ++i) {
+        const auto& w = f.Widgets.stored(i);
+        if (!ok({w.BackColor, w.ForeColor, w.BorderColor, w.ExtraColorA, w.ExtraColorB, w.ExtraColorC,
+                 w.ExtraColorD, w.ExtraColorE}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 ProjectFileCheck ReadProjectFile(QByteArrayView data, ProjectFileContents& out) {
     if (auto header = CheckProjectFileHeader(data); header != ProjectFileCheck::Ok) return header;
 
@@ -390,5 +424,6 @@ ProjectFileCheck ReadProjectFile(QByteArrayView data, ProjectFileContents& out) 
             if (wid.Index != w) return ProjectFileCheck::WidgetIndexWrong;
         }
     }
+    if (!colorsInRange(out)) return ProjectFileCheck::ColorOutOfRange;
     return ProjectFileCheck::Ok;
 }

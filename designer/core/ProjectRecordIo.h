@@ -90,6 +90,7 @@ enum class ProjectFileCheck {
     NoForm0,            // form 0 is always present
     WidgetKindOutOfRange,
     WidgetIndexWrong, // a used widget whose Index is not its slot
+    ColorOutOfRange,  // a colour of any record that is not finite or not within 32 bits
 };
 
 // Reads and checks a whole file; `out` is complete only when the result is Ok. Bytes after the last

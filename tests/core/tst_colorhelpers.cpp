@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestColorHelpers : public QObject {
     Q_OBJECT
 private slots:
@@ -49,6 +51,22 @@ private slots:
         QCOMPARE(ByteOfLong(INT32_MIN, 3), std::uint8_t(128));
         QCOMPARE(ByteOfLong(0x12345678, 4), std::uint8_t(0));
         QCOMPARE(ByteOfLong(0x12345678, 3), std::uint8_t(0x12));
+    }
+
+    void valuesOutside32Bits() {
+        // What a file may hold: 32 bits signed (system colours) or unsigned.
+        QVERIFY(ColorInRange(-2147483648.0f));
+        QVERIFY(ColorInRange(4294967040.0f)); // the largest single below 2^32
+        QCOMPARE(RoundColor(4294967040.0f), std::int32_t(0xFFFFFF00u));
+        QCOMPARE(RoundColor(2147483904.0f), std::int32_t(0x80000100u)); // high bit set, as system colours
+        // Anything else converts to 0 and never reaches an integer cast.
+        for (const float bad :
+             {1.6e25f, -3e9f, 4294967296.0f, std::numeric_limits<float>::infinity(),
+              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+            QVERIFY(!ColorInRange(bad));
+            QCOMPARE(RoundColor(bad), 0);
+            QCOMPARE(ColorToRgb565(bad), 0.0f);
+        }
     }
 
     void systemColors() {
