@@ -13,6 +13,13 @@ DeviceLinkState::DeviceLinkState()
         if (SerialTimeoutFlag == 0) SerialTimeoutFlag = -1;
     });
 
+    // Bytes that arrive while no exchange waits answer nothing: they are dropped as they come, and the
+    // port never holds more than a bounded amount, so a device that keeps sending cannot fill memory.
+    Port->setReadBufferSize(ReadBufferBytes);
+    QObject::connect(Port.get(), &QSerialPort::readyRead, Port.get(), [this] {
+        if (!Wait) Port->readAll();
+    });
+
     // A port whose device has gone (a cable pulled, the other end of a pty closed) reports its error
     // again on every read attempt: close it at the first one. An exchange that waits sees the error
     // too and reports it; the next exchange opens the port again.

@@ -23,6 +23,8 @@ inline constexpr std::int16_t ChecksumError = 255; // the reply's last byte is n
 } // namespace Reply
 
 inline constexpr int PacketBufferSize = 513;
+// The most the serial port buffers before an exchange takes the bytes (no reply is longer).
+inline constexpr qint64 ReadBufferBytes = 64 * 1024;
 
 class LinkEvents : public QObject {
     Q_OBJECT

@@ -5,12 +5,15 @@
 #include "device/ObjCommands.h"
 #include "device/TerCommands.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 const QString portText = QString::fromLatin1(PortNotAvailableText);
@@ -21,6 +24,7 @@ class TestLink : public QObject {
     Q_OBJECT
 private slots:
     void checksum();
+    void bytesBetweenExchangesAreDropped();
     void setUp_data();
     void setUp();
     void setUpKeepsRateForBadIndex();
@@ -201,6 +205,29 @@ void TestLink::timeOutWaitsItsTimeAndNextExchangeStartsClean() {
     SendClearScreen(bed.d);
     QCOMPARE(bed.d.Link.ReplyCode, 6);
     QCOMPARE(bed.ui.messages(), QStringList{timeOutText});
+}
+
+void TestLink::bytesBetweenExchangesAreDropped() {
+    LinkTestBed bed;
+    SendClearScreen(bed.d); // opens the port
+    QCOMPARE(bed.d.Link.ReplyCode, 6);
+    // A device that keeps talking: megabytes between two exchanges. None of it is kept.
+    const QByteArray noise(16 * 1024, '\xEE');
+    qint64 mostHeld = 0;
+    QElapsedTimer flood;
+    flood.start();
+    for (int i = 0; i < 256; ++i) {
+        bed.module->sendUnasked(noise);
+        QCoreApplication::processEvents();
+        mostHeld = std::max(mostHeld, bed.d.Link.Port->bytesAvailable());
+    }
+    QTest::qWait(20);
+    QVERIFY2(mostHeld <= ReadBufferBytes, qPrintable(QString::number(mostHeld)));
+    QCOMPARE(bed.d.Link.Port->bytesAvailable(), 0);
+    // The link still works, and the noise is not part of the next reply.
+    QueryProductNumber(bed.d);
+    QCOMPARE(bed.d.Link.ReplyCode, 6);
+    QCOMPARE(bed.replyBytes().mid(2, 10), QByteArray("PEXTA-TFT7"));
 }
 
 void TestLink::lateBytesAreDiscarded() {
