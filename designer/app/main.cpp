@@ -1,6 +1,7 @@
 // The designer's entry: the splash window for five seconds, then the main window, whose load sets
 // everything up; the program ends when the main window closes.
 #include "core/Designer.h"
+#include "core/Project.h"
 #include "core/frmSplash.h"
 #include "editor/frmWidgetEditor.h"
 #include "platform/QtUiHooks.h"
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // A save that crosses a file-size limit must fail and be reported, not end the designer.
+    IgnoreFileSizeSignal();
     QCoreApplication::setApplicationName(QStringLiteral("Pexta"));
     // The program ends only when the main window closes, never because the splash went away.
     QApplication::setQuitOnLastWindowClosed(false);

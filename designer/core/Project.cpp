@@ -13,6 +13,7 @@
 #include "platform/UiHooks.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapDraw.h"
 #include "resources/FontTable.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 
 #include <memory>
+
+#include <csignal>
 
 namespace {
 
@@ -57,7 +60,53 @@ void ForgetEditorState(Designer& d) {
     d.MouseEditMode = 0;
 }
 
+// Names listed in the unreadable-resources message; more are summed up in one line.
+constexpr int MaxListedResources = 20;
+
+// Tells the user once which resource files of the project just opened could not be read.
+void reportUnreadableResources(Designer& d) {
+    const QStringList names = UnreadableProjectResources(d);
+    if (names.isEmpty() || !d.ui) return;
+    d.ui->message(UnreadableResourcesMessage(names));
+}
+
 } // namespace
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QStringList UnreadableProjectResources(Designer& d) {
+    QStringList names;
+    const auto add = [&names](const std::string& name) {
+        const QString text = Ansi::toUnicode(name);
+        if (!names.contains(text)) names.append(text);
+    };
+    for (int slot = 0; slot < static_cast<int>(d.FontTable.size()); ++slot) {
+        if (!d.FontTable[static_cast<std::size_t>(slot)].used()) continue;
+        ReloadProjectFontGlyphs(d, slot);
+        if (d.Fonts.FontResultCode != 0) add(d.FontTable[static_cast<std::size_t>(slot)].FileTitle);
+    }
+    for (const auto& b : d.BitmapTable)
+        if (b.used() && !ProjectBitmapReadable(d, b.FileName)) add(b.FileName);
+    for (const auto& s : d.ScreenTable) {
+        if (!s.used() || s.Style == 0 || s.BackgroundBitmapValid != 1 || s.BackgroundBitmap.empty()) continue;
+        if (!ProjectBitmapReadable(d, s.BackgroundBitmap)) add(s.BackgroundBitmap);
+    }
+    for (const auto& a : d.AudioTable)
+        if (a.used() && !Paths::findResFile(d.ProjectFolder, Ansi::toUnicode(a.FileName))) add(a.FileName);
+    return names;
+}
+
+QString UnreadableResourcesMessage(const QStringList& names) {
+    QString text =
+        QStringLiteral(" These resources of the project could not be read (missing or damaged files "
+                       "in its res folder); they are not shown: ");
+    for (int i = 0; i < names.size() && i < MaxListedResources; ++i) text += QLatin1Char('\n') + names[i];
+    if (names.size() > MaxListedResources)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - MaxListedResources);
+    return text;
+}
 
 void NewProject(Designer& d) {
     DeleteAllScreens(d, d.Tree);
@@ -272,6 +321,7 @@ void OpenProject(Designer& d, const QString& path) {
     d.MouseEditMode = 0;
     emit d.events.mainWindowChanged();
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    reportUnreadableResources(d);
 }
 
 QString OpenProjectMessage(int status) {

@@ -1,6 +1,7 @@
 #pragma once
 // The project file "*.pjt": save, open, Close Project, and the name and folder of a project path.
 #include <QString>
+#include <QStringList>
 
 struct Designer;
 
@@ -35,8 +36,19 @@ bool SaveProjectTo(Designer& d, const QString& path, const QString& name);
 // file is done here: the name (FileTitleOf the file name), the path and folder, the tree rebuilt,
 // ApplyLoadedProject, form 0 current with nothing selected, the labels, the canvas drawn; the
 // clipboard, the group selection and a widget being placed are forgotten. ProjectOpen becomes -1
-// and ProjectChanged false. Shows no message (see OpenProjectMessage).
+// and ProjectChanged false. A refused file shows no message (see OpenProjectMessage); an opened one
+// whose resource files cannot all be read shows UnreadableResourcesMessage once, at the end.
 void OpenProject(Designer& d, const QString& path);
+
+// The resource names of the open project whose files cannot be read from its res folder (fonts,
+// bitmaps, form backgrounds, audio), each once, in table order. Reloads the fonts' glyphs.
+QStringList UnreadableProjectResources(Designer& d);
+// The message listing such names.
+QString UnreadableResourcesMessage(const QStringList& names);
+
+// Makes a write beyond the file-size limit fail (EFBIG) instead of ending the program with SIGXFSZ,
+// so a save under a size limit is reported and the unsaved project kept.
+void IgnoreFileSizeSignal();
 
 // The message the Open command shows for a ProjectStatus; empty for 0 and unknown codes.
 QString OpenProjectMessage(int status);

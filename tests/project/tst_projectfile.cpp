@@ -2,10 +2,13 @@
 // and folder of a path.
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
+#include "core/DrawScreen.h"
 #include "core/Project.h"
 #include "core/ProjectRecordIo.h"
 #include "core/TreeNodes.h"
 #include "platform/RecordIo.h"
+#include "resources/FontFile.h"
+#include "resources/FontTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +16,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <bit>
+#include <cmath>
+#include <csignal>
 #include <cstring>
+#include <limits>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +168,7 @@ private slots:
     void roundTripOfEveryField();
     void saveDeselectsAndReplacesTheWholeFile();
     void saveFailures();
+    void saveFaultsKeepTheOldFile();
     void openFailuresChangeNothing_data();
     void openFailuresChangeNothing();
     void openIgnoresTrailingBytesAndFreeSlots();
@@ -164,6 +178,7 @@ private slots:
     void fileTitleAndFolder();
     void projectFolderFromPath();
     void openMessages();
+    void openReportsUnreadableResources();
 };
 
 void TestProjectFile::freshProjectSizeAndBytes() {
@@ -280,7 +295,9 @@ void TestProjectFile::openHandMadeFile() {
     auto d = busyDesigner(dir.path(), &ui);
     OpenProject(*d, path);
     QCOMPARE(d->ProjectStatus, ProjectResult::Ok);
-    QVERIFY(ui.messages().isEmpty());
+    // Its resource files are not there: one message says so.
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY(ui.messages()[0].startsWith(UnreadableResourcesMessage({})));
     compareProjects(*source, *d);
     // The name and folder come from the path, not from the file.
     QCOMPARE(d->ProjectName, QStringLiteral("Hand"));
@@ -403,13 +420,116 @@ void TestProjectFile::saveFailures() {
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.pjt"))).isDir());
 }
 
+namespace {
+
+// Runs `body` in a child process and gives its exit code, or 1000 + the signal that ended it.
+template <typename Body> int inChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A project whose file is a few hundred kilobytes larger than the fresh one.
+void growProject(Designer& d) {
+    ProjectFixture::fillProject(d, 3, 5);
+    for (int w = 0; w < 10; ++w) d.Widget(0, w).Text = std::string(30000, 'y');
+}
+
+} // namespace
+
+void TestProjectFile::saveFaultsKeepTheOldFile() {
+    QTemporaryDir dir;
+    ScriptedUiHooks ui;
+    auto d = makeDesigner(dir.path(), &ui);
+    const QString folder = dir.filePath(QStringLiteral("p"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("p")));
+    const QString path = folder + QStringLiteral("/Keep.pjt");
+    QVERIFY(SaveProjectTo(*d, path, QStringLiteral("Keep.pjt")));
+    const QByteArray old = readFile(path);
+    growProject(*d);
+    const auto oldFileOnly = [&] {
+        return readFile(path) == old &&
+               QDir(folder).entryList(QDir::Files) == QStringList{QStringLiteral("Keep.pjt")};
+    };
+    const QString runTimeError = QStringLiteral(" Run Time Error has occured!");
+
+    // A file-size limit (a full file system): the write fails and is reported, the designer lives on.
+    IgnoreFileSizeSignal();
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    rlimit limited = before;
+    limited.rlim_cur = static_cast<rlim_t>(old.size() + 4096);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    ui.clear();
+    const bool saved = SaveProjectTo(*d, path, QStringLiteral("Keep.pjt"));
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
+    QVERIFY(!saved);
+    QCOMPARE(d->ProjectStatus, ProjectResult::RunTimeError);
+    QCOMPARE(ui.messages(), QStringList{runTimeError});
+    QVERIFY(oldFileOnly());
+
+    // Killed in the middle of the write (here by the size limit's own signal): the old file is whole.
+    const int killed = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit half = before;
+        half.rlim_cur = static_cast<rlim_t>(old.size() + 100000);
+        setrlimit(RLIMIT_FSIZE, &half);
+        SaveProject(*d);
+        return 0;
+    });
+    QCOMPARE(killed, 1000 + SIGXFSZ);
+    QCOMPARE(readFile(path), old);
+
+    // A read-only folder (as an ordinary user: root writes anywhere).
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const int readOnly = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 99;
+        ScriptedUiHooks childUi;
+        d->ui = &childUi;
+        const bool ok = SaveProjectTo(*d, path, QStringLiteral("Keep.pjt"));
+        return ok ? 98 : d->ProjectStatus * 10 + int(childUi.messages() == QStringList{runTimeError});
+    });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(readOnly, ProjectResult::RunTimeError * 10 + 1);
+    QVERIFY(oldFileOnly());
+
+    // With every fault gone the same save succeeds.
+    QVERIFY(SaveProjectTo(*d, path, QStringLiteral("Keep.pjt")));
+    QVERIFY(readFile(path).size() > old.size());
+}
+
 void TestProjectFile::openFailuresChangeNothing_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("status");
-    for (const char* name : {"lower-case magic", "foreign file", "empty file", "version V1.01", "magic only",
-                             "cut in project record", "cut in form records", "cut in last widget",
-                             "string past the end", "zoom 0", "zoom 9", "LCD 1024 x 768", "form type 3",
-                             "widget kind 11", "widget kind -1", "widget index not its slot", "no form 0"})
+    for (const char* name : {"lower-case magic",
+                             "foreign file",
+                             "empty file",
+                             "version V1.01",
+                             "magic only",
+                             "cut in project record",
+                             "cut in form records",
+                             "cut in last widget",
+                             "string past the end",
+                             "zoom 0",
+                             "zoom 9",
+                             "LCD 1024 x 768",
+                             "form type 3",
+                             "widget kind 11",
+                             "widget kind -1",
+                             "widget index not its slot",
+                             "no form 0",
+                             "form colour 1.6e25",
+                             "widget colour NaN",
+                             "canvas colour infinity",
+                             "object colour -3e9",
+                             "hardware key colour 2^32",
+                             "free bitmap slot key colour NaN",
+                             "free widget slot extra colour -infinity"})
         QTest::newRow(name) << QString::fromLatin1(name) << ProjectResult::NotAProject;
     QTest::newRow("missing file") << QStringLiteral("missing file") << ProjectResult::RunTimeError;
     QTest::newRow("a folder") << QStringLiteral("a folder") << ProjectResult::RunTimeError;
@@ -436,6 +556,16 @@ void TestProjectFile::openFailuresChangeNothing() {
     if (damage == "widget kind -1") source->Widget(1, 2).Kind = -1;
     if (damage == "widget index not its slot") source->Widget(2, 3).Index = 4;
     if (damage == "no form 0") source->ScreenTable[0].Name.clear();
+    // Colours outside 32 bits or not numbers at all, anywhere, free slots included.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    if (damage == "form colour 1.6e25") source->ScreenTable[1].BackColor = 1.6e25f;
+    if (damage == "widget colour NaN") source->Widget(1, 2).ForeColor = nan;
+    if (damage == "canvas colour infinity") source->CanvasColors.Grid = inf;
+    if (damage == "object colour -3e9") source->ObjectColors.WindowBackground = -3e9f;
+    if (damage == "hardware key colour 2^32") source->HardwareConfig.KeyColor4 = 4294967296.0f;
+    if (damage == "free bitmap slot key colour NaN") source->BitmapTable[500].KeyColor = nan;
+    if (damage == "free widget slot extra colour -infinity") source->Widget(60, 60).ExtraColorE = -inf;
     QByteArray bytes = ProjectFixture::pack(*source);
     const qsizetype screensAt =
         damage.startsWith("cut in")
@@ -717,6 +847,77 @@ void TestProjectFile::openMessages() {
     QCOMPARE(OpenProjectMessage(4), QStringLiteral(" Invalid Project Path. "));
     QVERIFY(OpenProjectMessage(0).isEmpty());
     QVERIFY(OpenProjectMessage(2).isEmpty());
+}
+
+void TestProjectFile::openReportsUnreadableResources() {
+    QTemporaryDir dir;
+    ScriptedUiHooks ui;
+    const QString projectFolder = dir.filePath(QStringLiteral("a/b"));
+    QVERIFY(QDir().mkpath(projectFolder + QStringLiteral("/res")));
+    const auto resFile = [&](const QString& name) { return projectFolder + QStringLiteral("/res/") + name; };
+
+    // Good files: a font, a bitmap and a background.
+    FontRecord font;
+    font.Magic = std::string(FontFile::Magic);
+    font.Version = std::string(FontFile::Version);
+    font.FileTitle = "Good.pxf";
+    font.FontID = 0;
+    font.Height = 8;
+    std::vector<std::uint8_t> glyphs(FontFile::GlyphBlockSize, 0);
+    glyphs[FontFile::BlockIndex('A' - 32, 0)] = 1; // 'A' present
+    glyphs[FontFile::BlockIndex('A' - 32, 1)] = 5;
+    QVERIFY(FontFile::Write(resFile(QStringLiteral("Good.pxf")), font, glyphs));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    QVERIFY(picture.save(resFile(QStringLiteral("good.bmp")), "BMP"));
+    QVERIFY(picture.scaled(640, 480).save(resFile(QStringLiteral("back.bmp")), "BMP"));
+
+    auto source = makeDesigner(dir.path(), &ui);
+    source->FontTable[0] = font;
+    source->BitmapTable[0].FileName = "good.bmp";
+    source->ScreenTable[0].Style = 1;
+    source->ScreenTable[0].BackgroundBitmapValid = 1;
+    source->ScreenTable[0].BackgroundBitmap = "back.bmp";
+    const QString path = projectFolder + QStringLiteral("/P.pjt");
+    QVERIFY(ProjectFixture::write(path, *source));
+
+    // All readable: nothing to say.
+    auto d = makeDesigner(dir.path(), &ui);
+    OpenProject(*d, path);
+    QCOMPARE(d->ProjectStatus, ProjectResult::Ok);
+    QVERIFY(ui.messages().isEmpty());
+    QCOMPARE(FontGlyphByte(*d, 0, 'A', 1), 5);
+
+    // Names that leave the res folder, a missing file and a damaged one. The files outside are good
+    // ones: they must not be read.
+    QVERIFY(QFile::copy(resFile(QStringLiteral("Good.pxf")), dir.filePath(QStringLiteral("a/outside.pxf"))));
+    QVERIFY(QFile::copy(resFile(QStringLiteral("back.bmp")), dir.filePath(QStringLiteral("a/outside.bmp"))));
+    font.FileTitle = "../../outside.pxf";
+    source->FontTable[0] = font;
+    source->BitmapTable[1].FileName = "missing.bmp";
+    source->BitmapTable[2].FileName = "damaged.bmp";
+    const QByteArray good = readFile(resFile(QStringLiteral("good.bmp")));
+    QVERIFY(ProjectFixture::writeBytes(resFile(QStringLiteral("damaged.bmp")), good.left(good.size() - 5)));
+    source->ScreenTable[0].BackgroundBitmap = "../../outside.bmp";
+    source->AudioTable[0].FileName = "gone.wav";
+    QVERIFY(ProjectFixture::write(path, *source));
+
+    ui.clear();
+    OpenProject(*d, path);
+    QCOMPARE(d->ProjectStatus, ProjectResult::Ok); // opened as before
+    QCOMPARE(ui.messages(), QStringList{UnreadableResourcesMessage(
+                                {QStringLiteral("../../outside.pxf"), QStringLiteral("missing.bmp"),
+                                 QStringLiteral("damaged.bmp"), QStringLiteral("../../outside.bmp"),
+                                 QStringLiteral("gone.wav")})});
+    QCOMPARE(FontGlyphByte(*d, 0, 'A', 1), 0); // no glyphs from outside the project
+    QCOMPARE(d->FontTable[0].FileTitle, "../../outside.pxf");
+    // The background is not drawn from outside either: the canvas is the plain back colour.
+    QCOMPARE(d->Canvas.point(5, 5), CanvasColor(d->CanvasColors.BackColor));
+
+    QCOMPARE(
+        UnreadableResourcesMessage({QStringLiteral("x.bmp"), QStringLiteral("y.pxf")}),
+        QStringLiteral(" These resources of the project could not be read (missing or damaged files in its "
+                       "res folder); they are not shown: \nx.bmp\ny.pxf"));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
