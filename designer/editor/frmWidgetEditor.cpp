@@ -602,9 +602,10 @@ void frmWidgetEditor::connectControls() {
         {CmdMoveDownLeft, MoveButton::DownLeft},
         {CmdMoveDownRight, MoveButton::DownRight},
     }};
-    for (const auto& [button, move] : moves)
-        connect(button, &QToolButton::clicked, this,
-                [this, move] { moveButtonClick(static_cast<int>(move)); });
+    for (const auto& entry : moves) {
+        const MoveButton move = entry.second;
+        connect(entry.first, &QToolButton::clicked, this, [this, move] { moveButtonClick(static_cast<int>(move)); });
+    }
 
     connect(TV, &ProjectTreeView::nodeClicked, this, [this](const QString& key, const QString& tag) {
         TreeNodeClick(d_, key.toStdString(), tag.toStdString());
