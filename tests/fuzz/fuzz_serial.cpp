@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.ProgramFolder = dir.path();
     ModuleEmulator module(dir.path(), 7);
     FUZZ_CHECK(module.isReady());
-    module.attach(d, 40);
+    module.attach(d, 3000);
 
     SendClearScreen(d); // the port is open from here on
     FUZZ_CHECK(d.Link.ReplyCode == 6);
@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         module.sendUnasked(unasked);
         QCoreApplication::processEvents();
     }
-    // The module stays silent; the fuzzed bytes answer the frame instead.
+    // The module stays silent; the fuzzed bytes answer the frame instead. A short time-out: most
+    // fuzzed replies are too short.
+    d.SerialTimeoutMs = 40;
     module.injectFault(ModuleEmulator::Fault::Silence);
     bool answered = false;
     QObject::connect(&module, &ModuleEmulator::frameReceived, &module, [&] {
