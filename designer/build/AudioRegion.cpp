@@ -1,0 +1,156 @@
+#include "build/AudioRegion.h"
+
+#include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "platform/RecordIo.h"
+#include "resources/ResourceRecordIo.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t PageBytes = 256;
+constexpr std::int32_t MaxAudioPages = 2048;
+constexpr std::string_view AudioMagic = "Velmor Technology Pexta Audio";
+// Four length-prefixed texts and 24 bytes of numbers at most.
+constexpr qint64 MaxHeaderBytes = 4 * (2 + 65535) + 24;
+
+enum class ClipStatus { Ok, Missing, Invalid, CannotRead };
+
+// An audio file of the res folder: its header, then exactly SampleCount signed 8-bit samples.
+// The samples are read only when `samples` is given.
+ClipStatus readClip(const Designer& d, const std::string& name, AudioRecord& header,
+                    std::vector<std::uint8_t>* samples) {
+    const auto path = Paths::findResFile(d.ProjectFolder, Ansi::toUnicode(name));
+    if (name.empty() || !path) return ClipStatus::Missing;
+    QFile f(*path);
+    if (!f.open(QIODevice::ReadOnly)) return ClipStatus::CannotRead;
+    const qint64 size = f.size();
+    const QByteArray head = f.read(std::min(size, MaxHeaderBytes));
+    if (head.size() != std::min(size, MaxHeaderBytes)) return ClipStatus::CannotRead;
+    RecordReader in(head);
+    if (!ReadAudioRecord(in, header) || header.Magic != AudioMagic || header.SampleCount <= 0)
+        return ClipStatus::Invalid;
+    const qint64 headerBytes = qint64(in.position());
+    if (size - headerBytes < header.SampleCount) return ClipStatus::Invalid;
+    if (!samples) return ClipStatus::Ok;
+    samples->resize(std::size_t(header.SampleCount));
+    if (!f.seek(headerBytes) ||
+        f.read(reinterpret_cast<char*>(samples->data()), header.SampleCount) != header.SampleCount)
+        return ClipStatus::CannotRead;
+    return ClipStatus::Ok;
+}
+
+void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
+    d.Build.AudioCheckCode = code;
+    d.Build.AudioCheckName = name;
+}
+
+int countClips(const Designer& d) {
+    return int(std::count_if(d.AudioTable.begin(), d.AudioTable.end(), [](auto& a) { return a.used(); }));
+}
+
+std::int32_t totalPages(const Designer& d) {
+    std::int32_t total = 0;
+    for (const AudioRecord& a : d.AudioTable)
+        if (a.used()) total += a.Pages;
+    return total;
+}
+
+// The used, unplaced clip with the most pages; the lowest slot on ties; never one of 0 pages.
+int largestUnplacedClip(const Designer& d) {
+    int best = -1;
+    int largest = 0;
+    for (int s = 0; s < MaxAudioClips; ++s) {
+        const AudioRecord& a = d.AudioTable[std::size_t(s)];
+        if (a.used() && a.Placed == 0 && a.Pages > largest) {
+            best = s;
+            largest = a.Pages;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void CheckAudioList(Designer& d, BuildProgress* progress) {
+    const StageProgress pb(progress);
+    pb.value(0);
+    for (AudioRecord& a : d.AudioTable) a.Placed = 0;
+    const int count = countClips(d);
+    const std::int32_t pages = totalPages(d);
+    d.Build.AudioCheckCode = BuildCheckCode::Ok;
+    d.Build.AudioCheckName.clear();
+
+    if (count > MaxAudioClips) return fail(d, BuildCheckCode::TooMany);
+    if (count == 0) {
+        // The build goes on without audio: no region of an earlier build or image file may remain
+        // to be written or programmed with this project.
+        std::vector<std::uint8_t>().swap(d.Build.Image.AudioRegion);
+        return fail(d, BuildCheckCode::Empty);
+    }
+    if (pages > MaxAudioPages) return fail(d, BuildCheckCode::TooLarge);
+
+    pb.maximumForCount(count);
+    for (int slot = 0; slot < count; ++slot) {
+        pb.events();
+        const AudioRecord& a = d.AudioTable[std::size_t(slot)];
+        AudioRecord header;
+        switch (readClip(d, a.FileName, header, nullptr)) {
+        case ClipStatus::Missing:
+            return fail(d, BuildCheckCode::Missing, a.FileName);
+        case ClipStatus::Invalid:
+            return fail(d, BuildCheckCode::Invalid, a.FileName);
+        case ClipStatus::CannotRead:
+            return fail(d, BuildCheckCode::RunTimeError, a.FileName);
+        case ClipStatus::Ok:
+            break;
+        }
+        pb.value(slot);
+    }
+}
+
+bool CompileAudioFiles(Designer& d, BuildProgress* progress) {
+    const StageProgress pb(progress);
+    pb.value(0);
+    const int count = countClips(d);
+    d.Build.Image.AudioRegion.assign(std::size_t(std::max<std::int64_t>(0, totalPages(d)) * PageBytes), 0);
+    d.Build.AudioSequence = 0;
+    d.Build.AudioPageTotal = 0;
+    pb.maximumForCount(count);
+    for (int i = 0; i < count; ++i) {
+        pb.events();
+        const int slot = largestUnplacedClip(d);
+        if (slot < 0) break;
+        if (!CompileAudioFile(d, slot)) return false;
+        pb.value(i);
+    }
+    return true;
+}
+
+bool CompileAudioFile(Designer& d, int slot) {
+    if (slot < 0 || slot >= MaxAudioClips) return false;
+    AudioRecord& a = d.AudioTable[std::size_t(slot)];
+    auto& region = d.Build.Image.AudioRegion;
+    const std::int64_t start = std::int64_t(d.Build.AudioPageTotal) * PageBytes;
+    const std::int64_t room = std::int64_t(a.Pages) * PageBytes;
+    if (a.Pages <= 0 || start < 0 || start + room > std::int64_t(region.size())) return false;
+
+    AudioRecord header;
+    std::vector<std::uint8_t> samples;
+    if (readClip(d, a.FileName, header, &samples) != ClipStatus::Ok) return false;
+    const std::size_t n = std::min(samples.size(), std::size_t(room));
+    std::copy_n(samples.begin(), n, region.begin() + start);
+
+    a.StartPage = d.Build.AudioPageTotal;
+    a.Placed = 1;
+    a.EndPage = a.Pages + a.StartPage - 1;
+    a.AudioID = d.Build.AudioSequence;
+    d.Build.AudioPageTotal += a.Pages;
+    d.Build.AudioSequence = static_cast<std::int16_t>(d.Build.AudioSequence + 1);
+    return true;
+}

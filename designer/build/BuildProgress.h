@@ -1,0 +1,31 @@
+#pragma once
+// What a build stage reports while it runs: the progress bar's maximum and value, and the points where
+// the window may process pending events so that it repaints. The Build window passes its own; the
+// default does nothing, for tests, benchmarks and callers without a window.
+class BuildProgress {
+public:
+    virtual ~BuildProgress() = default;
+    virtual void setMaximum(int /*maximum*/) {}
+    virtual void setValue(int /*value*/) {}
+    virtual void processEvents() {}
+};
+
+// A stage's view of an optional progress: every call is a no-op when there is none.
+class StageProgress {
+public:
+    explicit StageProgress(BuildProgress* progress) : p_(progress) {}
+    void maximum(int value) const {
+        if (p_) p_->setMaximum(value);
+    }
+    // Maximum count - 1, or 1 when there are fewer than two items.
+    void maximumForCount(int count) const { maximum(count < 2 ? 1 : count - 1); }
+    void value(int value) const {
+        if (p_) p_->setValue(value);
+    }
+    void events() const {
+        if (p_) p_->processEvents();
+    }
+
+private:
+    BuildProgress* p_;
+};
