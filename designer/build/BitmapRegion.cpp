@@ -1,14 +1,42 @@
 #include "build/BitmapRegion.h"
 
 #include "core/Designer.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
 
+#include <QFileInfo>
+#include <QImage>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr std::int64_t PageBytes = 256;
+
+// The file of a project bitmap: res/<name> exactly, else found ignoring case. Nothing for an empty
+// name or one with a folder in it.
+std::optional<QString> bitmapFile(const Designer& d, const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    const QString unicodeName = Ansi::toUnicode(name);
+    if (unicodeName.contains(QLatin1Char('/'))) return std::nullopt;
+    const QString exact = d.ResFolder() + unicodeName;
+    if (QFileInfo(exact).isFile()) return exact;
+    return Paths::findResFile(d.ProjectFolder, unicodeName);
+}
+
+// The bitmap's pixels, decoded once per file for the check and the compile of a build (and the
+// canvas) through the designer's cache of decoded files.
+enum class Read { Ok, Missing, Unreadable };
+Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
+    const auto path = bitmapFile(d, name);
+    if (!path) return Read::Missing;
+    picture = CachedBitmapFile(d, *path);
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return Read::Unreadable;
+    return Read::Ok;
+}
 
 void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
     d.Build.BitmapCheckCode = code;
@@ -31,20 +59,19 @@ void CheckBitmapList(Designer& d, BuildProgress* progress) {
     if (double(pages) > double(d.BitmapCapacityPages)) return fail(d, BuildCheckCode::TooLarge);
 
     pb.maximumForCount(count);
-    const auto& pixels = d.Bitmaps.PixelHeader;
+    QImage picture;
     for (int slot = 0; slot < count; ++slot) {
         pb.events();
         BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
-        if (r.FileName.empty()) return fail(d, BuildCheckCode::Missing, r.FileName);
-        switch (ReadProjectBitmapPixels(d, r.FileName)) {
-        case BitmapReadResult::NotFound:
+        switch (readBitmap(d, r.FileName, picture)) {
+        case Read::Missing:
             return fail(d, BuildCheckCode::Missing, r.FileName);
-        case BitmapReadResult::ReadFailed:
+        case Read::Unreadable:
             return fail(d, BuildCheckCode::RunTimeError, r.FileName);
-        case BitmapReadResult::Ok:
+        case Read::Ok:
             break;
         }
-        if (r.Width != pixels.Width || r.Height != pixels.Height)
+        if (r.Width != picture.width() || r.Height != picture.height())
             return fail(d, BuildCheckCode::Mismatch, r.FileName);
         if (r.Width > d.LcdWidth || r.Height > d.LcdHeight)
             return fail(d, BuildCheckCode::Invalid, r.FileName);
@@ -95,17 +122,23 @@ bool CompileBitmap(Designer& d, int slot) {
 bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
     if (slot < 0 || slot >= MaxBitmaps) return false;
     const BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
-    if (ReadProjectBitmapPixels(d, r.FileName) != BitmapReadResult::Ok) return false;
-    const PixelBufferType& pixels = d.Bitmaps.PixelBuffer;
-    if (pixels.Width != r.Width || pixels.Height != r.Height) return false;
+    QImage picture;
+    if (readBitmap(d, r.FileName, picture) != Read::Ok) return false;
+    if (picture.width() != r.Width || picture.height() != r.Height) return false;
 
-    const std::size_t count = std::min(std::size_t(r.Width) * std::size_t(r.Height), out.size() / 2);
-    const std::uint8_t* p = pixels.Data.data();
+    // RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
+    std::size_t room = out.size() / 2;
     std::uint8_t* o = out.data();
-    for (std::size_t i = 0; i < count; ++i, p += 3) {
-        const unsigned value = (unsigned(p[0]) / 8) * 2048 + (unsigned(p[1]) / 4) * 32 + unsigned(p[2]) / 8;
-        *o++ = static_cast<std::uint8_t>(value >> 8);
-        *o++ = static_cast<std::uint8_t>(value & 0xFF);
+    for (int y = 0; y < r.Height && room > 0; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const std::size_t n = std::min(std::size_t(r.Width), room);
+        for (std::size_t x = 0; x < n; ++x) {
+            const QRgb p = row[x];
+            const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
+            *o++ = static_cast<std::uint8_t>(value >> 8);
+            *o++ = static_cast<std::uint8_t>(value & 0xFF);
+        }
+        room -= n;
     }
     return true;
 }
