@@ -18,6 +18,8 @@
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/frmFontEditor.h"
+#include "device/frmBeep.h"
+#include "device/frmCommunication.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
 #include "widgets/common/frmDialogRegistry.h"
@@ -567,14 +569,14 @@ void frmWidgetEditor::setupMenus() {
     addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), nullptr);
     addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
     tools->addSeparator();
-    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), nullptr);
+    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), &W::mnuCheckMainComm_Click);
     addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), nullptr);
     addItem(tools, "mnuAudio", QStringLiteral("Audio"), nullptr);
     addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), nullptr);
     addItem(tools, "mnuPWM", QStringLiteral("PWM"), nullptr);
     addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), nullptr);
-    addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), nullptr);
-    addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), nullptr);
+    addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), &W::mnuBackLight_Click);
+    addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), &W::mnuBuzzer_Click);
 
     QMenu* help = menu("mnuHelp", "Help");
     addItem(help, "mnuLumetrixHelp", QStringLiteral("Pexta Help"), &W::mnuLumetrixHelp_Click);
@@ -786,6 +788,18 @@ void frmWidgetEditor::mnuProjectFonts_Click() {
 
 void frmWidgetEditor::mnuFontEditor_Click() {
     OpenFontEditor(d_, this);
+}
+
+void frmWidgetEditor::mnuCheckMainComm_Click() {
+    OpenCommunicationTest(d_, this);
+}
+
+void frmWidgetEditor::mnuBackLight_Click() {
+    OpenBacklight(d_, this);
+}
+
+void frmWidgetEditor::mnuBuzzer_Click() {
+    OpenBeep(d_, this);
 }
 
 void frmWidgetEditor::mnuLumetrixHelp_Click() {

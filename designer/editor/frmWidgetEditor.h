@@ -152,6 +152,9 @@ private:
     void mnuProjectFonts_Click();
     // Tools and Help menus.
     void mnuFontEditor_Click();
+    void mnuCheckMainComm_Click();
+    void mnuBackLight_Click();
+    void mnuBuzzer_Click();
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
 

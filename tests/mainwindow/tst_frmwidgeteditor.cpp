@@ -65,14 +65,11 @@ const char* const NotYetBuilt[] = {"mnuObjectColors",
                                    "mnuAudioConverter",
                                    "mnuColorConverter",
                                    "mnuGenerateHeaderFile",
-                                   "mnuCheckMainComm",
                                    "mnuTouchScreen",
                                    "mnuAudio",
                                    "mnuDigitalIO",
                                    "mnuPWM",
-                                   "mnuAnalogIn",
-                                   "mnuBackLight",
-                                   "mnuBuzzer"};
+                                   "mnuAnalogIn"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",

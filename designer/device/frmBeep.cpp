@@ -1,0 +1,154 @@
+#include "frmBeep.h"
+
+#include "core/Designer.h"
+#include "device/TerCommands.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+template <class W> W* openOne(Designer& d, QWidget* parent) {
+    W* w = parent ? parent->findChild<W*>() : nullptr;
+    if (!w) w = new W(d, parent);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+} // namespace
+
+// ---- Beep -------------------------------------------------------------------------------------------
+
+frmBeep::frmBeep(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+    setObjectName(QStringLiteral("frmBeep"));
+    setWindowTitle(QStringLiteral("Beep"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* label = new QLabel(QStringLiteral("Beep duration in msec"), this);
+    txtTimer = new QLineEdit(this);
+    txtTimer->setObjectName(QStringLiteral("txtTimer"));
+    txtTimer->setMaxLength(3);
+    cmdBeep = new QPushButton(QStringLiteral("Beep"), this);
+    cmdBeep->setObjectName(QStringLiteral("cmdBeep"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(txtTimer, 0, 1);
+    grid->addWidget(cmdBeep, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(txtTimer, &QLineEdit::textChanged, this, &frmBeep::txtTimer_Change);
+    connect(cmdBeep, &QPushButton::clicked, this, &frmBeep::cmdBeep_Click);
+    txtTimer->setText(QStringLiteral("200"));
+}
+
+void frmBeep::txtTimer_Change() {
+    bool ok = false;
+    const double value = txtTimer->text().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return;   // empty or not a number: the duration stays
+    const double whole = std::nearbyint(value); // halves to the even neighbour
+    BeepDurationMs = (whole < 0 || whole > 255) ? 255 : static_cast<std::int16_t>(whole);
+}
+
+void frmBeep::cmdBeep_Click() {
+    SendBeep(d_, BeepDurationMs);
+}
+
+// ---- Backlight --------------------------------------------------------------------------------------
+
+frmBacklight::frmBacklight(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+    setObjectName(QStringLiteral("frmBacklight"));
+    setWindowTitle(QStringLiteral("Backlight"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* label = new QLabel(QStringLiteral("Brightness:"), this);
+    Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 127);
+    Slider1->setMinimumWidth(200);
+    lblBrightnessLevel = new QLabel(this);
+    lblBrightnessLevel->setObjectName(QStringLiteral("lblBrightnessLevel"));
+    lblBrightnessLevel->setFrameShape(QFrame::Box);
+    lblBrightnessLevel->setAlignment(Qt::AlignCenter);
+    lblBrightnessLevel->setMinimumWidth(40);
+    cmdBacklight = new QPushButton(this);
+    cmdBacklight->setObjectName(QStringLiteral("cmdBacklight"));
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    cmdBacklight->setFont(f);
+    cmdBacklight->setAutoFillBackground(true);
+    cmdBacklight->setFlat(true);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(Slider1, 0, 1);
+    grid->addWidget(lblBrightnessLevel, 0, 2);
+    grid->addWidget(cmdBacklight, 1, 0, 1, 2);
+    grid->addWidget(cmdClose, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The level last chosen shows as it is, also above the slider's end (128 at start-up).
+    Slider1->setValue(d.BacklightLevel);
+    lblBrightnessLevel->setText(QString::number(d.BacklightLevel));
+    showOnOff();
+
+    // The level goes out when the user clicks the slider, not on every step of a drag or a key.
+    Slider1->installEventFilter(this);
+    connect(cmdBacklight, &QPushButton::clicked, this, &frmBacklight::cmdBacklight_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool frmBacklight::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Slider1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Let the slider take the release first, then send its value.
+        Slider1->removeEventFilter(this);
+        QCoreApplication::sendEvent(Slider1, event);
+        Slider1->installEventFilter(this);
+        Slider1_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBacklight::showOnOff() {
+    const bool on = d_.BacklightOn != 0;
+    cmdBacklight->setText(on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    QPalette p = cmdBacklight->palette();
+    const QColor colour = on ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    p.setColor(QPalette::Button, colour);
+    p.setColor(QPalette::Window, colour);
+    cmdBacklight->setPalette(p);
+}
+
+void frmBacklight::cmdBacklight_Click() {
+    d_.BacklightOn = d_.BacklightOn != 0 ? 0 : 1;
+    showOnOff();
+    SendBacklightOnOff(d_, d_.BacklightOn);
+}
+
+void frmBacklight::Slider1_Click() {
+    d_.BacklightLevel = static_cast<std::int16_t>(Slider1->value());
+    lblBrightnessLevel->setText(QString::number(d_.BacklightLevel));
+    SendBacklightLevel(d_, d_.BacklightLevel);
+}
+
+frmBeep* OpenBeep(Designer& d, QWidget* parent) {
+    return openOne<frmBeep>(d, parent);
+}
+
+frmBacklight* OpenBacklight(Designer& d, QWidget* parent) {
+    return openOne<frmBacklight>(d, parent);
+}

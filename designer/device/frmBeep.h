@@ -1,0 +1,52 @@
+#pragma once
+// "Beep" and "Backlight": the module's buzzer and LCD backlight driven by hand.
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+struct Designer;
+
+class frmBeep : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmBeep(Designer& d, QWidget* parent = nullptr);
+
+    QLineEdit* txtTimer;
+    QPushButton* cmdBeep;
+    std::int16_t BeepDurationMs = 0;
+
+    void txtTimer_Change();
+    void cmdBeep_Click();
+
+private:
+    Designer& d_;
+};
+
+class frmBacklight : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmBacklight(Designer& d, QWidget* parent = nullptr);
+
+    QSlider* Slider1;
+    QLabel* lblBrightnessLevel;
+    QPushButton* cmdBacklight;
+    QPushButton* cmdClose;
+
+    void cmdBacklight_Click();
+    void Slider1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showOnOff();
+    Designer& d_;
+};
+
+// Show the one window of each, creating it on first use.
+frmBeep* OpenBeep(Designer& d, QWidget* parent = nullptr);
+frmBacklight* OpenBacklight(Designer& d, QWidget* parent = nullptr);

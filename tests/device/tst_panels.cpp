@@ -1,0 +1,262 @@
+// The module test panels against an emulated module: the frames each control sends and what the
+// panel shows afterwards.
+#include "LinkTestBed.h"
+
+#include "device/frmBeep.h"
+#include "device/frmCommunication.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray frameOf(int code, const QByteArray& payload) {
+    QByteArray frame;
+    const int length = 1 + static_cast<int>(payload.size());
+    frame.append(char(16));
+    frame.append(static_cast<char>(length >> 8));
+    frame.append(static_cast<char>(length & 0xFF));
+    frame.append(static_cast<char>(code));
+    frame.append(payload);
+    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
+    return frame;
+}
+
+std::vector<int> commandsSent(const ModuleEmulator& module) {
+    std::vector<int> out;
+    for (const auto& f : module.frames()) out.push_back(f.command);
+    return out;
+}
+
+QColor textColour(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
+
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
+
+} // namespace
+
+class TestPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void communicationSettingsLabels();
+    void communicationTestAnswered();
+    void communicationTestFailures_data();
+    void communicationTestFailures();
+    void communicationTestNoModule();
+    void communicationClosedDuringQuery();
+    void beepDuration_data();
+    void beepDuration();
+    void backlightPanel();
+    void openOnce();
+};
+
+void TestPanels::communicationSettingsLabels() {
+    LinkTestBed bed;
+    struct Case {
+        int baud;
+        const char* text;
+    };
+    const Case cases[] = {{0, "Baud Rate: 9600 bit/sec"},
+                          {1, "Baud Rate: 19200 bit/sec"},
+                          {2, "Baud Rate: 38400 bit/sec"},
+                          {3, "Baud Rate: 57600 bit/sec"},
+                          {4, "Baud Rate: 115200 bit/sec"},
+                          {5, "Baud Rate = "},
+                          {-1, "Baud Rate = "}};
+    for (const Case& c : cases) {
+        bed.d.BaudRateIndex = static_cast<std::int16_t>(c.baud);
+        frmCommunication w(bed.d);
+        QCOMPARE(w.lblCommBaudRate->text(), QString::fromLatin1(c.text));
+        QCOMPARE(w.lblCommPortNumber->text(), QStringLiteral("Port Number:7"));
+        QCOMPARE(w.lblCommDeviceID->text(), QStringLiteral("Device ID:16"));
+        QCOMPARE(w.lblStatus->text(), QString());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Communication Test"));
+    }
+    QVERIFY(bed.module->frames().empty());
+}
+
+void TestPanels::communicationTestAnswered() {
+    LinkTestBed bed;
+    // Zero bytes are dropped wherever they stand.
+    bed.module->setReplyData(1, QByteArray("PEXTA-TF\0\0", 10));
+    frmCommunication w(bed.d);
+    w.cmdRS232Test->click();
+    QCOMPARE(bed.module->frames().size(), std::size_t(3));
+    QCOMPARE(bed.module->frames()[0].bytes, frameOf(1, {}));
+    QCOMPARE(bed.module->frames()[1].bytes, frameOf(2, {}));
+    QCOMPARE(bed.module->frames()[2].bytes, frameOf(3, {}));
+    QCOMPARE(w.lblStatus->text(),
+             QStringLiteral("Product Number: PEXTA-TF\nFirmware: 1.0.3\nSerial Number: 000042\n"));
+    QCOMPARE(textColour(w.lblStatus), Green);
+    QVERIFY(bed.ui.messages().isEmpty());
+
+    // A second run starts afresh.
+    bed.module->clearFrames();
+    bed.module->setReplyData(1, QByteArray("PEXTA-TFT7"));
+    w.cmdRS232Test->click();
+    QCOMPARE(w.lblStatus->text(),
+             QStringLiteral("Product Number: PEXTA-TFT7\nFirmware: 1.0.3\nSerial Number: 000042\n"));
+}
+
+void TestPanels::communicationTestFailures_data() {
+    QTest::addColumn<int>("failingQuery"); // 0, 1, 2
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("shown");
+    using F = ModuleEmulator::Fault;
+    const QString product = QStringLiteral("Product Number: PEXTA-TFT7\n");
+    const QString firmware = QStringLiteral("Firmware: 1.0.3\n");
+    QTest::newRow("checksum on firmware") << 1 << int(F::BadChecksum) << QStringLiteral("Check Sum Error");
+    QTest::newRow("checksum on product") << 0 << int(F::BadChecksum) << QStringLiteral("Check Sum Error");
+    QTest::newRow("refused product") << 0 << int(F::Nak) << QString();
+    QTest::newRow("refused firmware") << 1 << int(F::Nak) << product;
+    QTest::newRow("refused serial") << 2 << int(F::Nak) << product + firmware;
+}
+
+void TestPanels::communicationTestFailures() {
+    QFETCH(int, failingQuery);
+    QFETCH(int, fault);
+    QFETCH(QString, shown);
+    LinkTestBed bed;
+    frmCommunication w(bed.d);
+    const auto injectFault = [&] { bed.module->injectFault(static_cast<ModuleEmulator::Fault>(fault)); };
+    if (failingQuery == 0) {
+        injectFault();
+    } else {
+        // Each frame is answered before it is announced: the fault goes to the one after it.
+        connect(bed.module.get(), &ModuleEmulator::frameReceived, this, [&] {
+            if (static_cast<int>(bed.module->frames().size()) == failingQuery) injectFault();
+        });
+    }
+    w.cmdRS232Test->click();
+    disconnect(bed.module.get(), nullptr, this, nullptr);
+    std::vector<int> expected;
+    for (int i = 0; i <= failingQuery; ++i) expected.push_back(i + 1);
+    QCOMPARE(commandsSent(*bed.module), expected);
+    QCOMPARE(w.lblStatus->text(), shown);
+    QCOMPARE(textColour(w.lblStatus), Red);
+}
+
+void TestPanels::communicationTestNoModule() {
+    LinkTestBed bed(200);
+    bed.module->injectFault(ModuleEmulator::Fault::Silence, -1);
+    frmCommunication w(bed.d);
+    w.cmdRS232Test->click();
+    QCOMPARE(commandsSent(*bed.module), std::vector<int>{1});
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("Time Out Error"));
+    QCOMPARE(textColour(w.lblStatus), Red);
+    QCOMPARE(bed.ui.messages(), QStringList{QString::fromLatin1(TimeOutErrorText)});
+}
+
+void TestPanels::communicationClosedDuringQuery() {
+    LinkTestBed bed;
+    bed.module->setReplyDelay(150);
+    QPointer<frmCommunication> w = new frmCommunication(bed.d);
+    w->show();
+    // Closing while the first query waits: the exchange ends by its reply, the test stops there.
+    QTimer::singleShot(20, w, [&] {
+        w->close();
+        delete w.data();
+    });
+    w->cmdRS232Test_Click();
+    QVERIFY(w.isNull());
+    QCOMPARE(commandsSent(*bed.module), std::vector<int>{1});
+    QCOMPARE(bed.d.Link.ReplyCode, std::int16_t(6));
+}
+
+void TestPanels::beepDuration_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("duration");
+    QTest::newRow("plain") << "100" << 100;
+    QTest::newRow("negative") << "-5" << 255;
+    QTest::newRow("above 255") << "300" << 255;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("letters keep the last") << "abc" << 200;
+    QTest::newRow("empty keeps the last") << "" << 200;
+    QTest::newRow("half to even") << "2.5" << 2;
+}
+
+void TestPanels::beepDuration() {
+    QFETCH(QString, typed);
+    QFETCH(int, duration);
+    LinkTestBed bed;
+    frmBeep w(bed.d);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Beep"));
+    QCOMPARE(w.txtTimer->text(), QStringLiteral("200"));
+    QCOMPARE(w.BeepDurationMs, std::int16_t(200));
+    QCOMPARE(w.txtTimer->maxLength(), 3);
+    w.txtTimer->clear();
+    QTest::keyClicks(w.txtTimer, typed);
+    QCOMPARE(int(w.BeepDurationMs), duration);
+    w.cmdBeep->click();
+    QCOMPARE(bed.module->frames().size(), std::size_t(1));
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(15, bytesOf({duration})));
+}
+
+void TestPanels::backlightPanel() {
+    LinkTestBed bed;
+    bed.d.BacklightOn = 1;
+    bed.d.BacklightLevel = 128;
+    frmBacklight w(bed.d);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Backlight"));
+    // The level at start-up is above the slider's end and shows as it is, unchanged.
+    QCOMPARE(w.lblBrightnessLevel->text(), QStringLiteral("128"));
+    QCOMPARE(w.Slider1->maximum(), 127);
+    QCOMPARE(bed.d.BacklightLevel, std::int16_t(128));
+    QCOMPARE(w.cmdBacklight->text(), QStringLiteral("ON"));
+    QCOMPARE(w.cmdBacklight->palette().color(QPalette::Button), Green);
+    QVERIFY(bed.module->frames().empty());
+
+    // The button toggles and sends, even when the module refuses.
+    bed.module->injectFault(ModuleEmulator::Fault::Nak);
+    w.cmdBacklight->click();
+    QCOMPARE(w.cmdBacklight->text(), QStringLiteral("OFF"));
+    QCOMPARE(w.cmdBacklight->palette().color(QPalette::Button), Red);
+    QCOMPARE(bed.d.BacklightOn, std::int16_t(0));
+    w.cmdBacklight->click();
+    QCOMPARE(w.cmdBacklight->text(), QStringLiteral("ON"));
+    QCOMPARE(bed.module->frames().size(), std::size_t(2));
+    QCOMPARE(bed.module->frames()[0].bytes, frameOf(14, bytesOf({0})));
+    QCOMPARE(bed.module->frames()[1].bytes, frameOf(14, bytesOf({1})));
+    QVERIFY(bed.ui.messages().isEmpty());
+    bed.module->clearFrames();
+
+    // Setting the value by code or by key sends nothing; a click sends the value at release.
+    w.Slider1->setValue(40);
+    w.Slider1->setFocus();
+    QTest::keyClick(w.Slider1, Qt::Key_Right);
+    QVERIFY(bed.module->frames().empty());
+    QTest::mouseClick(w.Slider1, Qt::LeftButton, {}, QPoint(2, w.Slider1->height() / 2));
+    QCOMPARE(bed.module->frames().size(), std::size_t(1));
+    const int level = w.Slider1->value();
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(13, bytesOf({level})));
+    QCOMPARE(w.lblBrightnessLevel->text(), QString::number(level));
+    QCOMPARE(int(bed.d.BacklightLevel), level);
+
+    w.cmdClose->click();
+    QVERIFY(!w.isVisible());
+}
+
+void TestPanels::openOnce() {
+    LinkTestBed bed;
+    QWidget main;
+    frmBeep* beep = OpenBeep(bed.d, &main);
+    beep->txtTimer->setText(QStringLiteral("77"));
+    QCOMPARE(OpenBeep(bed.d, &main), beep);
+    QCOMPARE(beep->txtTimer->text(), QStringLiteral("77"));
+    QCOMPARE(OpenBacklight(bed.d, &main), OpenBacklight(bed.d, &main));
+    QCOMPARE(OpenCommunicationTest(bed.d, &main), OpenCommunicationTest(bed.d, &main));
+    QVERIFY(beep->isWindow());
+    QVERIFY(bed.module->frames().empty());
+}
+
+QTEST_MAIN(TestPanels)
+#include "tst_panels.moc"
