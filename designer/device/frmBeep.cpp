@@ -25,7 +25,34 @@ template <class W> W* openOne(Designer& d, QWidget* parent) {
     return w;
 }
 
+class SliderClickFilter : public QObject {
+public:
+    SliderClickFilter(QSlider* slider, std::function<void()> click)
+        : QObject(slider), slider_(slider), click_(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != slider_ || event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || busy_)
+            return false;
+        busy_ = true;
+        QCoreApplication::sendEvent(slider_, event); // the slider takes the release first
+        busy_ = false;
+        click_();
+        return true;
+    }
+
+private:
+    QSlider* slider_;
+    std::function<void()> click_;
+    bool busy_ = false;
+};
+
 } // namespace
+
+void OnSliderClick(QSlider* slider, std::function<void()> click) {
+    slider->installEventFilter(new SliderClickFilter(slider, std::move(click)));
+}
 
 // ---- Beep -------------------------------------------------------------------------------------------
 
@@ -105,22 +132,9 @@ frmBacklight::frmBacklight(Designer& d, QWidget* parent) : QWidget(parent, Qt::W
     showOnOff();
 
     // The level goes out when the user clicks the slider, not on every step of a drag or a key.
-    Slider1->installEventFilter(this);
+    OnSliderClick(Slider1, [this] { Slider1_Click(); });
     connect(cmdBacklight, &QPushButton::clicked, this, &frmBacklight::cmdBacklight_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool frmBacklight::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Slider1 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // Let the slider take the release first, then send its value.
-        Slider1->removeEventFilter(this);
-        QCoreApplication::sendEvent(Slider1, event);
-        Slider1->installEventFilter(this);
-        Slider1_Click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmBacklight::showOnOff() {

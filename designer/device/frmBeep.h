@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -39,13 +40,14 @@ public:
     void cmdBacklight_Click();
     void Slider1_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showOnOff();
     Designer& d_;
 };
+
+// Runs `click` when the user presses and releases the mouse on the slider, after the slider has taken
+// the release; drags in between, keys and values set by code run nothing.
+void OnSliderClick(QSlider* slider, std::function<void()> click);
 
 // Show the one window of each, creating it on first use.
 frmBeep* OpenBeep(Designer& d, QWidget* parent = nullptr);

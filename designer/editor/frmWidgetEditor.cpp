@@ -18,6 +18,7 @@
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/frmFontEditor.h"
+#include "device/frmAudio.h"
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
 #include "resources/frmProjectBitmaps.h"
@@ -571,9 +572,9 @@ void frmWidgetEditor::setupMenus() {
     tools->addSeparator();
     addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), &W::mnuCheckMainComm_Click);
     addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), nullptr);
-    addItem(tools, "mnuAudio", QStringLiteral("Audio"), nullptr);
+    addItem(tools, "mnuAudio", QStringLiteral("Audio"), &W::mnuAudio_Click);
     addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), nullptr);
-    addItem(tools, "mnuPWM", QStringLiteral("PWM"), nullptr);
+    addItem(tools, "mnuPWM", QStringLiteral("PWM"), &W::mnuPWM_Click);
     addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), nullptr);
     addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), &W::mnuBackLight_Click);
     addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), &W::mnuBuzzer_Click);
@@ -800,6 +801,14 @@ void frmWidgetEditor::mnuBackLight_Click() {
 
 void frmWidgetEditor::mnuBuzzer_Click() {
     OpenBeep(d_, this);
+}
+
+void frmWidgetEditor::mnuPWM_Click() {
+    OpenPWM(d_, this);
+}
+
+void frmWidgetEditor::mnuAudio_Click() {
+    OpenAudio(d_, this);
 }
 
 void frmWidgetEditor::mnuLumetrixHelp_Click() {

@@ -155,6 +155,8 @@ private:
     void mnuCheckMainComm_Click();
     void mnuBackLight_Click();
     void mnuBuzzer_Click();
+    void mnuPWM_Click();
+    void mnuAudio_Click();
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
 

@@ -2,9 +2,12 @@
 // panel shows afterwards.
 #include "LinkTestBed.h"
 
+#include "device/frmAudio.h"
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,6 +57,8 @@ private slots:
     void beepDuration_data();
     void beepDuration();
     void backlightPanel();
+    void pwmPanel();
+    void audioPanel();
     void openOnce();
 };
 
@@ -245,6 +250,97 @@ void TestPanels::backlightPanel() {
     QVERIFY(!w.isVisible());
 }
 
+void TestPanels::pwmPanel() {
+    LinkTestBed bed;
+    frmPWM w(bed.d);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("PWM Output"));
+    QCOMPARE(w.SliderPWM0->maximum(), 312);
+    QCOMPARE(w.SliderPWM1->maximum(), 312);
+    QCOMPARE(w.lblPWM0Value->text(), QStringLiteral("0"));
+    QCOMPARE(w.lblPWM1Value->text(), QStringLiteral("0"));
+
+    // A click at the right end sends 312 as 1, 56, high byte first.
+    w.SliderPWM1->setValue(312);
+    QTest::mouseClick(w.SliderPWM1, Qt::LeftButton, {},
+                      QPoint(w.SliderPWM1->width() - 2, w.SliderPWM1->height() / 2));
+    QCOMPARE(w.SliderPWM1->value(), 312);
+    QCOMPARE(bed.module->frames().size(), std::size_t(1));
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({1, 1, 56})));
+    QCOMPARE(w.lblPWM1Value->text(), QStringLiteral("312"));
+    QVERIFY(bed.ui.messages().isEmpty());
+
+    // A refusal is reported; the label keeps the new value.
+    bed.module->injectFault(ModuleEmulator::Fault::Nak);
+    w.SliderPWM0->setValue(0);
+    QTest::mouseClick(w.SliderPWM0, Qt::LeftButton, {}, QPoint(2, w.SliderPWM0->height() / 2));
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({0, 0, 0})));
+    QCOMPARE(bed.ui.messages(), QStringList{QStringLiteral("Comm Error")});
+}
+
+void TestPanels::audioPanel() {
+    LinkTestBed bed;
+    frmAudio w(bed.d);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Audio"));
+    QCOMPARE(w.ComboSound->count(), 24);
+    QCOMPARE(w.txtID->text(), QStringLiteral("16"));
+    QCOMPARE(w.lblEntVolume->text(), QStringLiteral("50"));
+    QCOMPARE(w.lblExtVolume->text(), QStringLiteral("50"));
+    QCOMPARE(w.SliderEnt->value(), 50);
+    QVERIFY(!w.chkMute->isChecked());
+    QVERIFY(bed.module->frames().empty());
+
+    // Choosing an entry puts its position plus 16 into the ID box; Play sends that ID.
+    w.ComboSound->setCurrentIndex(23);
+    emit w.ComboSound->activated(23);
+    QCOMPARE(w.ComboSound->currentText(), QStringLiteral("25 - SWITCH"));
+    QCOMPARE(w.txtID->text(), QStringLiteral("39"));
+    w.cmdPlay->click();
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(26, bytesOf({39})));
+    w.txtID->setText(QStringLiteral("3"));
+    w.cmdPlay->click();
+    QCOMPARE(bed.module->lastFrame().bytes, frameOf(26, bytesOf({3})));
+    bed.module->clearFrames();
+
+    // Texts that are no ID, or an ID that does not fit its byte, are refused and send nothing.
+    for (const char* bad : {"", "x", "256", "-1"}) {
+        w.txtID->setText(QString::fromLatin1(bad));
+        w.cmdPlay->click();
+    }
+    QVERIFY(bed.module->frames().empty());
+    QCOMPARE(bed.ui.messages(), QStringList(4, QStringLiteral(" Invalid ID value")));
+
+    // Mute sends on a user click only: 0 when ticked, 1 when unticked.
+    w.chkMute->setChecked(true);
+    w.chkMute->setChecked(false);
+    QVERIFY(bed.module->frames().empty());
+    QTest::mouseClick(w.chkMute, Qt::LeftButton, {}, QPoint(4, w.chkMute->height() / 2));
+    QVERIFY(w.chkMute->isChecked());
+    QTest::mouseClick(w.chkMute, Qt::LeftButton, {}, QPoint(4, w.chkMute->height() / 2));
+    QCOMPARE(commandsSent(*bed.module), (std::vector<int>{29, 29}));
+    QCOMPARE(bed.module->frames()[0].payload, bytesOf({0}));
+    QCOMPARE(bed.module->frames()[1].payload, bytesOf({1}));
+    bed.module->clearFrames();
+
+    // Volume sliders send their value on a click; a refusal is reported.
+    bed.module->injectFault(ModuleEmulator::Fault::Nak);
+    w.SliderExt->setValue(100);
+    QTest::mouseClick(w.SliderExt, Qt::LeftButton, {},
+                      QPoint(w.SliderExt->width() - 2, w.SliderExt->height() / 2));
+    QCOMPARE(commandsSent(*bed.module), std::vector<int>{28});
+    QCOMPARE(bed.module->lastFrame().payload, bytesOf({100}));
+    QCOMPARE(w.lblExtVolume->text(), QStringLiteral("100"));
+    QCOMPARE(bed.ui.messages().last(), QStringLiteral("Comm Error"));
+    w.SliderEnt->setValue(0);
+    QTest::mouseClick(w.SliderEnt, Qt::LeftButton, {}, QPoint(2, w.SliderEnt->height() / 2));
+    QCOMPARE(bed.module->lastFrame().command, std::uint8_t(27));
+    QCOMPARE(bed.module->lastFrame().payload, bytesOf({0}));
+    QCOMPARE(w.lblEntVolume->text(), QStringLiteral("0"));
+}
+
 void TestPanels::openOnce() {
     LinkTestBed bed;
     QWidget main;
@@ -254,6 +350,8 @@ void TestPanels::openOnce() {
     QCOMPARE(beep->txtTimer->text(), QStringLiteral("77"));
     QCOMPARE(OpenBacklight(bed.d, &main), OpenBacklight(bed.d, &main));
     QCOMPARE(OpenCommunicationTest(bed.d, &main), OpenCommunicationTest(bed.d, &main));
+    QCOMPARE(OpenPWM(bed.d, &main), OpenPWM(bed.d, &main));
+    QCOMPARE(OpenAudio(bed.d, &main), OpenAudio(bed.d, &main));
     QVERIFY(beep->isWindow());
     QVERIFY(bed.module->frames().empty());
 }

@@ -66,9 +66,7 @@ const char* const NotYetBuilt[] = {"mnuObjectColors",
                                    "mnuColorConverter",
                                    "mnuGenerateHeaderFile",
                                    "mnuTouchScreen",
-                                   "mnuAudio",
                                    "mnuDigitalIO",
-                                   "mnuPWM",
                                    "mnuAnalogIn"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
