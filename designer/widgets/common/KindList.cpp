@@ -3,20 +3,23 @@
 #include "core/KindRegistry.h"
 #include "editor/Wid_Screen.h"
 #include "widgets/button/Wid_Button.h"
+#include "widgets/chart/Wid_Chart.h"
 #include "widgets/common/PendingKinds.h"
 #include "widgets/image/Wid_Image.h"
+#include "widgets/needle/Wid_Needle.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 #include "widgets/shape/Wid_Shape.h"
+#include "widgets/slider/Wid_Slider.h"
 #include "widgets/textbox/Wid_TextBox.h"
 
 void RegisterWidgetKinds(KindRegistry& registry) {
     registry.add(ScreenKind());
     registry.add(TextBoxKind());
     registry.add(ButtonKind());
-    registry.add(PendingKind(Kind::Needle));
+    registry.add(NeedleKind());
     registry.add(PendingKind(Kind::NumberBox));
-    registry.add(PendingKind(Kind::Slider));
-    registry.add(PendingKind(Kind::Chart));
+    registry.add(SliderKind());
+    registry.add(ChartKind());
     registry.add(PendingKind(Kind::BarGraph));
     registry.add(PictureBoxKind());
     registry.add(ImageKind());

@@ -21,9 +21,6 @@ struct PendingRow {
 constexpr PendingRow Pending[] = {
     {Kind::BarGraph, 1, ":/kinds/toolbar-bargraph.png", "BarGraph", {32, 33, 34, 35, 48, 39}, barGraphResizable},
     {Kind::NumberBox, 4, ":/kinds/toolbar-numberbox.png", "Number Box", {45, 46, 47, 48, 62, 49}, nullptr},
-    {Kind::Slider, 5, ":/kinds/toolbar-slider.png", "Slider", {34, 35, 36, 37, 53, 39}, nullptr},
-    {Kind::Chart, 9, ":/kinds/toolbar-chart.png", "Chart", {40, 41, 42, 43, 53, 44}, nullptr},
-    {Kind::Needle, 10, ":/kinds/toolbar-needle.png", "Needle", {24, 25, 26, 27, 42, 28}, nullptr},
 };
 // clang-format on
 

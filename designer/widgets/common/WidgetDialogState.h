@@ -14,4 +14,6 @@ struct WidgetDialogState {
     std::array<QPointer<QObject>, 12> Open{};
     // Each kind's working copy as its dialog left it (index = kind code).
     std::vector<WidgetRecord> Working = std::vector<WidgetRecord>(12);
+    // The bitmap position each kind's dialog showed last; a dialog loaded for editing starts there.
+    std::array<int, 12> BitmapShown{};
 };

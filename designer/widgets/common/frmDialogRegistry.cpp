@@ -2,9 +2,12 @@
 
 #include "editor/frmWid_Screen.h"
 #include "widgets/button/frmWid_Button.h"
+#include "widgets/chart/frmWid_Chart.h"
 #include "widgets/image/frmWid_Image.h"
+#include "widgets/needle/frmWid_Needle.h"
 #include "widgets/picturebox/frmWid_PictureBox.h"
 #include "widgets/shape/frmWid_Shape.h"
+#include "widgets/slider/frmWid_Slider.h"
 #include "widgets/textbox/frmWid_TextBox.h"
 
 namespace {
@@ -25,4 +28,7 @@ void RegisterWidgetDialogs(KindRegistry& registry) {
     setDialog(registry, Kind::PictureBox, OpenPictureBoxDialog);
     setDialog(registry, Kind::Image, OpenImageDialog);
     setDialog(registry, Kind::Shape, OpenShapeDialog);
+    setDialog(registry, Kind::Slider, OpenSliderDialog);
+    setDialog(registry, Kind::Needle, OpenNeedleDialog);
+    setDialog(registry, Kind::Chart, OpenChartDialog);
 }

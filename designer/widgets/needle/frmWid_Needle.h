@@ -1,0 +1,64 @@
+#pragma once
+// "Object Properties [Needle]": adds a needle to the current form, edits the current needle, or
+// cancels one just added. A scroll bar tries values within the scale on a dial preview; the size
+// follows the needle length or the background bitmap. The life cycle and the shared tabs are those of
+// frmWidgetDialog.
+#include "core/KindRegistry.h"
+#include "platform/Surface.h"
+#include "widgets/common/frmWidgetDialog.h"
+#include "widgets/needle/Wid_Needle.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+class frmWid_Needle : public frmWidgetDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
+    explicit frmWid_Needle(Designer& d, QWidget* parent = nullptr);
+
+    QComboBox* ComboWidStyle = nullptr;
+    QComboBox* ComboWidType = nullptr;
+    WidgetColorButton cmdForeColor;
+    WidgetColorButton cmdBackColor;
+    QLineEdit* txtWidMin = nullptr;
+    QLineEdit* txtWidMax = nullptr;
+    QLineEdit* txtNeedleLength = nullptr;
+    QLineEdit* txtControlOffsetX = nullptr;
+    QLineEdit* txtControlOffsetY = nullptr;
+    QScrollBar* Slider = nullptr;
+    QLabel* lblMin = nullptr;
+    QLabel* lblWidValue = nullptr;
+    QLabel* lblMax = nullptr;
+    QLabel* PicD = nullptr;
+    QComboBox* ComboWidBitmap = nullptr;
+
+    // The dial preview as last drawn.
+    const Surface& dial() const { return dial_; }
+
+protected:
+    void kindSetup() override;
+    void setNewDefaults(WidgetRecord& work) override;
+    void noFreeSlot() override;
+    void afterLoad() override;
+    void showKindValues() override;
+    bool validate() override;
+    std::optional<QString> missingBitmapMessage() override;
+    void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
+
+private:
+    void runValidation();
+    void Slider_Change(int position);
+    void ComboWidBitmap_Click();
+    void cmdLoad_Click();
+    void showScrollValue();
+    void drawPreview(int value);
+
+    Surface dial_;
+    bool bitmapGaveSize_ = false;
+};
+
+// The opener the object toolbar and "Object Properties..." call for kind 3.
+void OpenNeedleDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -1,0 +1,73 @@
+// The Slider's descriptor and device contract.
+#include "core/Designer.h"
+#include "widgets/common/DeviceContract.h"
+#include "widgets/slider/Wid_Slider.h"
+
+namespace {
+
+using enum PropertyWidth;
+using enum PropertyAccess;
+
+constexpr TouchBlockCodes SliderTouch{34, 35, 36, 37, 53, 39};
+
+// The value (48) and the thumb bitmap shown (52) are the module's own state, and the three bitmap
+// numbers are those the build gives the bitmaps: the slot writer computes them.
+// clang-format off
+constexpr auto SliderProperties = JoinRows(
+    LeadingRows,
+    std::array<PropertyRow, 19>{{
+        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
+        {11, "Orientation", Byte, ReadOnly, WidgetField<&WidgetRecord::Orientation>},
+        {12, "TickStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamC>},
+        {13, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
+        {14, "Range", Word, ReadOnly, WidgetField<&WidgetRecord::Range>},
+        {16, "Change", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
+        {17, "TickFrequency", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamB>},
+        {18, "ThumbWidth", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamX>},
+        {19, "ThumbHeight", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamY>},
+        {20, "OffsetX/ThumbPosX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
+        {21, "OffsetY/ThumbPosY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
+        {48, "Value", Word, ReadWrite, nullptr},
+        {52, "ThumbBitmapIndex", Byte, ReadWrite, nullptr},
+        {22, "TrackBitmapID", Word, ReadWrite, nullptr},
+        {24, "InactiveThumbBitmapID", Word, ReadWrite, nullptr},
+        {26, "ActiveThumbBitmapID", Word, ReadWrite, nullptr},
+        {28, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
+        {30, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
+        {32, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
+    }},
+    TouchBlockRows(SliderTouch, std::array<PropertyRow, 1>{{
+        {38, "MoveEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::MoveEvent>},
+    }}));
+
+constexpr auto SliderCommands = JoinRows(
+    CommonCommandRows,
+    std::array<CommandRow, 1>{{{&Spec::SendSliderValue, 4, 0}}});
+// clang-format on
+
+} // namespace
+
+const DeviceContract SliderContract{SliderProperties, SliderCommands};
+
+KindDescriptor SliderKind() {
+    KindDescriptor k;
+    k.code = Kind::Slider;
+    k.kindName = Kind::name(Kind::Slider);
+    k.namePrefix = Kind::namePrefix(Kind::Slider);
+    k.toolbarButton = 5;
+    k.toolbarPicture = ":/kinds/toolbar-slider.png";
+    k.toolbarTip = "Slider";
+    k.touch = SliderTouch;
+    k.draw = DrawSliderWidget;
+    k.setDefaults = SetSliderDefaults;
+    k.contract = &SliderContract;
+    return k;
+}
+
+void BuildSliderPropertyTable(Designer& d) {
+    FillPropertyTable(d, &SliderContract);
+}
+
+void BuildSliderCommandTable(Designer& d) {
+    FillCommandTable(d, &SliderContract);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// "Object Properties [Slider]": adds a slider to the current form, edits the current slider, or
+// cancels one just added. The size, insets and thumb follow from style, border, orientation, ticks and
+// the track bitmap; the life cycle and the shared tabs are those of frmWidgetDialog.
+#include "core/KindRegistry.h"
+#include "widgets/common/frmWidgetDialog.h"
+#include "widgets/slider/Wid_Slider.h"
+
+class QComboBox;
+class QLineEdit;
+
+class frmWid_Slider : public frmWidgetDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
+    explicit frmWid_Slider(Designer& d, QWidget* parent = nullptr);
+
+    QComboBox* ComboWidStyle = nullptr;
+    QComboBox* ComboWidOrientation = nullptr;
+    QComboBox* ComboWidTickStyle = nullptr;
+    QComboBox* ComboBorderStyle = nullptr;
+    QLineEdit* txtWidRange = nullptr;
+    QLineEdit* txtWidChange = nullptr;
+    QLineEdit* txtWidTickFreq = nullptr;
+    QLineEdit* txtWidThumbPosX = nullptr;
+    QLineEdit* txtWidThumbPosY = nullptr;
+    QLineEdit* txtWidSimValue = nullptr;
+    QComboBox* ComboWidBitmap = nullptr;
+    WidgetColorButton cmdBackColor;
+    WidgetColorButton cmdForeColor;
+    WidgetColorButton CmdBorderColor;
+
+    // The bitmaps-ready flag of the last validation.
+    bool bitmapsReady() const { return values_.bitmapsReady; }
+
+protected:
+    void kindSetup() override;
+    void setNewDefaults(WidgetRecord& work) override;
+    void noFreeSlot() override;
+    void afterLoad() override;
+    void showKindValues() override;
+    bool validate() override;
+    std::optional<QString> missingBitmapMessage() override;
+    void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
+
+private:
+    void ComboWidBitmap_Click();
+    void cmdLoad_Click();
+    int shownBitmap() const;
+
+    SliderDialogValues values_;
+};
+
+// The opener the object toolbar and "Object Properties..." call for kind 5.
+void OpenSliderDialog(Designer& d, QWidget* parent, DialogMode mode);

@@ -1,0 +1,25 @@
+#pragma once
+// A form holding widgets of every kind the designer draws, each set up as its dialog would leave it
+// (the kinds' own defaults, a size, and the bitmaps it needs), for tests that take a whole form
+// through a file or a drawing, and for the drawing benchmark.
+#include <vector>
+
+struct Designer;
+
+namespace AllKindsFixture {
+
+// Writes the fixture's bitmaps into the res folder and adds them to the bitmap table.
+void addBitmaps(Designer& d);
+
+// The kinds that have a draw procedure registered, in kind-code order.
+std::vector<int> drawnKinds(const Designer& d);
+
+// A placed widget of `kind` at (left, top) in the first free slot of the form, within a 76 x 48 box;
+// the slot, or -1 when the form is full. addBitmaps() must have run.
+int placeKind(Designer& d, int form, int kind, int left, int top);
+
+// `count` widgets on the form, the drawn kinds in turn, laid out in rows of eight 80 x 56 cells (a 640 x 480
+// form holds 64).
+void fillForm(Designer& d, int form, int count);
+
+} // namespace AllKindsFixture
