@@ -13,6 +13,7 @@
 #include "device/LinkState.h"
 #include "editor/CanvasEditState.h"
 #include "platform/Surface.h"
+#include "resources/AudioState.h"
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
 #include "resources/ResourceRecords.h"
@@ -146,6 +147,7 @@ struct Designer {
     // ---- resources and device link ---------------------------------------------------------------
     BitmapState Bitmaps;
     FontState Fonts;
+    AudioState Audio;
     DeviceLinkState Link;
 
     // ---- build and programming -------------------------------------------------------------------
