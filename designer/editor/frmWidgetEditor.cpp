@@ -17,10 +17,12 @@
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
+#include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
 #include "device/frmAudio.h"
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
+#include "resources/frmProjectAudio.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
 #include "widgets/common/frmDialogRegistry.h"
@@ -543,7 +545,7 @@ void frmWidgetEditor::setupMenus() {
     project->addSeparator();
     addItem(project, "mnuProjectBitmaps", QStringLiteral("Poject Bitmaps..."), &W::mnuProjectBitmaps_Click);
     addItem(project, "mnuProjectFonts", QStringLiteral("Project Fonts..."), &W::mnuProjectFonts_Click);
-    addItem(project, "mnuProjectAudio", QStringLiteral("Project Audio..."), nullptr);
+    addItem(project, "mnuProjectAudio", QStringLiteral("Project Audio..."), &W::mnuProjectAudio_Click);
     project->addSeparator();
     addItem(project, "mnuBuildAll", QStringLiteral("Build"), nullptr);
     addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), nullptr);
@@ -566,7 +568,7 @@ void frmWidgetEditor::setupMenus() {
 
     QMenu* tools = menu("mnuTools", "Tools");
     addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
-    addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), nullptr);
+    addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), &W::mnuAudioConverter_Click);
     addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), nullptr);
     addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
     tools->addSeparator();
@@ -785,6 +787,14 @@ void frmWidgetEditor::mnuProjectBitmaps_Click() {
 
 void frmWidgetEditor::mnuProjectFonts_Click() {
     OpenProjectFonts(d_, this);
+}
+
+void frmWidgetEditor::mnuProjectAudio_Click() {
+    ShowProjectAudio(d_, this);
+}
+
+void frmWidgetEditor::mnuAudioConverter_Click() {
+    ShowAudioConverter(d_, this);
 }
 
 void frmWidgetEditor::mnuFontEditor_Click() {

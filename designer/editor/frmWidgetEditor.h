@@ -157,6 +157,8 @@ private:
     void mnuBuzzer_Click();
     void mnuPWM_Click();
     void mnuAudio_Click();
+    void mnuProjectAudio_Click();
+    void mnuAudioConverter_Click();
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
 

@@ -13,7 +13,9 @@
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
 #include "editor/frmWid_Screen.h"
+#include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
+#include "resources/frmProjectAudio.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
 
@@ -52,7 +54,6 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 // Items whose windows are not part of the program yet: present and off.
 const char* const NotYetBuilt[] = {"mnuObjectColors",
                                    "mnuEditDisplay",
-                                   "mnuProjectAudio",
                                    "mnuBuildAll",
                                    "mnuBuildOptions",
                                    "mnuProjectProperties",
@@ -62,7 +63,6 @@ const char* const NotYetBuilt[] = {"mnuObjectColors",
                                    "mnuObjectCommands",
                                    "mnuTerminalCommands",
                                    "mnuProgramAll",
-                                   "mnuAudioConverter",
                                    "mnuColorConverter",
                                    "mnuGenerateHeaderFile",
                                    "mnuTouchScreen",
@@ -152,13 +152,18 @@ private slots:
         for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
         QVERIFY(!f.enabled("mnuPaste"));
         QVERIFY(!f.enabled("mnuEditDelete"));
-        for (const char* name :
-             {"mnuNewProject",     "mnuOpenProject",  "mnuSaveProject", "mnuSaveProjectAs",
-              "mnuCloseProject",   "mnuExport",       "mnuExit",        "mnuEditAHighlightAll",
-              "mnuUnHighlightAll", "mnuAddScreen",    "mnuAddWindow",   "mnuAddChildWindow",
-              "mnuProjectBitmaps", "mnuProjectFonts", "mnuFontEditor",  "mnuLumetrixHelp",
-              "mnuAbout",          "cmdView",         "cmdHide",        "TV",
-              "Toolbar2",          "ToolbarAligment"})
+        for (const char* name : {"mnuNewProject",     "mnuOpenProject",
+                                 "mnuSaveProject",    "mnuSaveProjectAs",
+                                 "mnuCloseProject",   "mnuExport",
+                                 "mnuExit",           "mnuEditAHighlightAll",
+                                 "mnuUnHighlightAll", "mnuAddScreen",
+                                 "mnuAddWindow",      "mnuAddChildWindow",
+                                 "mnuProjectBitmaps", "mnuProjectFonts",
+                                 "mnuFontEditor",     "mnuProjectAudio",
+                                 "mnuAudioConverter", "mnuLumetrixHelp",
+                                 "mnuAbout",          "cmdView",
+                                 "cmdHide",           "TV",
+                                 "Toolbar2",          "ToolbarAligment"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }
@@ -610,12 +615,18 @@ private slots:
             f.trigger("mnuProjectBitmaps");
             f.trigger("mnuProjectFonts");
             f.trigger("mnuFontEditor");
+            f.trigger("mnuProjectAudio");
+            f.trigger("mnuAudioConverter");
             f.trigger("mnuNewProject");
             f.trigger("mnuAbout");
         }
         QCOMPARE(w.findChildren<frmProjectBitmaps*>().size(), 1);
         QCOMPARE(w.findChildren<frmProjectFonts*>().size(), 1);
         QCOMPARE(w.findChildren<frmFontEditor*>().size(), 1);
+        QCOMPARE(w.findChildren<frmProjectAudio*>().size(), 1);
+        QCOMPARE(w.findChildren<frmAudioConverter*>().size(), 1);
+        QVERIFY(w.findChild<frmProjectAudio*>()->isVisible());
+        QVERIFY(w.findChild<frmAudioConverter*>()->isVisible());
         QCOMPARE(w.findChildren<frmNewProject*>().size(), 1);
         QCOMPARE(w.findChildren<frmAbout*>().size(), 1);
         QVERIFY(w.findChild<frmNewProject*>()->isVisible());

@@ -1,0 +1,328 @@
+#include "resources/frmProjectAudio.h"
+
+#include "core/Designer.h"
+#include "core/Project.h"
+#include "platform/Ansi.h"
+#include "platform/QtWindowHelpers.h"
+#include "platform/UiHooks.h"
+#include "resources/Audio.h"
+#include "resources/AudioFile.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QString TableFullText = QStringLiteral("The maximum number of Audio Files has been reached!");
+
+QLabel* redLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    return l;
+}
+
+QProgressBar* gauge(const char* name, int maximum, QWidget* parent) {
+    auto* g = new QProgressBar(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setOrientation(Qt::Vertical);
+    g->setTextVisible(false);
+    g->setFixedWidth(24);
+    g->setMinimumHeight(120);
+    g->setRange(0, maximum);
+    g->setValue(0);
+    // Red bar on black, as the usage gauges of the other resource windows.
+    g->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
+    return g;
+}
+
+// A gauge takes a value only when its maximum reaches it; otherwise it keeps what it shows.
+void setGauge(QProgressBar* g, int value) {
+    if (value <= g->maximum()) g->setValue(value);
+}
+
+QString rateText(int code) {
+    switch (code) {
+    case 0:
+        return QStringLiteral("8KHZ");
+    case 1:
+        return QStringLiteral("22.05KHZ");
+    case 2:
+        return QStringLiteral("44.1KHZ");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString AudioStatusText(int status) {
+    switch (status) {
+    case AudioStatusCode::NotAudioFile:
+        return QStringLiteral("Invalid Pexta Audio File Format!");
+    case AudioStatusCode::FileNotFound:
+        return QStringLiteral("The Audio File does not exist!");
+    case AudioStatusCode::ReadFailed:
+        return QStringLiteral("Error opening the Audio file!");
+    case AudioStatusCode::TableFull:
+        return TableFullText;
+    case AudioStatusCode::PageLimit:
+        return QStringLiteral("Not enough audio memory!");
+    case AudioStatusCode::AlreadyExists:
+        return QStringLiteral("The Audio File is already in the list!");
+    default:
+        return {};
+    }
+}
+
+frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      d_(d) {
+    setObjectName(QStringLiteral("frmProjectAudio"));
+    setWindowTitle(QStringLiteral("Project Audio Files"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("List"));
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setMinimumSize(200, 240);
+
+    cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Load Audio File..."), this);
+    cmdRemove = QtWindowHelpers::namedButton("cmdRemove", QStringLiteral("Remove Audio File"), this);
+    cmdRemoveAll =
+        QtWindowHelpers::namedButton("cmdRemoveAll", QStringLiteral("Remove All Audio Files"), this);
+    CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
+
+    lblStatus = redLabel("lblStatus", this);
+    lblStatus->setMinimumWidth(300);
+    lblMaxCount = redLabel("lblMaxCount", this);
+    lblMaxSize = redLabel("lblMaxSize", this);
+    lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 64);
+    lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 64);
+    PBCount = gauge("PBCount", MaxAudioClips, this);
+    PBSize = gauge("PBSize", AudioFile::MaxPages, this);
+
+    auto* details = new QGridLayout;
+    int row = 0;
+    const auto detail = [&](const char* name, const char* caption) {
+        QLabel* value = QtWindowHelpers::valueLabel(name, this, 90);
+        details->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        details->addWidget(value, row, 1);
+        ++row;
+        return value;
+    };
+    lblName = detail("lblName", "Name");
+    lblUsed = detail("lblUsed", "Used");
+    lblSize = detail("lblSize", "Size");
+    lblFormat = detail("lblFormat", "Format");
+    lblSampleRate = detail("lblSampleRate", "Fs");
+
+    auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
+    lblID = QtWindowHelpers::valueLabel("lblID", flash, 64);
+    lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", flash, 64);
+    lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", flash, 64);
+    auto* flashGrid = new QGridLayout(flash);
+    flashGrid->addWidget(new QLabel(QStringLiteral("Audio File ID"), flash), 0, 0);
+    flashGrid->addWidget(lblID, 0, 1);
+    flashGrid->addWidget(new QLabel(QStringLiteral("Start Address"), flash), 1, 0);
+    flashGrid->addWidget(lblStartAddress, 1, 1);
+    flashGrid->addWidget(new QLabel(QStringLiteral("End Address"), flash), 2, 0);
+    flashGrid->addWidget(lblEndAddress, 2, 1);
+
+    auto* totals = new QGridLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total Count"), this), 0, 0);
+    totals->addWidget(lblTotalCount, 0, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Total Size"), this), 1, 0);
+    totals->addWidget(lblTotalSize, 1, 1);
+
+    auto* gauges = new QGridLayout;
+    gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
+    gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
+    gauges->addWidget(PBCount, 1, 0, Qt::AlignHCenter);
+    gauges->addWidget(PBSize, 1, 1, Qt::AlignHCenter);
+    gauges->addWidget(new QLabel(QStringLiteral("Count"), this), 2, 0, Qt::AlignHCenter);
+    gauges->addWidget(new QLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(List, 1);
+    left->addLayout(totals);
+    auto* middle = new QVBoxLayout;
+    middle->addLayout(details);
+    middle->addWidget(flash);
+    middle->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(cmdAdd);
+    right->addWidget(cmdRemove);
+    right->addWidget(cmdRemoveAll);
+    right->addSpacing(12);
+    right->addLayout(gauges, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(middle);
+    top->addLayout(right);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblStatus, 1);
+    bottom->addWidget(CmdClose);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top, 1);
+    all->addLayout(bottom);
+
+    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdRemoveAll, &QPushButton::clicked, this, [this] { cmdRemoveAll_Click(); });
+    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load.
+    lblMaxCount->setText(QString::number(MaxAudioClips));
+    lblMaxSize->setText(QString::number(AudioFile::MaxPages));
+    lblTotalCount->clear();
+    lblTotalSize->clear();
+    lblStatus->clear();
+    clearDetails();
+    RefreshAudioList();
+    setFixedSize(sizeHint());
+}
+
+void frmProjectAudio::clearDetails() {
+    for (QLabel* l :
+         {lblName, lblUsed, lblSize, lblFormat, lblSampleRate, lblID, lblStartAddress, lblEndAddress})
+        l->clear();
+}
+
+void frmProjectAudio::showTotals() {
+    shownCount_ = CountAudioClips(d_);
+    shownPages_ = TotalAudioPages(d_);
+    lblTotalCount->setText(QString::number(shownCount_));
+    lblTotalSize->setText(QString::number(shownPages_) + QStringLiteral(" Page"));
+    setGauge(PBCount, shownCount_);
+    setGauge(PBSize, shownPages_);
+}
+
+void frmProjectAudio::RefreshAudioList() {
+    {
+        const QSignalBlocker block(List);
+        List->clear();
+        for (const AudioRecord& r : d_.AudioTable)
+            if (r.used()) List->addItem(Ansi::toUnicode(r.FileName));
+        if (List->count() > 0) List->setCurrentRow(0);
+    }
+    showTotals();
+    // Nothing stays described once the list is empty.
+    if (List->count() > 0)
+        List_Click();
+    else
+        clearDetails();
+}
+
+void frmProjectAudio::AppendAudioListItem(const QString& name) {
+    {
+        const QSignalBlocker block(List);
+        List->addItem(name);
+        List->setCurrentRow(List->count() - 1);
+    }
+    showTotals();
+    List_Click();
+}
+
+void frmProjectAudio::List_Click() {
+    lblID->clear();
+    lblStartAddress->clear();
+    lblEndAddress->clear();
+    const QListWidgetItem* item = List->currentItem();
+    const auto name = item ? Ansi::fromUnicode(item->text()) : std::nullopt;
+    const int slot = name ? FindAudioSlot(d_, *name) : -1;
+    if (slot < 0) return;
+    const AudioRecord& r = d_.AudioTable[static_cast<std::size_t>(slot)];
+    lblName->setText(BaseNameOf(Ansi::toUnicode(r.FileName)));
+    lblSize->setText(QString::number(r.Pages) + QStringLiteral("Page"));
+    lblUsed->setText(QString::number(r.Placed));
+    lblFormat->setText(QStringLiteral("Signed 8-bit PCM"));
+    lblSampleRate->setText(rateText(r.SampleRate));
+    if (r.AudioID != -1) {
+        lblID->setText(QString::number(r.AudioID));
+        lblStartAddress->setText(QString::number(r.StartPage));
+        lblEndAddress->setText(QString::number(r.EndPage));
+    }
+}
+
+void frmProjectAudio::cmdAdd_Click() {
+    try {
+        OpenFileRequest request;
+        request.filter = QString::fromLatin1(AudioFile::Filter);
+        request.multiSelect = true;
+        if (QFileInfo(d_.ResFolder()).isDir()) request.folder = d_.ResFolder();
+        const auto chosen = d_.ui->openFiles(request);
+        if (!chosen) return;
+        // Clips are always read from the project's res folder by name; the dialog's folder plays no part.
+        QStringList names;
+        for (const QString& path : *chosen) {
+            if (names.size() == MaxAudioClips) break;
+            names.append(QFileInfo(path).fileName());
+        }
+        if (List->count() >= MaxAudioClips || CountAudioClips(d_) >= MaxAudioClips) {
+            lblStatus->setText(TableFullText);
+            d_.ui->message(TableFullText);
+            return;
+        }
+        for (const QString& name : names) {
+            if (name.isEmpty()) continue;
+            const std::int16_t status = AddProjectAudio(d_, name);
+            lblStatus->setText(AudioStatusText(status));
+            if (status != AudioStatusCode::Success) continue;
+            d_.ProjectChanged = true;
+            // The list shows the name the table holds, which every lookup uses.
+            const int slot = CountAudioClips(d_) - 1;
+            AppendAudioListItem(Ansi::toUnicode(d_.AudioTable[static_cast<std::size_t>(slot)].FileName));
+        }
+    } catch (const std::exception&) {
+        d_.ui->message(QStringLiteral("Run Time Error"));
+    }
+}
+
+void frmProjectAudio::cmdRemove_Click() {
+    const QListWidgetItem* item = List->currentItem();
+    const std::string name = item ? Ansi::fromUnicode(item->text()).value_or(std::string()) : std::string();
+    int result = 0;
+    if (!name.empty()) {
+        if (AudioIsPlaced(d_, name) &&
+            !d_.ui->askYesNo(QStringLiteral(
+                "The Audio File is already used by one or more object. Do you still like to remove it?")))
+            return;
+        result = RemoveProjectAudio(d_, name);
+        if (result == 0) d_.ProjectChanged = true;
+    }
+    if (result == 0) RefreshAudioList();
+}
+
+void frmProjectAudio::cmdRemoveAll_Click() {
+    if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Audio Files?"))) return;
+    if (CountAudioClips(d_) > 0) d_.ProjectChanged = true;
+    ClearAudioTable(d_);
+    lblStatus->clear();
+    RefreshAudioList();
+}
+
+frmProjectAudio* ShowProjectAudio(Designer& d, QWidget* parent) {
+    if (auto* open = qobject_cast<frmProjectAudio*>(d.Audio.ProjectAudioWindow.data())) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* w = new frmProjectAudio(d, parent);
+    d.Audio.ProjectAudioWindow = w;
+    QtWindowHelpers::centreOnScreen(w);
+    w->show();
+    return w;
+}
