@@ -1,12 +1,13 @@
-// The registration list of the object kinds: one line per kind. A kind with its own folder
-// registers its descriptor here; a kind not written yet stands as a PendingKind.
+// The registration list of the object kinds: one line per kind, each registering the descriptor of
+// its own folder.
 #include "core/KindRegistry.h"
 #include "editor/Wid_Screen.h"
+#include "widgets/bargraph/Wid_BarGraph.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/chart/Wid_Chart.h"
-#include "widgets/common/PendingKinds.h"
 #include "widgets/image/Wid_Image.h"
 #include "widgets/needle/Wid_Needle.h"
+#include "widgets/numberbox/Wid_NumberBox.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 #include "widgets/shape/Wid_Shape.h"
 #include "widgets/slider/Wid_Slider.h"
@@ -17,10 +18,10 @@ void RegisterWidgetKinds(KindRegistry& registry) {
     registry.add(TextBoxKind());
     registry.add(ButtonKind());
     registry.add(NeedleKind());
-    registry.add(PendingKind(Kind::NumberBox));
+    registry.add(NumberBoxKind());
     registry.add(SliderKind());
     registry.add(ChartKind());
-    registry.add(PendingKind(Kind::BarGraph));
+    registry.add(BarGraphKind());
     registry.add(PictureBoxKind());
     registry.add(ImageKind());
     registry.add(ShapeKind());

@@ -30,6 +30,10 @@ struct CanvasBox {
     bool operator==(const CanvasBox&) const = default;
 };
 
+// Painted width and height of the missing-bitmap mark (a 32 x 32 box covering both corners): how far
+// a row of bitmaps moves on past a bitmap that the project does not hold.
+inline constexpr int MissingBitmapMarkWidth = 33;
+
 // A canvas coordinate from LCD values and the zoom: computed wide and held within 32 bits, so that no
 // 16-bit value of a record can overflow it.
 int CanvasCoord(std::int64_t value);

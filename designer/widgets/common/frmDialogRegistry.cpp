@@ -1,10 +1,12 @@
 #include "widgets/common/frmDialogRegistry.h"
 
 #include "editor/frmWid_Screen.h"
+#include "widgets/bargraph/frmWid_BarGraph.h"
 #include "widgets/button/frmWid_Button.h"
 #include "widgets/chart/frmWid_Chart.h"
 #include "widgets/image/frmWid_Image.h"
 #include "widgets/needle/frmWid_Needle.h"
+#include "widgets/numberbox/frmWid_NumberBox.h"
 #include "widgets/picturebox/frmWid_PictureBox.h"
 #include "widgets/shape/frmWid_Shape.h"
 #include "widgets/slider/frmWid_Slider.h"
@@ -31,4 +33,6 @@ void RegisterWidgetDialogs(KindRegistry& registry) {
     setDialog(registry, Kind::Slider, OpenSliderDialog);
     setDialog(registry, Kind::Needle, OpenNeedleDialog);
     setDialog(registry, Kind::Chart, OpenChartDialog);
+    setDialog(registry, Kind::BarGraph, OpenBarGraphDialog);
+    setDialog(registry, Kind::NumberBox, OpenNumberBoxDialog);
 }

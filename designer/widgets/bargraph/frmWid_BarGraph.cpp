@@ -1,0 +1,168 @@
+#include "widgets/bargraph/frmWid_BarGraph.h"
+
+#include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
+#include "resources/Bitmap.h"
+#include "widgets/bargraph/Wid_BarGraph.h"
+#include "widgets/common/WidgetFunctionLists.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString MissingBitmapsMessage = QStringLiteral(" Please, Load the BarGraph Bitmaps. ");
+
+int selectedEntry(const WidgetRecord& w) {
+    return std::clamp<int>(w.BitmapIndex, BarGraphBitmap::Off, BarGraphBitmap::On2);
+}
+
+} // namespace
+
+frmWid_BarGraph::frmWid_BarGraph(Designer& d, QWidget* parent)
+    : frmWidgetDialog(d, Kind::BarGraph, BuildFunctionCodeList, parent) {
+    QGridLayout* grid = kindGrid();
+    ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
+                            {QStringLiteral("0 - Bitmap"), QStringLiteral("1 - Standard")});
+    ComboWidType = addList(grid, 0, 2, "ComboWidType", QStringLiteral("Type"),
+                           {QStringLiteral("0 - Bar"), QStringLiteral("1 - Dot")});
+    ComboWidOrientation = addList(grid, 1, 0, "ComboWidOrientation", QStringLiteral("Orientation"),
+                                  {QStringLiteral("0 - Horizontal"), QStringLiteral("1 - Vertical")});
+    ComboBorderStyle =
+        addList(grid, 1, 2, "ComboBorderStyle", QStringLiteral("Border"),
+                {QStringLiteral("0 - None"), QStringLiteral("1 - Flat"), QStringLiteral("2 - 3D")});
+    ComboBackStyle = addList(grid, 2, 0, "ComboBackStyle", QStringLiteral("Back Style"),
+                             {QStringLiteral("0 - Normal"), QStringLiteral("1 - Opaque")});
+
+    auto* colours = new QGridLayout;
+    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
+                                  &WidgetRecord::BackColor);
+    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
+                                  &WidgetRecord::ForeColor);
+    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
+                                    "BorderColor", &WidgetRecord::BorderColor);
+    colours->setColumnStretch(5, 1);
+    grid->addLayout(colours, 3, 0, 1, -1);
+
+    auto* segments = new QGridLayout;
+    txtSegCount = QtWindowHelpers::namedLineEdit("txtSegCount", this);
+    txtSegSpace = QtWindowHelpers::namedLineEdit("txtSegSpace", this);
+    txtSimValue = QtWindowHelpers::namedLineEdit("txtSimValue", this);
+    for (QLineEdit* box : {txtSegCount, txtSegSpace, txtSimValue}) box->setMaxLength(3);
+    segments->addWidget(new QLabel(QStringLiteral("Segment Count (Max)"), this), 0, 0);
+    segments->addWidget(txtSegCount, 0, 1);
+    segments->addWidget(new QLabel(QStringLiteral("Segment Space"), this), 1, 0);
+    segments->addWidget(txtSegSpace, 1, 1);
+    segments->addWidget(new QLabel(QStringLiteral("Line Style Width"), this), 1, 2);
+    segments->addWidget(new QLabel(QStringLiteral("Line Style Height"), this), 2, 1);
+    segments->addWidget(new QLabel(QStringLiteral("SimValue = "), this), 3, 0);
+    segments->addWidget(txtSimValue, 3, 1);
+    segments->setColumnStretch(3, 1);
+    grid->addLayout(segments, 4, 0, 1, -1);
+
+    QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("BarGraph Bitmaps"));
+    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {},
+                             {QStringLiteral("0 - OFF (Cold)"), QStringLiteral("1 - ON1 (Hot1)"),
+                              QStringLiteral("2 - ON2 (Hot2)")});
+    ComboWidBitmap->setParent(bitmaps);
+    if (auto* panel = qobject_cast<QGridLayout*>(bitmaps->layout()))
+        panel->addWidget(ComboWidBitmap, 6, 0, 1, 3);
+    grid->addWidget(bitmaps, 5, 0, 1, -1);
+
+    bindList(ComboWidStyle, &WidgetRecord::Style);
+    bindList(ComboWidType, &WidgetRecord::Type);
+    bindList(ComboWidOrientation, &WidgetRecord::Orientation);
+    bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
+    bindList(ComboBackStyle, &WidgetRecord::BackStyle);
+    bindList(ComboWidBitmap, &WidgetRecord::BitmapIndex, [this] { ComboWidBitmap_Click(); });
+    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+
+    formLoad();
+}
+
+void frmWid_BarGraph::kindSetup() {
+    txtWidWidth->setEnabled(false);
+    txtWidHeight->setEnabled(false);
+    ComboBackStyle->setEnabled(false);
+}
+
+void frmWid_BarGraph::setNewDefaults(WidgetRecord& work) {
+    SetBarGraphDefaults(work);
+    bitmapsOk_ = false;
+}
+
+void frmWid_BarGraph::noFreeSlot() {
+    cmdLoad->setEnabled(false);
+}
+
+void frmWid_BarGraph::afterLoad() {
+    WidgetRecord& w = core().work();
+    for (int i = 0; i < BarGraphBitmap::Count; ++i)
+        w.BitmapSlot[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
+    w.BitmapIndex = static_cast<std::int16_t>(selectedEntry(w));
+}
+
+void frmWid_BarGraph::showKindValues() {
+    const WidgetRecord& w = core().work();
+    selectEntry(ComboWidStyle, &WidgetRecord::Style);
+    selectEntry(ComboWidType, &WidgetRecord::Type);
+    selectEntry(ComboWidOrientation, &WidgetRecord::Orientation);
+    selectEntry(ComboBorderStyle, &WidgetRecord::BorderStyle);
+    selectEntry(ComboBackStyle, &WidgetRecord::BackStyle);
+    txtSegCount->setText(QString::number(w.Range));
+    txtSegSpace->setText(QString::number(w.ParamB));
+    txtSimValue->setText(QString::number(w.Value));
+    selectEntry(ComboWidBitmap, &WidgetRecord::BitmapIndex);
+}
+
+void frmWid_BarGraph::ComboWidBitmap_Click() {
+    const WidgetRecord& w = core().work();
+    showBitmapFacts(w.BitmapName[selectedEntry(w)]);
+}
+
+void frmWid_BarGraph::cmdLoad_Click() {
+    QPointer<frmWid_BarGraph> self(this);
+    const int slot = pickBitmap();
+    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
+    WidgetRecord& w = core().work();
+    const int entry = selectedEntry(w);
+    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
+    w.BitmapSlot[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(slot);
+    w.BitmapName.set(entry, name);
+    showBitmapFacts(name);
+}
+
+bool frmWid_BarGraph::validate() {
+    WidgetRecord& w = core().work();
+    const QString count = txtSegCount->text(), space = txtSegSpace->text(), value = txtSimValue->text(),
+                  beep = txtBeepDuration->text();
+    bitmapsOk_ = ValidateBarGraphDialog(d_, w, {count, space, value, beep});
+    txtWidWidth->setText(QString::number(w.Width));
+    txtWidHeight->setText(QString::number(w.Height));
+    txtSegCount->setText(QString::number(w.Range));
+    txtSegSpace->setText(QString::number(w.ParamB));
+    txtSimValue->setText(QString::number(w.Value));
+    return true;
+}
+
+std::optional<QString> frmWid_BarGraph::missingBitmapMessage() {
+    if (core().work().Style == BarGraphStyle::Bitmap && !bitmapsOk_) return MissingBitmapsMessage;
+    return std::nullopt;
+}
+
+void frmWid_BarGraph::writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool) {
+    WriteBarGraphFields(work, target);
+}
+
+void OpenBarGraphDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
+    OpenWidgetDialog<frmWid_BarGraph>(d, Kind::BarGraph, parent);
+}

@@ -1,0 +1,163 @@
+#include "widgets/numberbox/frmWid_NumberBox.h"
+
+#include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
+#include "resources/Bitmap.h"
+#include "widgets/common/WidgetFunctionLists.h"
+#include "widgets/numberbox/Wid_NumberBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString MissingBitmapsMessage = QStringLiteral(" Please, load NumberBox Bitmaps. ");
+
+QStringList bitmapEntries() {
+    QStringList entries;
+    for (int i = 0; i <= 9; ++i) entries << QStringLiteral("%1 - Digit %1").arg(i);
+    entries << QStringLiteral("10 - Blank ") << QStringLiteral("11 - Dec Point (: /)")
+            << QStringLiteral("12 - Pluse Sign (+ AM)") << QStringLiteral("13 - Neg Sign (- PM)");
+    return entries;
+}
+
+QStringList digitCountEntries() {
+    QStringList entries{QStringLiteral("0 - 1 Digit")};
+    for (int i = 1; i <= MaxNumberBoxDigitCount; ++i)
+        entries << QStringLiteral("%1 - %2 Digits").arg(i).arg(i + 1);
+    return entries;
+}
+
+QStringList decimalPointEntries() {
+    QStringList entries{QStringLiteral("0 - None")};
+    for (int i = 1; i <= 7; ++i)
+        entries << QStringLiteral("%1 - 0.%2").arg(i).arg(QString(i, QLatin1Char('0')));
+    return entries;
+}
+
+int clampEntry(int entry) {
+    return std::clamp(entry, 0, NumberBoxSymbol::Count - 1);
+}
+
+} // namespace
+
+frmWid_NumberBox::frmWid_NumberBox(Designer& d, QWidget* parent)
+    : frmWidgetDialog(d, Kind::NumberBox, BuildFunctionCodeList, parent) {
+    QGridLayout* grid = kindGrid();
+    ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
+                            {QStringLiteral("0 - Bitmap"), QStringLiteral("1 - Font")});
+    ComboWidType = addList(grid, 0, 2, "ComboWidType", QStringLiteral("Input Type"),
+                           {QStringLiteral("0 - Unsigned Long"), QStringLiteral("1 - (+/-) Signed Long"),
+                            QStringLiteral("2 - (-) Signed Long"), QStringLiteral("3 - Time (hh:mm AM/PM)"),
+                            QStringLiteral("4 - Date (mm/dd)")});
+    ComboWidDigitCount =
+        addList(grid, 1, 0, "ComboWidDigitCount", QStringLiteral("Digit Count"), digitCountEntries());
+    ComboWidDecPoint =
+        addList(grid, 1, 2, "ComboWidDecPoint", QStringLiteral("Decimal Point"), decimalPointEntries());
+    ComboWidLeadingZeros = addList(grid, 2, 0, "ComboWidLeadingZeros", QStringLiteral("Leading Zeros"),
+                                   {QStringLiteral("0 - Do Not Remove"), QStringLiteral("1 - Remove")});
+    txtSimValue = QtWindowHelpers::namedLineEdit("txtSimValue", this);
+    txtSimValue->setMaxLength(8);
+    grid->addWidget(new QLabel(QStringLiteral("SimValue = "), this), 2, 2);
+    grid->addWidget(txtSimValue, 2, 3);
+
+    QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("Digit Bitmaps"));
+    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, bitmapEntries());
+    ComboWidBitmap->setParent(bitmaps);
+    if (auto* panel = qobject_cast<QGridLayout*>(bitmaps->layout()))
+        panel->addWidget(ComboWidBitmap, 6, 0, 1, 3);
+    grid->addWidget(bitmaps, 3, 0, 1, -1);
+
+    bindList(ComboWidStyle, &WidgetRecord::Style);
+    bindList(ComboWidType, &WidgetRecord::Type);
+    bindList(ComboWidDigitCount, &WidgetRecord::Count);
+    bindList(ComboWidDecPoint, &WidgetRecord::ParamA);
+    bindList(ComboWidLeadingZeros, &WidgetRecord::ParamB);
+    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
+    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+
+    formLoad();
+}
+
+frmWid_NumberBox::~frmWid_NumberBox() {
+    // The next Load shows the entry this dialog showed last.
+    d_.WidgetDialogs.BitmapShown[Kind::NumberBox] = selectedEntry_;
+}
+
+void frmWid_NumberBox::kindSetup() {
+    txtWidWidth->setEnabled(false);
+    txtWidHeight->setEnabled(false);
+    ComboWidStyle->setEnabled(false);
+    selectedEntry_ = clampEntry(d_.WidgetDialogs.BitmapShown[Kind::NumberBox]);
+}
+
+void frmWid_NumberBox::setNewDefaults(WidgetRecord& work) {
+    SetNumberBoxDefaults(work);
+    selectedEntry_ = 0;
+    valid_ = false;
+}
+
+void frmWid_NumberBox::afterLoad() {
+    WidgetRecord& w = core().work();
+    for (int i = 0; i < NumberBoxSymbol::Count; ++i)
+        w.BitmapSlot[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
+}
+
+void frmWid_NumberBox::showKindValues() {
+    selectEntry(ComboWidStyle, &WidgetRecord::Style);
+    selectEntry(ComboWidType, &WidgetRecord::Type);
+    selectEntry(ComboWidDigitCount, &WidgetRecord::Count);
+    selectEntry(ComboWidDecPoint, &WidgetRecord::ParamA);
+    selectEntry(ComboWidLeadingZeros, &WidgetRecord::ParamB);
+    txtSimValue->setText(QString::number(core().work().Value));
+    selectEntry(ComboWidBitmap, selectedEntry_);
+}
+
+void frmWid_NumberBox::ComboWidBitmap_Click() {
+    selectedEntry_ = clampEntry(ComboWidBitmap->currentIndex());
+    showBitmapFacts(core().work().BitmapName[selectedEntry_]);
+}
+
+void frmWid_NumberBox::cmdLoad_Click() {
+    QPointer<frmWid_NumberBox> self(this);
+    const int slot = pickBitmap();
+    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
+    WidgetRecord& w = core().work();
+    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
+    w.BitmapSlot[static_cast<std::size_t>(selectedEntry_)] = static_cast<std::int16_t>(slot);
+    w.BitmapName.set(selectedEntry_, name);
+    showBitmapFacts(name);
+}
+
+bool frmWid_NumberBox::validate() {
+    WidgetRecord& w = core().work();
+    valid_ = ValidateNumberBoxDialog(d_, w, txtSimValue->text(), txtBeepDuration->text());
+    if (valid_) {
+        txtWidWidth->setText(QString::number(w.Width));
+        txtWidHeight->setText(QString::number(w.Height));
+        selectEntry(ComboWidDigitCount, &WidgetRecord::Count);
+    }
+    return true;
+}
+
+std::optional<QString> frmWid_NumberBox::missingBitmapMessage() {
+    if (!valid_) return MissingBitmapsMessage;
+    return std::nullopt;
+}
+
+void frmWid_NumberBox::writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool) {
+    WriteNumberBoxFields(work, target);
+}
+
+void OpenNumberBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
+    ApplyDialogMode(d, mode);
+    OpenWidgetDialog<frmWid_NumberBox>(d, Kind::NumberBox, parent);
+}
