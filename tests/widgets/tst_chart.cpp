@@ -1,6 +1,7 @@
 // The Chart kind: background and plot area, the grid and its steps, the sample traces of YT and XY
 // charts with their scales and pen width, records holding a scale or grid step of 0, its device tables
 // and the dialog's validation (margins, size, clamps).
+#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "widgets/chart/Wid_Chart.h"
 #include "widgets/common/WidgetTables.h"
@@ -338,6 +339,21 @@ private slots:
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "120,Chart_AddPoint,18,0",
                               "121,Chart_Clear,2,0", "122,Chart_HCL,6,0", "123,Chart_vCL,6,0"}));
+    }
+
+    // The contract reads the chart's fields from the record; the pen width goes into byte 14 under
+    // no property code.
+    void contractReads() {
+        WidgetRecord& w = chart(20, 10);
+        w.Count = 2;
+        w.ParamA = 3;
+        w.DrawWidth = 1;
+        const QStringList reads = ContractReads(d(), ChartContract, 0, w.Index);
+        for (const char* expected : {"TraceCount=2", "GridStyle=3", "Xmax=200", "Ymax=100", "Xgrid=10",
+                                     "GridColor=8421376", "Trace3Color=65535"})
+            QVERIFY2(reads.contains(QLatin1String(expected)), expected);
+        QCOMPARE(ChartContract.unlisted[0].code, 14);
+        QCOMPARE(ChartContract.unlisted[0].field(d(), 0, w.Index).number, 1);
     }
 
     // ---- dialog rules -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The Needle kind: the needle at both ends of its scale and in the middle, at zoom 1 and 2, thick
 // lines, the background bitmap, the selection and touch zone only in the gauge style, the dial preview
 // of the dialog, its device tables and the dialog's validation.
+#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "widgets/common/WidgetTables.h"
@@ -337,6 +338,27 @@ private slots:
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "131,Needle_Value,4,0"}));
+    }
+
+    // The contract carries the angles, length and pivot from the record, the background's device
+    // number, 0 for the value, and the dialog's mark in byte 17 under no property code.
+    void contractReads() {
+        addBitmap(QStringLiteral("dial.bmp"), 10, 10, Gauge);
+        d().BitmapTable[0].Placed = 1;
+        d().BitmapTable[0].BitmapID = 4;
+        WidgetRecord& w = needle();
+        w.RangeB = 30;
+        w.Range = 60;
+        w.Value = 90;
+        w.ParamC = 1;
+        w.BitmapName.set(0, "dial.bmp");
+        const QStringList reads = ContractReads(d(), NeedleContract, 0, w.Index);
+        for (const char* expected :
+             {"MinAngle=30", "MaxAngle=60", "NeedleLength=80", "Value=0", "BGBitmapID=4", "DrawColor=255"})
+            QVERIFY2(reads.contains(QLatin1String(expected)), expected);
+        QCOMPARE(NeedleContract.unlisted[0].code, 17);
+        QCOMPARE(NeedleContract.unlisted[0].field(d(), 0, w.Index).number, 1);
+        QCOMPARE(NeedleContract.unlisted[1].code, 39);
     }
 
     // ---- dialog rules -----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the groove's and thumb's 3-D edges, tick marks and their rounding, the Graphical style's bitmaps,
 // the value lowered to the range, its device tables, and the dialog's validation (sizes, insets,
 // thumb sizes, step, simulated value, bitmaps).
+#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "widgets/common/WidgetTables.h"
@@ -375,6 +376,25 @@ private slots:
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "132,Slider_Value,4,0"}));
+    }
+
+    // What the contract carries into the slot: record fields, the bitmaps' device numbers from the
+    // last build (0 without one), and 0 for the module's own value and thumb state.
+    void contractReads() {
+        addBitmap(QStringLiteral("track.bmp"), 60, 12, TrackColor);
+        d().BitmapTable[0].Placed = 1;
+        d().BitmapTable[0].BitmapID = 7;
+        WidgetRecord& w = standard(SliderOrientation::Vertical, 20, 10);
+        w.BitmapName.set(0, "track.bmp");
+        w.BitmapName.set(1, "unknown.bmp");
+        w.Value = 55;
+        w.ParamC = 1;
+        w.ParamA = 3;
+        const QStringList reads = ContractReads(d(), SliderContract, 0, w.Index);
+        for (const char* expected :
+             {"Orientation=1", "TickStyle=1", "Range=100", "Change=3", "ThumbWidth=20", "Value=0",
+              "ThumbBitmapIndex=0", "TrackBitmapID=7", "InactiveThumbBitmapID=0", "MoveEvent=0"})
+            QVERIFY2(reads.contains(QLatin1String(expected)), expected);
     }
 
     // ---- dialog rules -----------------------------------------------------------------------------

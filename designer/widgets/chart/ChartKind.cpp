@@ -10,7 +10,6 @@ using enum PropertyAccess;
 
 constexpr TouchBlockCodes ChartTouch{40, 41, 42, 43, 53, 44};
 
-// Slot byte 14 (the pen width) is not listed.
 // clang-format off
 constexpr auto ChartProperties = JoinRows(
     LeadingRows,
@@ -38,6 +37,11 @@ constexpr auto ChartProperties = JoinRows(
     }},
     TouchBlockRows(ChartTouch, NoOwnEvents));
 
+// The pen width reaches the module in byte 14, under no property code.
+constexpr std::array<PropertyRow, 1> ChartUnlisted{{
+    {14, "DrawWidth", Byte, ReadOnly, WidgetField<&WidgetRecord::DrawWidth>},
+}};
+
 constexpr auto ChartCommands = JoinRows(
     CommonCommandRows,
     std::array<CommandRow, 4>{{
@@ -50,7 +54,7 @@ constexpr auto ChartCommands = JoinRows(
 
 } // namespace
 
-const DeviceContract ChartContract{ChartProperties, ChartCommands};
+const DeviceContract ChartContract{ChartProperties, ChartCommands, ChartUnlisted};
 
 KindDescriptor ChartKind() {
     KindDescriptor k;

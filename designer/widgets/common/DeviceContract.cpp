@@ -1,6 +1,7 @@
 #include "widgets/common/DeviceContract.h"
 
 #include "core/Designer.h"
+#include "resources/Bitmap.h"
 #include "widgets/common/WidgetTables.h"
 
 #include <cmath>
@@ -36,6 +37,13 @@ PropertyValue ReadWidgetText(const Designer& d, int form, int slot, std::string 
     const WidgetRecord* w = widgetAt(d, form, slot);
     return w ? PropertyValue{0, w->*field} : PropertyValue{};
 }
+PropertyValue ReadWidgetBitmapId(const Designer& d, int form, int slot, int entry) {
+    const WidgetRecord* w = widgetAt(d, form, slot);
+    if (!w || entry < 0 || entry >= BitmapNameArray::Size) return {};
+    const int id = BitmapIdByName(d, w->BitmapName[entry]);
+    return {id < 0 ? 0 : id, {}};
+}
+
 PropertyValue ReadWidgetFunctionByte(const Designer& d, int form, int slot, int index) {
     const WidgetRecord* w = widgetAt(d, form, slot);
     if (!w || index < 0 || index >= static_cast<int>(w->FunctionByte.size())) return {};

@@ -76,6 +76,15 @@ template <auto Field> PropertyValue WidgetField(const Designer& d, int form, int
 template <int Index> PropertyValue FunctionByteField(const Designer& d, int form, int slot) {
     return ReadWidgetFunctionByte(d, form, slot, Index);
 }
+// The device number that the last build gave the widget's bitmap of an entry; 0 while it has none.
+PropertyValue ReadWidgetBitmapId(const Designer& d, int form, int slot, int entry);
+template <int Entry> PropertyValue WidgetBitmapIdField(const Designer& d, int form, int slot) {
+    return ReadWidgetBitmapId(d, form, slot, Entry);
+}
+// A property the slot always holds as 0 (the module's own state, which the image starts at 0).
+inline PropertyValue ZeroField(const Designer&, int, int) {
+    return {};
+}
 // The reader of a form record field: ScreenField<&ScreenRecord::Style>.
 template <auto Field> PropertyValue ScreenField(const Designer& d, int form, int /*slot*/) {
     using T = std::remove_cvref_t<decltype(std::declval<ScreenRecord&>().*Field)>;

@@ -10,9 +10,10 @@ using enum PropertyAccess;
 
 constexpr TouchBlockCodes NeedleTouch{24, 25, 26, 27, 42, 28};
 
-// The angles are listed as Words although the slot holds each in one byte (12 and 13 are
-// neighbours); the console sizes its values by the listed width. The background bitmap's number is
-// the one the build gives it.
+// The angles are listed as Words, as the console has always sized them, although the slot holds each
+// in one byte (12 and 13 are neighbours): a slot writer must write them as bytes. The value is the
+// module's own state, which the image starts at 0; the background bitmap's number is the one the last
+// build gave it.
 // clang-format off
 constexpr auto NeedleProperties = JoinRows(
     LeadingRows,
@@ -24,12 +25,19 @@ constexpr auto NeedleProperties = JoinRows(
         {14, "NeedleLength", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
         {15, "NeedlePosX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {16, "NeedlePosY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {37, "Value", Word, ReadWrite, WidgetField<&WidgetRecord::Value>},
-        {22, "BGBitmapID", Word, ReadWrite, nullptr},
+        {37, "Value", Word, ReadWrite, ZeroField},
+        {22, "BGBitmapID", Word, ReadWrite, WidgetBitmapIdField<0>},
         {18, "DrawColor", Word, ReadOnly, WidgetField<&WidgetRecord::ForeColor>},
         {20, "ClearColor", Word, ReadOnly, WidgetField<&WidgetRecord::BackColor>},
     }},
     TouchBlockRows(NeedleTouch, NoOwnEvents));
+
+// Byte 17 carries the 1 that the dialog's Add writes; byte 39 numbers the form's needles without a
+// background bitmap (0..7 in slot order), which the build counts as it writes the slots.
+constexpr std::array<PropertyRow, 2> NeedleUnlisted{{
+    {17, "Added", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamC>},
+    {39, "NeedleOnlyIndex", Byte, ReadOnly, nullptr},
+}};
 
 constexpr auto NeedleCommands = JoinRows(
     CommonCommandRows,
@@ -38,7 +46,7 @@ constexpr auto NeedleCommands = JoinRows(
 
 } // namespace
 
-const DeviceContract NeedleContract{NeedleProperties, NeedleCommands};
+const DeviceContract NeedleContract{NeedleProperties, NeedleCommands, NeedleUnlisted};
 
 KindDescriptor NeedleKind() {
     KindDescriptor k;

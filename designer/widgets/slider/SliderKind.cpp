@@ -10,8 +10,8 @@ using enum PropertyAccess;
 
 constexpr TouchBlockCodes SliderTouch{34, 35, 36, 37, 53, 39};
 
-// The value (48) and the thumb bitmap shown (52) are the module's own state, and the three bitmap
-// numbers are those the build gives the bitmaps: the slot writer computes them.
+// The value (48) and the thumb bitmap shown (52) are the module's own state, which the image starts at
+// 0; the bitmap numbers are those the last build gave the three bitmaps.
 // clang-format off
 constexpr auto SliderProperties = JoinRows(
     LeadingRows,
@@ -27,11 +27,11 @@ constexpr auto SliderProperties = JoinRows(
         {19, "ThumbHeight", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamY>},
         {20, "OffsetX/ThumbPosX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {21, "OffsetY/ThumbPosY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {48, "Value", Word, ReadWrite, nullptr},
-        {52, "ThumbBitmapIndex", Byte, ReadWrite, nullptr},
-        {22, "TrackBitmapID", Word, ReadWrite, nullptr},
-        {24, "InactiveThumbBitmapID", Word, ReadWrite, nullptr},
-        {26, "ActiveThumbBitmapID", Word, ReadWrite, nullptr},
+        {48, "Value", Word, ReadWrite, ZeroField},
+        {52, "ThumbBitmapIndex", Byte, ReadWrite, ZeroField},
+        {22, "TrackBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::Track>},
+        {24, "InactiveThumbBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::InactiveThumb>},
+        {26, "ActiveThumbBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::ActiveThumb>},
         {28, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
         {30, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
         {32, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
