@@ -1,5 +1,7 @@
 #include "editor/frmWid_Screen.h"
 
+#include "core/QtWindowRegistry.h"
+
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/KindRegistry.h"
@@ -71,9 +73,7 @@ public:
 };
 
 void bringToFront(QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowRegistry::bringToFront(w);
 }
 
 } // namespace
@@ -85,6 +85,7 @@ frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
     setObjectName(QStringLiteral("frmWid_Screen"));
     setWindowTitle(QStringLiteral("Object Peoperties [Screen/Window]"));
     setAttribute(Qt::WA_DeleteOnClose);
+    WindowRegistry::of(d_).add(WindowRegistry::kindKey(Kind::Form), this, WindowGroup::ProjectDialogs);
     buildControls();
 
     // Load.
@@ -458,11 +459,8 @@ void frmWid_Screen::closeEvent(QCloseEvent* event) {
 }
 
 frmWid_Screen* OpenedScreenDialog(const Designer& d) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<frmWid_Screen*>(w);
-        if (dialog && &dialog->designer() == &d && dialog->isOpen()) return dialog;
-    }
-    return nullptr;
+    auto* dialog = WindowRegistry::of(d).find<frmWid_Screen>(WindowRegistry::kindKey(Kind::Form));
+    return dialog && dialog->isOpen() ? dialog : nullptr;
 }
 
 frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent) {

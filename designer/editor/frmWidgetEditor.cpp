@@ -1,5 +1,7 @@
 #include "editor/frmWidgetEditor.h"
 
+#include "core/QtWindowRegistry.h"
+
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
@@ -666,36 +668,25 @@ bool frmWidgetEditor::saveChangedProject() {
 }
 
 void frmWidgetEditor::mnuNewProject_Click() {
-    if (newProject_) {
-        newProject_->show();
-        newProject_->raise();
-        newProject_->activateWindow();
-        return;
-    }
-    newProject_ = new frmNewProject(d_, this);
-    newProject_->setAttribute(Qt::WA_DeleteOnClose);
-    // A new name or folder is a project that no file holds yet.
-    const QString name = d_.ProjectName;
-    const QString folder = d_.ProjectFolder;
-    const QString path = d_.ProjectFilePath;
-    connect(newProject_, &QDialog::finished, this, [this, name, folder, path] {
-        if (d_.ProjectName != name || d_.ProjectFolder != folder || d_.ProjectFilePath != path)
-            d_.ProjectChanged = true;
+    WindowRegistry::of(d_).showOrRaise<frmNewProject>([this] {
+        auto* w = new frmNewProject(d_, this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        // A new name or folder is a project that no file holds yet.
+        const QString name = d_.ProjectName;
+        const QString folder = d_.ProjectFolder;
+        const QString path = d_.ProjectFilePath;
+        connect(w, &QDialog::finished, this, [this, name, folder, path] {
+            if (d_.ProjectName != name || d_.ProjectFolder != folder || d_.ProjectFilePath != path)
+                d_.ProjectChanged = true;
+        });
+        return w;
     });
-    newProject_->show();
 }
 
 // The property dialogs work on slots of the open project: they close before another project takes
 // its place. A dialog that cannot close now (it waits for the bitmap picker) stops the command.
 bool frmWidgetEditor::closePropertyDialogs() {
-    std::vector<QPointer<QWidget>> open;
-    if (frmWid_Screen* screen = OpenedScreenDialog(d_)) open.emplace_back(screen);
-    for (const auto& dialog : d_.WidgetDialogs.Open)
-        if (auto* w = qobject_cast<QWidget*>(dialog.data())) open.emplace_back(w);
-    bool allClosed = true;
-    for (const auto& w : open)
-        if (w && !w->close()) allClosed = false;
-    return allClosed;
+    return WindowRegistry::of(d_).closeGroup(WindowGroup::ProjectDialogs);
 }
 
 void frmWidgetEditor::mnuOpenProject_Click() {
@@ -826,13 +817,11 @@ void frmWidgetEditor::mnuLumetrixHelp_Click() {
 }
 
 void frmWidgetEditor::mnuAbout_Click() {
-    if (!about_) {
-        about_ = new frmAbout(this);
-        about_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    WindowRegistry::of(d_).showOrRaise<frmAbout>([this] {
+        auto* w = new frmAbout(this);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
 }
 
 // ---- load and unload --------------------------------------------------------------------------------

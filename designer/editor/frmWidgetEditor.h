@@ -190,8 +190,6 @@ private:
     std::unique_ptr<CanvasEditing> canvasEditing_; // the canvas's mouse editing
     frmWidgetEditorDetail::FrameDisplayArea* FrameDisplay = nullptr;
     QString shownFrameImagePath_;
-    QPointer<frmNewProject> newProject_;
-    QPointer<frmAbout> about_;
     bool unloaded_ = false;
     bool fileBusy_ = false; // a save or open runs inside the progress window
 };

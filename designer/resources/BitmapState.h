@@ -3,7 +3,6 @@
 // hand-shake and the decoded-file cache.
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -89,8 +88,6 @@ struct BitmapState {
     std::int16_t PickedBitmapCount = 0;
     std::int16_t BitmapAddStopped = 0;
 
-    QPointer<QObject> Window;       // the open Project Bitmaps window (frmProjectBitmaps), if any
-    QPointer<QObject> PickerWaiter; // the dialog waiting for a pick, if any
     bool PickerWaiting = false;
 
     BitmapFileCache Cache;

@@ -1,7 +1,6 @@
 #pragma once
 // Working state of the font table, the text drawing and the character map hand-shake.
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -41,12 +40,4 @@ struct FontState {
     std::int16_t InsertCharFontSlot = 0;
     // The chosen character; the one-byte string of code 0 means no choice.
     std::string InsertCharChoice = std::string(1, '\0');
-    // The text box of each target, registered by its window; a closed window leaves a null pointer,
-    // so Insert then writes nowhere.
-    std::array<QPointer<QObject>, InsertTarget::Count> InsertCharTargets{};
-
-    // The open font windows (each opens once; opening again raises it).
-    QPointer<QObject> ProjectFontsWindow;
-    QPointer<QObject> InsertCharacterWindow;
-    QPointer<QObject> FontEditorWindow;
 };

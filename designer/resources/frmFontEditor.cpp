@@ -1,4 +1,5 @@
 #include "resources/frmFontEditor.h"
+#include "core/QtWindowRegistry.h"
 
 #include "core/Designer.h"
 #include "platform/QtWindowHelpers.h"
@@ -331,14 +332,5 @@ void frmFontEditor::CmdOpenFont_Click() {
 }
 
 frmFontEditor* OpenFontEditor(Designer& d, QWidget* parent) {
-    if (auto* open = qobject_cast<frmFontEditor*>(d.Fonts.FontEditorWindow.data())) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* w = new frmFontEditor(d, parent);
-    d.Fonts.FontEditorWindow = w;
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmFontEditor>([&] { return new frmFontEditor(d, parent); });
 }

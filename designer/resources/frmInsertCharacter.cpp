@@ -1,4 +1,5 @@
 #include "resources/frmInsertCharacter.h"
+#include "core/QtWindowRegistry.h"
 
 #include "core/Designer.h"
 #include "platform/Ansi.h"
@@ -123,25 +124,21 @@ void frmInsertCharacter::cmdInsert_Click() {
         return;
     }
     if (target_ < 0 || target_ >= InsertTarget::Count) return;
-    AppendToTextBox(d_.Fonts.InsertCharTargets[target_].data(), Ansi::toUnicode(choice));
+    AppendToTextBox(WindowRegistry::of(d_).find(InsertTargetKey(target_)), Ansi::toUnicode(choice));
 }
 
 void RegisterInsertCharTarget(Designer& d, int target, QObject* textBox) {
     if (target < 0 || target >= InsertTarget::Count) return;
-    d.Fonts.InsertCharTargets[target] = textBox;
+    WindowRegistry::of(d).add(InsertTargetKey(target), textBox);
 }
 
 frmInsertCharacter* OpenInsertCharacter(Designer& d, QWidget* parent) {
-    if (auto* open = qobject_cast<frmInsertCharacter*>(d.Fonts.InsertCharacterWindow.data())) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* w = new frmInsertCharacter(d, parent);
-    d.Fonts.InsertCharacterWindow = w;
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmInsertCharacter>(
+        [&] { return new frmInsertCharacter(d, parent); });
+}
+
+QString InsertTargetKey(int target) {
+    return QStringLiteral("insertTarget:%1").arg(target);
 }
 
 bool AppendToTextBox(QObject* textBox, const QString& text) {

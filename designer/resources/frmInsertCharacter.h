@@ -52,6 +52,9 @@ private:
 // Registers the text box that Insert appends to for a target (InsertTarget values 0..2). The box may be
 // a QPlainTextEdit, a QTextEdit or a QLineEdit; it is held by a guarded pointer.
 void RegisterInsertCharTarget(Designer& d, int target, QObject* textBox);
+// The window registry key of a target's text box; a closed window leaves it empty, so Insert then
+// writes nowhere.
+QString InsertTargetKey(int target);
 // Opens the map for d.Fonts.InsertCharTarget and d.Fonts.InsertCharFontSlot, or raises it when it is
 // open (it then keeps the target and the font it opened with).
 frmInsertCharacter* OpenInsertCharacter(Designer& d, QWidget* parent = nullptr);

@@ -1,4 +1,5 @@
 #include "resources/frmProjectBitmaps.h"
+#include "core/QtWindowRegistry.h"
 
 #include "platform/QtWindowHelpers.h"
 
@@ -60,13 +61,11 @@ void setSwatch(QLabel* swatch, float colour) {
 }
 
 frmProjectBitmaps* openWindow(const Designer& d) {
-    return qobject_cast<frmProjectBitmaps*>(d.Bitmaps.Window.data());
+    return WindowRegistry::of(d).find<frmProjectBitmaps>();
 }
 
 void bringToFront(QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
+    WindowRegistry::bringToFront(w);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(par
 
     auto& b = d_.Bitmaps;
     pickMode_ = b.BitmapPickerMode == 0;
-    b.Window = this;
+    WindowRegistry::of(d_).add(QStringLiteral("frmProjectBitmaps"), this);
     clickOrder_.clear();
     lblMaxCount->setText(QStringLiteral("512"));
     lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
@@ -527,7 +526,7 @@ void frmProjectBitmaps::unload() {
         b.PickedBitmapSlot = -1;
         b.PickedBitmapCount = 0;
     }
-    if (b.Window == this) b.Window = nullptr;
+    WindowRegistry::of(d_).remove(QStringLiteral("frmProjectBitmaps"), this);
     emit unloaded();
 }
 
@@ -573,11 +572,9 @@ bool runPicker(Designer& d, QWidget* owner) {
     if (owner) QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
 
     b.PickerWaiting = true;
-    b.PickerWaiter = owner;
     bringToFront(window);
     if (b.BitmapPickerOpen != 0 && window) loop.exec();
     b.PickerWaiting = false;
-    b.PickerWaiter = nullptr;
 
     const bool ownerGone = owner && !ownerGuard;
     if (window && !handedBack) window->close();

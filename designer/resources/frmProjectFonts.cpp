@@ -1,4 +1,5 @@
 #include "resources/frmProjectFonts.h"
+#include "core/QtWindowRegistry.h"
 
 #include "platform/QtWindowHelpers.h"
 
@@ -321,14 +322,5 @@ void frmProjectFonts::cmdRemoveAll_Click() {
 }
 
 frmProjectFonts* OpenProjectFonts(Designer& d, QWidget* parent) {
-    if (auto* open = qobject_cast<frmProjectFonts*>(d.Fonts.ProjectFontsWindow.data())) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* w = new frmProjectFonts(d, parent);
-    d.Fonts.ProjectFontsWindow = w;
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmProjectFonts>([&] { return new frmProjectFonts(d, parent); });
 }

@@ -32,7 +32,8 @@ struct Project {
     }
     ~Project() {
         // A window still open is closed while the Designer it works on exists.
-        if (QObject* w = d->Bitmaps.Window.data()) QMetaObject::invokeMethod(w, "close");
+        // (by name: this fixture also serves tests without the window library)
+        for (QObject* registry : d->events.children()) QMetaObject::invokeMethod(registry, "closeAll");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Project(const Project&) = delete;

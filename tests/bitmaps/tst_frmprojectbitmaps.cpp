@@ -1,6 +1,7 @@
 // The Project Bitmaps window in manage and pick mode, driven by clicks.
 #include "BitmapProject.h"
 #include "BmpFixtures.h"
+#include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
 #include "resources/frmProjectBitmaps.h"
@@ -23,7 +24,7 @@ using namespace BmpFixtures;
 namespace {
 
 frmProjectBitmaps* openWindow(const Project& p) {
-    return qobject_cast<frmProjectBitmaps*>(p.d->Bitmaps.Window.data());
+    return qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(*p.d).find<frmProjectBitmaps>());
 }
 
 template <typename T> T* control(QWidget* w, const char* name) {

@@ -3,6 +3,7 @@
 #include "FontFixtures.h"
 #include "ScriptedUiHooks.h"
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "resources/FontConverter.h"
 #include "resources/FontPictureView.h"
 #include "resources/FontTable.h"
@@ -512,7 +513,7 @@ private slots:
         child<QPushButton>(w, "cmdConvert")->click();
         settle();
         QVERIFY(w.isNull());
-        QVERIFY(p.d.Fonts.FontEditorWindow.isNull());
+        QVERIFY(!WindowRegistry::of(p.d).find<frmFontEditor>());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

@@ -3,6 +3,7 @@
 // the File commands with scripted dialogs, the windows the menus open and the gauges.
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
+#include "core/QtWindowRegistry.h"
 
 #include "core/DrawScreen.h"
 #include "core/Project.h"
@@ -582,10 +583,11 @@ private slots:
             clickNode(*f.window, WidgetKey(0, slot));
             f.trigger("mnuEditObject");
             QVERIFY(OpenedScreenDialog(d));
-            QVERIFY(d.WidgetDialogs.Open[Kind::TextBox]);
+            QVERIFY(WindowRegistry::of(d).find(WindowRegistry::kindKey(Kind::TextBox)));
         };
         auto closed = [&] {
-            auto* textBox = qobject_cast<QWidget*>(d.WidgetDialogs.Open[Kind::TextBox].data());
+            auto* textBox =
+                qobject_cast<QWidget*>(WindowRegistry::of(d).find(WindowRegistry::kindKey(Kind::TextBox)));
             return !OpenedScreenDialog(d) && (!textBox || !textBox->isVisible());
         };
 

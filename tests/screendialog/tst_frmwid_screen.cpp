@@ -5,6 +5,7 @@
 #include "core/ColorHelpers.h"
 #include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
+#include "core/QtWindowRegistry.h"
 #include "editor/frmWid_Screen.h"
 #include "resources/Bitmap.h"
 #include "resources/frmProjectBitmaps.h"
@@ -43,7 +44,7 @@ struct Fixture {
     }
     ~Fixture() {
         // Windows still open go while the Designer they work on exists.
-        if (QObject* picker = d->Bitmaps.Window.data()) delete picker;
+        if (QObject* picker = WindowRegistry::of(*d).find<frmProjectBitmaps>()) delete picker;
         delete OpenedScreenDialog(*d);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -109,7 +110,8 @@ struct PickScript {
     QString failure;
     void run(Fixture& f, std::function<void(frmProjectBitmaps*)> script) {
         QTimer::singleShot(0, [this, &f, script] {
-            auto* picker = qobject_cast<frmProjectBitmaps*>(f.d->Bitmaps.Window.data());
+            auto* picker =
+                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(*f.d).find<frmProjectBitmaps>());
             if (!picker || !picker->pickMode()) {
                 failure = QStringLiteral("no picker open");
                 return;

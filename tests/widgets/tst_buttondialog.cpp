@@ -4,6 +4,7 @@
 // and the object toolbar button that opens it.
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "core/QtWindowRegistry.h"
 #include "editor/CanvasEditing.h"
 #include "editor/ToolbarCommands.h"
 #include "resources/Bitmap.h"
@@ -85,7 +86,8 @@ class tst_ButtonDialog : public QObject {
     // Get Bitmap with the picker answered: the list row picked (-1 cancels).
     void pick(frmWid_Button* w, int row) {
         QTimer::singleShot(0, [this, row] {
-            auto* picker = qobject_cast<frmProjectBitmaps*>(d().Bitmaps.Window.data());
+            auto* picker =
+                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(d()).find<frmProjectBitmaps>());
             if (!picker) return;
             if (row < 0) {
                 picker->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
@@ -383,11 +385,11 @@ private slots:
         w->ComboWidFont->setCurrentIndex(0);
         w->cmdInsertChar->click();
         QCOMPARE(d().Fonts.InsertCharTarget, InsertTarget::Button);
-        auto* map = qobject_cast<frmInsertCharacter*>(d().Fonts.InsertCharacterWindow.data());
+        auto* map = qobject_cast<frmInsertCharacter*>(WindowRegistry::of(d()).find<frmInsertCharacter>());
         QVERIFY(map);
         QCOMPARE(map->target(), 2);
         QCOMPARE(map->fontSlot(), 0);
-        QObject* target = d().Fonts.InsertCharTargets[InsertTarget::Button].data();
+        QObject* target = WindowRegistry::of(d()).find(InsertTargetKey(InsertTarget::Button));
         QCOMPARE(target, static_cast<QObject*>(w->txtWidText));
         QVERIFY(AppendToTextBox(target, QStringLiteral("I")));
         QCOMPARE(w->core().work().Text, std::string("ABI"));

@@ -6,6 +6,7 @@
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
+#include "core/QtWindowRegistry.h"
 #include "editor/CanvasEditing.h"
 #include "resources/frmProjectBitmaps.h"
 #include "widgets/common/frmDialogRegistry.h"
@@ -86,7 +87,8 @@ class tst_KindDialogs : public QObject {
     // Runs `script` on the picker once the dialog has opened it.
     void whenPicking(std::function<void(frmProjectBitmaps*)> script) {
         QTimer::singleShot(0, [this, script] {
-            auto* picker = qobject_cast<frmProjectBitmaps*>(d().Bitmaps.Window.data());
+            auto* picker =
+                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(d()).find<frmProjectBitmaps>());
             if (!picker || !picker->pickMode()) {
                 pickFailure_ = QStringLiteral("no picker open");
                 return;

@@ -4,6 +4,7 @@
 // label, colour buttons, function bytes, and the registration the toolbar relies on.
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "core/QtWindowRegistry.h"
 #include "resources/Bitmap.h"
 #include "resources/FontState.h"
 #include "resources/frmInsertCharacter.h"
@@ -541,7 +542,7 @@ private slots:
         QCOMPARE(w->lblNOL->text(), QStringLiteral("2"));
 
         // Insert Character appends into the registered box and stops at the limit too.
-        QObject* target = d().Fonts.InsertCharTargets[InsertTarget::TextBox].data();
+        QObject* target = WindowRegistry::of(d()).find(InsertTargetKey(InsertTarget::TextBox));
         QCOMPARE(target, static_cast<QObject*>(w->txtWidText));
         QVERIFY(AppendToTextBox(target, QStringLiteral("B")));
         QCOMPARE(w->txtWidText->storedText(), std::string(61, 'a') + "\r\n");
@@ -596,7 +597,7 @@ private slots:
 
         w->cmdInsertChar->click();
         QCOMPARE(d().Fonts.InsertCharTarget, InsertTarget::TextBox);
-        auto* map = qobject_cast<frmInsertCharacter*>(d().Fonts.InsertCharacterWindow.data());
+        auto* map = qobject_cast<frmInsertCharacter*>(WindowRegistry::of(d()).find<frmInsertCharacter>());
         QVERIFY(map);
         QCOMPARE(map->fontSlot(), 2);
         QCOMPARE(map->target(), 1);
@@ -683,7 +684,8 @@ private slots:
         // Get Bitmap: the picker, with Add and Close off while it is open.
         QString during;
         QTimer::singleShot(0, [&] {
-            auto* picker = qobject_cast<frmProjectBitmaps*>(d().Bitmaps.Window.data());
+            auto* picker =
+                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(d()).find<frmProjectBitmaps>());
             if (!picker || !picker->pickMode()) {
                 during = QStringLiteral("no picker");
                 return;

@@ -1,5 +1,7 @@
 #include "widgets/common/frmWidgetDialog.h"
 
+#include "core/QtWindowRegistry.h"
+
 #include "platform/QtWindowHelpers.h"
 
 #include "core/ColorHelpers.h"
@@ -127,7 +129,8 @@ frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList
                   QString::fromLatin1(kindName.data(), static_cast<qsizetype>(kindName.size())));
     setWindowTitle(WidgetDialogCaption(kind));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (Kind::isWidget(kind)) d_.WidgetDialogs.Open[static_cast<std::size_t>(kind)] = this;
+    if (Kind::isWidget(kind))
+        WindowRegistry::of(d_).add(WindowRegistry::kindKey(kind), this, WindowGroup::ProjectDialogs);
     buildCommonControls();
 }
 
@@ -493,8 +496,7 @@ void frmWidgetDialog::unload(bool interactive) {
         d_.ui->message(Ansi::toUnicode(name) +
                        QStringLiteral(" was not placed: its form is no longer the form on the canvas."));
     }
-    const auto k = static_cast<std::size_t>(kind());
-    if (Kind::isWidget(kind()) && d_.WidgetDialogs.Open[k] == this) d_.WidgetDialogs.Open[k] = nullptr;
+    WindowRegistry::of(d_).remove(WindowRegistry::kindKey(kind()), this);
     emit unloaded();
 }
 
@@ -685,13 +687,10 @@ std::vector<int> frmWidgetDialog::pickBitmaps() {
 // ---- opening ----------------------------------------------------------------------------------------
 
 void RaiseWidgetDialog(QWidget* dialog) {
-    if (!dialog) return;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    WindowRegistry::bringToFront(dialog);
 }
 
 frmWidgetDialog* OpenWidgetDialogOf(const Designer& d, int kind) {
     if (!Kind::isWidget(kind)) return nullptr;
-    return qobject_cast<frmWidgetDialog*>(d.WidgetDialogs.Open[static_cast<std::size_t>(kind)].data());
+    return WindowRegistry::of(d).find<frmWidgetDialog>(WindowRegistry::kindKey(kind));
 }
