@@ -1,5 +1,11 @@
 #include "editor/frmWidgetEditor.h"
 
+#include "core/frmHardwareConfig.h"
+#include "core/frmOptions.h"
+#include "core/frmProjectProperties.h"
+#include "editor/frmColorSets.h"
+#include "editor/frmEditPalette.h"
+
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
@@ -526,8 +532,8 @@ void frmWidgetEditor::setupMenus() {
     addItem(edit, "mnuCopy", QStringLiteral("Copy"), &W::mnuCopy_Click);
     addItem(edit, "mnuPaste", QStringLiteral("Paste"), &W::mnuPaste_Click);
     edit->addSeparator();
-    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), nullptr);
-    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), nullptr);
+    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), &W::mnuObjectColors_Click);
+    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), &W::mnuEditDisplay_Click);
     edit->addSeparator();
     addItem(edit, "mnuEditAHighlightAll", QStringLiteral("Highlight All"), &W::mnuEditAHighlightAll_Click);
     addItem(edit, "mnuUnHighlightAll", QStringLiteral("UnHighlight All"), &W::mnuUnHighlightAll_Click);
@@ -545,12 +551,13 @@ void frmWidgetEditor::setupMenus() {
     addItem(project, "mnuBuildAll", QStringLiteral("Build"), nullptr);
     addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), nullptr);
     project->addSeparator();
-    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."), nullptr);
+    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."),
+            &W::mnuProjectProperties_Click);
 
     QMenu* config = menu("mnuConfig", "Configure");
-    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), nullptr);
+    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), &W::mnuHardware_Click);
     config->addSeparator();
-    addItem(config, "mnuOptions", QStringLiteral("Options..."), nullptr);
+    addItem(config, "mnuOptions", QStringLiteral("Options..."), &W::mnuOptions_Click);
 
     QMenu* simulate = menu("mnuSimulate", "Simulate");
     addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
@@ -564,7 +571,7 @@ void frmWidgetEditor::setupMenus() {
     QMenu* tools = menu("mnuTools", "Tools");
     addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
     addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), nullptr);
-    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), nullptr);
+    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), &W::mnuColorConverter_Click);
     addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
     tools->addSeparator();
     addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), nullptr);
@@ -685,6 +692,10 @@ void frmWidgetEditor::mnuNewProject_Click() {
 bool frmWidgetEditor::closePropertyDialogs() {
     std::vector<QPointer<QWidget>> open;
     if (frmWid_Screen* screen = OpenedScreenDialog(d_)) open.emplace_back(screen);
+    // The module settings windows hold values of the old project.
+    for (const char* name : {"frmProjectProperties", "frmHardwareConfig"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+            open.emplace_back(w);
     for (const auto& dialog : d_.WidgetDialogs.Open)
         if (auto* w = qobject_cast<QWidget*>(dialog.data())) open.emplace_back(w);
     bool allClosed = true;
@@ -786,6 +797,39 @@ void frmWidgetEditor::mnuProjectFonts_Click() {
 
 void frmWidgetEditor::mnuFontEditor_Click() {
     OpenFontEditor(d_, this);
+}
+
+QWidget* frmWidgetEditor::showToolWindow(const char* name, const std::function<QWidget*()>& make) {
+    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!w) w = make();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void frmWidgetEditor::mnuOptions_Click() {
+    showToolWindow("frmOptions", [this] { return new frmOptions(d_, this); });
+}
+
+void frmWidgetEditor::mnuProjectProperties_Click() {
+    showToolWindow("frmProjectProperties", [this] { return new frmProjectProperties(d_, this); });
+}
+
+void frmWidgetEditor::mnuHardware_Click() {
+    showToolWindow("frmHardwareConfig", [this] { return new frmHardwareConfig(d_, this); });
+}
+
+void frmWidgetEditor::mnuColorConverter_Click() {
+    showToolWindow("frmEditPalette", [this] { return new frmEditPalette(d_, this); });
+}
+
+void frmWidgetEditor::mnuEditDisplay_Click() {
+    showToolWindow("frmEditDisplayWindow", [this] { return new frmEditDisplayWindow(d_, this); });
+}
+
+void frmWidgetEditor::mnuObjectColors_Click() {
+    showToolWindow("frmObjectColors", [this] { return new frmObjectColors(d_, this); });
 }
 
 void frmWidgetEditor::mnuLumetrixHelp_Click() {

@@ -152,6 +152,15 @@ private:
     void mnuProjectFonts_Click();
     // Tools and Help menus.
     void mnuFontEditor_Click();
+    void mnuOptions_Click();
+    void mnuProjectProperties_Click();
+    void mnuHardware_Click();
+    void mnuColorConverter_Click();
+    void mnuEditDisplay_Click();
+    void mnuObjectColors_Click();
+    // Shows the single tool window of that name, made by `make` when it is not open; raises it when
+    // it is.
+    QWidget* showToolWindow(const char* name, const std::function<QWidget*()>& make);
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
 

@@ -50,20 +50,14 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuObjectColors",
-                                   "mnuEditDisplay",
-                                   "mnuProjectAudio",
+const char* const NotYetBuilt[] = {"mnuProjectAudio",
                                    "mnuBuildAll",
                                    "mnuBuildOptions",
-                                   "mnuProjectProperties",
-                                   "mnuHardware",
-                                   "mnuOptions",
                                    "mnuRun",
                                    "mnuObjectCommands",
                                    "mnuTerminalCommands",
                                    "mnuProgramAll",
                                    "mnuAudioConverter",
-                                   "mnuColorConverter",
                                    "mnuGenerateHeaderFile",
                                    "mnuCheckMainComm",
                                    "mnuTouchScreen",
@@ -157,13 +151,34 @@ private slots:
         for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
         QVERIFY(!f.enabled("mnuPaste"));
         QVERIFY(!f.enabled("mnuEditDelete"));
-        for (const char* name :
-             {"mnuNewProject",     "mnuOpenProject",  "mnuSaveProject", "mnuSaveProjectAs",
-              "mnuCloseProject",   "mnuExport",       "mnuExit",        "mnuEditAHighlightAll",
-              "mnuUnHighlightAll", "mnuAddScreen",    "mnuAddWindow",   "mnuAddChildWindow",
-              "mnuProjectBitmaps", "mnuProjectFonts", "mnuFontEditor",  "mnuLumetrixHelp",
-              "mnuAbout",          "cmdView",         "cmdHide",        "TV",
-              "Toolbar2",          "ToolbarAligment"})
+        for (const char* name : {"mnuNewProject",
+                                 "mnuOpenProject",
+                                 "mnuSaveProject",
+                                 "mnuSaveProjectAs",
+                                 "mnuCloseProject",
+                                 "mnuExport",
+                                 "mnuExit",
+                                 "mnuEditAHighlightAll",
+                                 "mnuUnHighlightAll",
+                                 "mnuAddScreen",
+                                 "mnuAddWindow",
+                                 "mnuAddChildWindow",
+                                 "mnuProjectBitmaps",
+                                 "mnuProjectFonts",
+                                 "mnuFontEditor",
+                                 "mnuLumetrixHelp",
+                                 "mnuAbout",
+                                 "cmdView",
+                                 "cmdHide",
+                                 "TV",
+                                 "mnuOptions",
+                                 "mnuHardware",
+                                 "mnuProjectProperties",
+                                 "mnuColorConverter",
+                                 "mnuEditDisplay",
+                                 "mnuObjectColors",
+                                 "Toolbar2",
+                                 "ToolbarAligment"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }
@@ -617,6 +632,16 @@ private slots:
             f.trigger("mnuFontEditor");
             f.trigger("mnuNewProject");
             f.trigger("mnuAbout");
+            for (const char* item : {"mnuOptions", "mnuProjectProperties", "mnuHardware", "mnuColorConverter",
+                                     "mnuEditDisplay", "mnuObjectColors"})
+                f.trigger(item);
+        }
+        for (const char* name : {"frmOptions", "frmProjectProperties", "frmHardwareConfig", "frmEditPalette",
+                                 "frmEditDisplayWindow", "frmObjectColors"}) {
+            const auto found =
+                w.findChildren<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.first()->isVisible(), name);
         }
         QCOMPARE(w.findChildren<frmProjectBitmaps*>().size(), 1);
         QCOMPARE(w.findChildren<frmProjectFonts*>().size(), 1);
