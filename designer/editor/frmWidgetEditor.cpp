@@ -1,6 +1,11 @@
 #include "editor/frmWidgetEditor.h"
 
 #include "core/QtWindowRegistry.h"
+#include "core/frmHardwareConfig.h"
+#include "core/frmOptions.h"
+#include "core/frmProjectProperties.h"
+#include "editor/frmColorSets.h"
+#include "editor/frmEditPalette.h"
 
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
@@ -11,6 +16,9 @@
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
+#include "device/frmAudio.h"
+#include "device/frmBeep.h"
+#include "device/frmCommunication.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -21,9 +29,6 @@
 #include "platform/UiHooks.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
-#include "device/frmAudio.h"
-#include "device/frmBeep.h"
-#include "device/frmCommunication.h"
 #include "resources/frmProjectAudio.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
@@ -533,8 +538,8 @@ void frmWidgetEditor::setupMenus() {
     addItem(edit, "mnuCopy", QStringLiteral("Copy"), &W::mnuCopy_Click);
     addItem(edit, "mnuPaste", QStringLiteral("Paste"), &W::mnuPaste_Click);
     edit->addSeparator();
-    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), nullptr);
-    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), nullptr);
+    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), &W::mnuObjectColors_Click);
+    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), &W::mnuEditDisplay_Click);
     edit->addSeparator();
     addItem(edit, "mnuEditAHighlightAll", QStringLiteral("Highlight All"), &W::mnuEditAHighlightAll_Click);
     addItem(edit, "mnuUnHighlightAll", QStringLiteral("UnHighlight All"), &W::mnuUnHighlightAll_Click);
@@ -552,12 +557,13 @@ void frmWidgetEditor::setupMenus() {
     addItem(project, "mnuBuildAll", QStringLiteral("Build"), nullptr);
     addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), nullptr);
     project->addSeparator();
-    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."), nullptr);
+    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."),
+            &W::mnuProjectProperties_Click);
 
     QMenu* config = menu("mnuConfig", "Configure");
-    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), nullptr);
+    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), &W::mnuHardware_Click);
     config->addSeparator();
-    addItem(config, "mnuOptions", QStringLiteral("Options..."), nullptr);
+    addItem(config, "mnuOptions", QStringLiteral("Options..."), &W::mnuOptions_Click);
 
     QMenu* simulate = menu("mnuSimulate", "Simulate");
     addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
@@ -571,10 +577,11 @@ void frmWidgetEditor::setupMenus() {
     QMenu* tools = menu("mnuTools", "Tools");
     addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
     addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), &W::mnuAudioConverter_Click);
-    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), nullptr);
+    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), &W::mnuColorConverter_Click);
     addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
     tools->addSeparator();
-    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"), &W::mnuCheckMainComm_Click);
+    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"),
+            &W::mnuCheckMainComm_Click);
     addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), nullptr);
     addItem(tools, "mnuAudio", QStringLiteral("Audio"), &W::mnuAudio_Click);
     addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), nullptr);
@@ -611,7 +618,8 @@ void frmWidgetEditor::connectControls() {
     }};
     for (const auto& entry : moves) {
         const MoveButton move = entry.second;
-        connect(entry.first, &QToolButton::clicked, this, [this, move] { moveButtonClick(static_cast<int>(move)); });
+        connect(entry.first, &QToolButton::clicked, this,
+                [this, move] { moveButtonClick(static_cast<int>(move)); });
     }
 
     connect(TV, &ProjectTreeView::nodeClicked, this, [this](const QString& key, const QString& tag) {
@@ -810,6 +818,36 @@ void frmWidgetEditor::mnuPWM_Click() {
 
 void frmWidgetEditor::mnuAudio_Click() {
     OpenAudio(d_, this);
+}
+
+void frmWidgetEditor::mnuOptions_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmOptions>([this] { return new frmOptions(d_, this); });
+}
+
+// The module settings windows hold values of the open project: they close with it.
+void frmWidgetEditor::mnuProjectProperties_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmProjectProperties>(
+        QStringLiteral("frmProjectProperties"), [this] { return new frmProjectProperties(d_, this); },
+        WindowGroup::ProjectDialogs);
+}
+
+void frmWidgetEditor::mnuHardware_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmHardwareConfig>(
+        QStringLiteral("frmHardwareConfig"), [this] { return new frmHardwareConfig(d_, this); },
+        WindowGroup::ProjectDialogs);
+}
+
+void frmWidgetEditor::mnuColorConverter_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmEditPalette>([this] { return new frmEditPalette(d_, this); });
+}
+
+void frmWidgetEditor::mnuEditDisplay_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmEditDisplayWindow>(
+        [this] { return new frmEditDisplayWindow(d_, this); });
+}
+
+void frmWidgetEditor::mnuObjectColors_Click() {
+    WindowRegistry::of(d_).showOrRaise<frmObjectColors>([this] { return new frmObjectColors(d_, this); });
 }
 
 void frmWidgetEditor::mnuLumetrixHelp_Click() {

@@ -159,6 +159,12 @@ private:
     void mnuAudio_Click();
     void mnuProjectAudio_Click();
     void mnuAudioConverter_Click();
+    void mnuOptions_Click();
+    void mnuProjectProperties_Click();
+    void mnuHardware_Click();
+    void mnuColorConverter_Click();
+    void mnuEditDisplay_Click();
+    void mnuObjectColors_Click();
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
 

@@ -53,22 +53,9 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuObjectColors",
-                                   "mnuEditDisplay",
-                                   "mnuBuildAll",
-                                   "mnuBuildOptions",
-                                   "mnuProjectProperties",
-                                   "mnuHardware",
-                                   "mnuOptions",
-                                   "mnuRun",
-                                   "mnuObjectCommands",
-                                   "mnuTerminalCommands",
-                                   "mnuProgramAll",
-                                   "mnuColorConverter",
-                                   "mnuGenerateHeaderFile",
-                                   "mnuTouchScreen",
-                                   "mnuDigitalIO",
-                                   "mnuAnalogIn"};
+const char* const NotYetBuilt[] = {
+    "mnuBuildAll",   "mnuBuildOptions",       "mnuRun",         "mnuObjectCommands", "mnuTerminalCommands",
+    "mnuProgramAll", "mnuGenerateHeaderFile", "mnuTouchScreen", "mnuDigitalIO",      "mnuAnalogIn"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
@@ -153,18 +140,36 @@ private slots:
         for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
         QVERIFY(!f.enabled("mnuPaste"));
         QVERIFY(!f.enabled("mnuEditDelete"));
-        for (const char* name : {"mnuNewProject",     "mnuOpenProject",
-                                 "mnuSaveProject",    "mnuSaveProjectAs",
-                                 "mnuCloseProject",   "mnuExport",
-                                 "mnuExit",           "mnuEditAHighlightAll",
-                                 "mnuUnHighlightAll", "mnuAddScreen",
-                                 "mnuAddWindow",      "mnuAddChildWindow",
-                                 "mnuProjectBitmaps", "mnuProjectFonts",
-                                 "mnuFontEditor",     "mnuProjectAudio",
-                                 "mnuAudioConverter", "mnuLumetrixHelp",
-                                 "mnuAbout",          "cmdView",
-                                 "cmdHide",           "TV",
-                                 "Toolbar2",          "ToolbarAligment"})
+        for (const char* name : {"mnuNewProject",
+                                 "mnuOpenProject",
+                                 "mnuSaveProject",
+                                 "mnuSaveProjectAs",
+                                 "mnuCloseProject",
+                                 "mnuExport",
+                                 "mnuExit",
+                                 "mnuEditAHighlightAll",
+                                 "mnuUnHighlightAll",
+                                 "mnuAddScreen",
+                                 "mnuAddWindow",
+                                 "mnuAddChildWindow",
+                                 "mnuProjectBitmaps",
+                                 "mnuProjectFonts",
+                                 "mnuFontEditor",
+                                 "mnuProjectAudio",
+                                 "mnuAudioConverter",
+                                 "mnuLumetrixHelp",
+                                 "mnuAbout",
+                                 "cmdView",
+                                 "cmdHide",
+                                 "TV",
+                                 "Toolbar2",
+                                 "ToolbarAligment",
+                                 "mnuOptions",
+                                 "mnuHardware",
+                                 "mnuProjectProperties",
+                                 "mnuColorConverter",
+                                 "mnuEditDisplay",
+                                 "mnuObjectColors"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }
@@ -621,6 +626,16 @@ private slots:
             f.trigger("mnuAudioConverter");
             f.trigger("mnuNewProject");
             f.trigger("mnuAbout");
+            for (const char* item : {"mnuOptions", "mnuProjectProperties", "mnuHardware", "mnuColorConverter",
+                                     "mnuEditDisplay", "mnuObjectColors"})
+                f.trigger(item);
+        }
+        for (const char* name : {"frmOptions", "frmProjectProperties", "frmHardwareConfig", "frmEditPalette",
+                                 "frmEditDisplayWindow", "frmObjectColors"}) {
+            const auto found =
+                w.findChildren<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.first()->isVisible(), name);
         }
         QCOMPARE(w.findChildren<frmProjectBitmaps*>().size(), 1);
         QCOMPARE(w.findChildren<frmProjectFonts*>().size(), 1);
