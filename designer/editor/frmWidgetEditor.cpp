@@ -9,6 +9,7 @@
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
+#include "device/frmObjCommands.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -555,7 +556,7 @@ void frmWidgetEditor::setupMenus() {
     QMenu* simulate = menu("mnuSimulate", "Simulate");
     addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
     simulate->addSeparator();
-    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), nullptr);
+    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), &W::mnuObjectCommands_Click);
     addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"), nullptr);
 
     QMenu* program = menu("mnuProgram", "Program");
@@ -604,7 +605,8 @@ void frmWidgetEditor::connectControls() {
     }};
     for (const auto& entry : moves) {
         const MoveButton move = entry.second;
-        connect(entry.first, &QToolButton::clicked, this, [this, move] { moveButtonClick(static_cast<int>(move)); });
+        connect(entry.first, &QToolButton::clicked, this,
+                [this, move] { moveButtonClick(static_cast<int>(move)); });
     }
 
     connect(TV, &ProjectTreeView::nodeClicked, this, [this](const QString& key, const QString& tag) {
@@ -782,6 +784,10 @@ void frmWidgetEditor::mnuProjectBitmaps_Click() {
 
 void frmWidgetEditor::mnuProjectFonts_Click() {
     OpenProjectFonts(d_, this);
+}
+
+void frmWidgetEditor::mnuObjectCommands_Click() {
+    OpenObjCommands(d_, this);
 }
 
 void frmWidgetEditor::mnuFontEditor_Click() {

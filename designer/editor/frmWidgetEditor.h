@@ -151,6 +151,7 @@ private:
     void mnuProjectBitmaps_Click();
     void mnuProjectFonts_Click();
     // Tools and Help menus.
+    void mnuObjectCommands_Click();
     void mnuFontEditor_Click();
     void mnuLumetrixHelp_Click();
     void mnuAbout_Click();
