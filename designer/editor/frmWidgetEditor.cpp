@@ -19,6 +19,7 @@
 #include "device/frmAudio.h"
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
+#include "device/frmObjCommands.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -568,7 +569,7 @@ void frmWidgetEditor::setupMenus() {
     QMenu* simulate = menu("mnuSimulate", "Simulate");
     addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
     simulate->addSeparator();
-    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), nullptr);
+    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), &W::mnuObjectCommands_Click);
     addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"), nullptr);
 
     QMenu* program = menu("mnuProgram", "Program");
@@ -794,6 +795,10 @@ void frmWidgetEditor::mnuProjectAudio_Click() {
 
 void frmWidgetEditor::mnuAudioConverter_Click() {
     ShowAudioConverter(d_, this);
+}
+
+void frmWidgetEditor::mnuObjectCommands_Click() {
+    OpenObjCommands(d_, this);
 }
 
 void frmWidgetEditor::mnuFontEditor_Click() {

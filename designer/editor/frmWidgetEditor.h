@@ -151,6 +151,7 @@ private:
     void mnuProjectBitmaps_Click();
     void mnuProjectFonts_Click();
     // Tools and Help menus.
+    void mnuObjectCommands_Click();
     void mnuFontEditor_Click();
     void mnuCheckMainComm_Click();
     void mnuBackLight_Click();

@@ -53,9 +53,9 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {
-    "mnuBuildAll",   "mnuBuildOptions",       "mnuRun",         "mnuObjectCommands", "mnuTerminalCommands",
-    "mnuProgramAll", "mnuGenerateHeaderFile", "mnuTouchScreen", "mnuDigitalIO",      "mnuAnalogIn"};
+const char* const NotYetBuilt[] = {"mnuBuildAll",         "mnuBuildOptions", "mnuRun",
+                                   "mnuTerminalCommands", "mnuProgramAll",   "mnuGenerateHeaderFile",
+                                   "mnuTouchScreen",      "mnuDigitalIO",    "mnuAnalogIn"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",

@@ -1,0 +1,60 @@
+#pragma once
+// The GUI Commands console: sends single GUI commands to the module, addressed to the object that
+// was highlighted in the editor when the console opened.
+#include "device/GuiConsole.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct Designer;
+
+class frmObjCommands : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmObjCommands(Designer& d, QWidget* parent = nullptr);
+
+    const ConsoleState& state() const { return s_; }
+
+    void ListObjectProperties_Click();
+    void ListObjectCommands_Click();
+    void ComboFormat_Click();
+    void CmdSend_Click();
+
+private:
+    void build();
+    void showCommand();
+    void showProperty();
+    void showOutcome();
+    void setBusy(bool busy);
+
+    Designer& d_;
+    ConsoleState s_;
+
+    QLabel* lblHLObjName = nullptr;
+    QLabel* lblHLObjCode = nullptr;
+    QLabel* lblHLObjID = nullptr;
+    QListWidget* ListObjectProperties = nullptr;
+    QLabel* lblObjProCode = nullptr;
+    QLabel* lblObjProType = nullptr;
+    QLabel* lblObjProAccess = nullptr;
+    QListWidget* ListObjectCommands = nullptr;
+    QLabel* lblObjCmdCode = nullptr;
+    QLabel* lblObjCmdTxNOB = nullptr;
+    QLabel* lblObjCmdRxNOB = nullptr;
+    QLabel* lblCmdInfo = nullptr;
+    QLineEdit* txtCmdDataField = nullptr;
+    QPushButton* CmdSend = nullptr;
+    QLabel* lblCmdResponse = nullptr;
+    QLabel* lblCommStatus = nullptr;
+    QComboBox* ComboFormat = nullptr;
+    QPlainTextEdit* txtData = nullptr;
+    QPushButton* CmdClose = nullptr;
+};
+
+// Opens the console on the editor's highlighted object, or brings the open one to the front.
+frmObjCommands* OpenObjCommands(Designer& d, QWidget* parent = nullptr);
