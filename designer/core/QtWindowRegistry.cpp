@@ -18,11 +18,21 @@ QString WindowRegistry::kindKey(int kind) {
 
 QObject* WindowRegistry::find(const QString& key) const {
     const auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : it->second.object.data();
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    auto* w = qobject_cast<QWidget*>(entry.object.data());
+    if (!w) return entry.object.data();
+    // Closing a delete-on-close window clears the attribute and schedules the deletion: from then on
+    // the window is gone, though the object lives until the event loop deletes it.
+    if (w->testAttribute(Qt::WA_DeleteOnClose))
+        entry.deleteOnClose = true;
+    else if (entry.deleteOnClose)
+        return nullptr;
+    return w;
 }
-
 void WindowRegistry::add(const QString& key, QObject* object, WindowGroup group) {
-    entries_[key] = Entry{object, group};
+    auto* w = qobject_cast<QWidget*>(object);
+    entries_[key] = Entry{object, group, w && w->testAttribute(Qt::WA_DeleteOnClose)};
 }
 
 void WindowRegistry::remove(const QString& key, const QObject* object) {

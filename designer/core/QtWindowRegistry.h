@@ -69,6 +69,7 @@ private:
     struct Entry {
         QPointer<QObject> object;
         WindowGroup group = WindowGroup::Tool;
+        bool deleteOnClose = false; // seen with delete-on-close set
     };
-    std::map<QString, Entry> entries_;
+    mutable std::map<QString, Entry> entries_;
 };

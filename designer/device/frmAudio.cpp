@@ -1,6 +1,7 @@
-#include "frmAudio.h"
+#include "device/frmAudio.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "device/TerCommands.h"
 #include "device/frmBeep.h"
 #include "platform/UiHooks.h"
@@ -19,12 +20,7 @@
 namespace {
 
 template <class W> W* openOne(Designer& d, QWidget* parent) {
-    W* w = parent ? parent->findChild<W*>() : nullptr;
-    if (!w) w = new W(d, parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<W>([&] { return new W(d, parent); });
 }
 
 QLabel* valueLabel(const char* name, QWidget* parent, bool boxed) {

@@ -1,6 +1,7 @@
-#include "frmBeep.h"
+#include "device/frmBeep.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "device/TerCommands.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,7 @@
 namespace {
 
 template <class W> W* openOne(Designer& d, QWidget* parent) {
-    W* w = parent ? parent->findChild<W*>() : nullptr;
-    if (!w) w = new W(d, parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<W>([&] { return new W(d, parent); });
 }
 
 class SliderClickFilter : public QObject {

@@ -1,6 +1,7 @@
-#include "frmCommunication.h"
+#include "device/frmCommunication.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "device/TerCommands.h"
 
 #include <QApplication>
@@ -117,13 +118,5 @@ void frmCommunication::cmdRS232Test_Click() {
 }
 
 frmCommunication* OpenCommunicationTest(Designer& d, QWidget* parent) {
-    frmCommunication* w = parent ? parent->findChild<frmCommunication*>() : nullptr;
-    if (!w) {
-        w = new frmCommunication(d, parent);
-        w->show();
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmCommunication>([&] { return new frmCommunication(d, parent); });
 }

@@ -1,6 +1,7 @@
 #include "device/frmObjCommands.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
 
@@ -280,15 +281,5 @@ void frmObjCommands::setBusy(bool busy) {
 }
 
 frmObjCommands* OpenObjCommands(Designer& d, QWidget* parent) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* open = qobject_cast<frmObjCommands*>(w);
-        if (open && open->isVisible()) {
-            open->raise();
-            open->activateWindow();
-            return open;
-        }
-    }
-    auto* w = new frmObjCommands(d, parent);
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmObjCommands>([&] { return new frmObjCommands(d, parent); });
 }

@@ -4,7 +4,6 @@
 #include "resources/ResourceRecords.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +26,4 @@ struct AudioState {
     // Samples of the last audio file read successfully: SampleCount signed 8-bit samples (two's
     // complement bytes) in time order.
     std::vector<std::uint8_t> AudioSampleBuffer;
-
-    // The open audio windows (each opens once; opening again raises it).
-    QPointer<QObject> ProjectAudioWindow;
-    QPointer<QObject> AudioConverterWindow;
 };

@@ -1,6 +1,7 @@
 #include "resources/frmAudioConverter.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -201,15 +202,9 @@ void frmAudioConverter::cmdConvert_Click() {
 }
 
 frmAudioConverter* ShowAudioConverter(Designer& d, QWidget* parent) {
-    if (auto* open = qobject_cast<frmAudioConverter*>(d.Audio.AudioConverterWindow.data())) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* w = new frmAudioConverter(d, parent);
-    d.Audio.AudioConverterWindow = w;
-    QtWindowHelpers::centreOnScreen(w);
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmAudioConverter>([&] {
+        auto* w = new frmAudioConverter(d, parent);
+        QtWindowHelpers::centreOnScreen(w);
+        return w;
+    });
 }

@@ -1,6 +1,7 @@
 #include "resources/frmProjectAudio.h"
 
 #include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
 #include "core/Project.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
@@ -314,15 +315,9 @@ void frmProjectAudio::cmdRemoveAll_Click() {
 }
 
 frmProjectAudio* ShowProjectAudio(Designer& d, QWidget* parent) {
-    if (auto* open = qobject_cast<frmProjectAudio*>(d.Audio.ProjectAudioWindow.data())) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    auto* w = new frmProjectAudio(d, parent);
-    d.Audio.ProjectAudioWindow = w;
-    QtWindowHelpers::centreOnScreen(w);
-    w->show();
-    return w;
+    return WindowRegistry::of(d).showOrRaise<frmProjectAudio>([&] {
+        auto* w = new frmProjectAudio(d, parent);
+        QtWindowHelpers::centreOnScreen(w);
+        return w;
+    });
 }

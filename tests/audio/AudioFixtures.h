@@ -148,8 +148,7 @@ struct Project {
     }
     ~Project() {
         // Open windows close while the Designer they work on exists.
-        for (QObject* w : {d->Audio.ProjectAudioWindow.data(), d->Audio.AudioConverterWindow.data()})
-            if (w) QMetaObject::invokeMethod(w, "close");
+        for (QObject* registry : d->events.children()) QMetaObject::invokeMethod(registry, "closeAll");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Project(const Project&) = delete;

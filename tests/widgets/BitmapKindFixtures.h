@@ -3,6 +3,7 @@
 // the picker as a user does (bitmaps themselves come from KindBitmaps).
 #include "KindBitmaps.h"
 #include "WidgetFixtures.h"
+#include "core/QtWindowRegistry.h"
 #include "resources/frmProjectBitmaps.h"
 
 #include <QListWidget>
@@ -20,7 +21,7 @@ inline constexpr Color MarkRed = 0x0000FF;
 // Clicks `getBitmap` and answers the picker by choosing the bitmap in `slot` (-1: Cancel).
 inline void pickThroughPicker(Designer& d, QPushButton* getBitmap, int slot) {
     QTimer::singleShot(0, [&d, slot] {
-        auto* picker = qobject_cast<frmProjectBitmaps*>(d.Bitmaps.Window.data());
+        auto* picker = WindowRegistry::of(d).find<frmProjectBitmaps>();
         if (!picker) return;
         if (slot < 0) {
             picker->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();

@@ -5,6 +5,7 @@
 #include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "core/QtWindowRegistry.h"
 #include "resources/Bitmap.h"
 #include "resources/frmProjectBitmaps.h"
 #include "widgets/chart/frmWid_Chart.h"
@@ -88,7 +89,7 @@ class tst_ValueDialogs : public QObject {
     // Picks list row `row` in the picker once the dialog has opened it.
     void whenPicking(int row) {
         QTimer::singleShot(0, [this, row] {
-            auto* picker = qobject_cast<frmProjectBitmaps*>(d().Bitmaps.Window.data());
+            auto* picker = WindowRegistry::of(d()).find<frmProjectBitmaps>();
             if (!picker || !picker->pickMode()) {
                 pickFailure_ = QStringLiteral("no picker open");
                 return;
