@@ -20,6 +20,7 @@
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
 #include "device/frmObjCommands.h"
+#include "device/frmTerminal.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -570,7 +571,8 @@ void frmWidgetEditor::setupMenus() {
     addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
     simulate->addSeparator();
     addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), &W::mnuObjectCommands_Click);
-    addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"), nullptr);
+    addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"),
+            &W::mnuTerminalCommands_Click);
 
     QMenu* program = menu("mnuProgram", "Program");
     addItem(program, "mnuProgramAll", QStringLiteral("Program"), nullptr);
@@ -799,6 +801,10 @@ void frmWidgetEditor::mnuAudioConverter_Click() {
 
 void frmWidgetEditor::mnuObjectCommands_Click() {
     OpenObjCommands(d_, this);
+}
+
+void frmWidgetEditor::mnuTerminalCommands_Click() {
+    OpenTerminal(d_, this);
 }
 
 void frmWidgetEditor::mnuFontEditor_Click() {

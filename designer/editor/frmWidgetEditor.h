@@ -152,6 +152,7 @@ private:
     void mnuProjectFonts_Click();
     // Tools and Help menus.
     void mnuObjectCommands_Click();
+    void mnuTerminalCommands_Click();
     void mnuFontEditor_Click();
     void mnuCheckMainComm_Click();
     void mnuBackLight_Click();

@@ -53,9 +53,9 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuBuildAll",         "mnuBuildOptions", "mnuRun",
-                                   "mnuTerminalCommands", "mnuProgramAll",   "mnuGenerateHeaderFile",
-                                   "mnuTouchScreen",      "mnuDigitalIO",    "mnuAnalogIn"};
+const char* const NotYetBuilt[] = {"mnuBuildAll",           "mnuBuildOptions", "mnuRun",
+                                   "mnuProgramAll",         "mnuTouchScreen",  "mnuDigitalIO",
+                                   "mnuGenerateHeaderFile", "mnuAnalogIn"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
@@ -169,7 +169,8 @@ private slots:
                                  "mnuProjectProperties",
                                  "mnuColorConverter",
                                  "mnuEditDisplay",
-                                 "mnuObjectColors"})
+                                 "mnuObjectColors",
+                                 "mnuTerminalCommands"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }
