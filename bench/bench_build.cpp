@@ -5,6 +5,7 @@
 #include "build/AudioRegion.h"
 #include "build/BitmapRegion.h"
 #include "build/FontRegion.h"
+#include "build/GuiObjectBlock.h"
 #include "build/ImageChecksum.h"
 #include "build/ImageFile.h"
 #include "build/MainHeaderBlock.h"
@@ -133,7 +134,7 @@ struct LargestProject {
         if (x.Build.AudioCheckCode != 0 || !CompileAudioFiles(x)) return false;
         CompileMainHeaders(x);
         if (x.Build.MainHeaderCompileOk != 1) return false;
-        x.Build.Image.GuiObjectBlock.assign(GuiBlockSize, 0); // the GUI object stage's region
+        if (!CompileGuiObjects(x).ok) return false;
         ComputeImageChecksum(x);
         WriteImageFile(x);
         return x.Build.ImageFileOk == 1;

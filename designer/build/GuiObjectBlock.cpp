@@ -39,15 +39,15 @@ static_assert(IsSoundLayout(ScreenHeader, int(TouchListOffset)));
 
 // The touch list's kind order: Button, Slider, Image, TextBox, PictureBox, NumberBox, Shape, Chart,
 // BarGraph, Needle.
-constexpr std::array<int, 10> TouchListKinds = {Kind::Button,    Kind::Slider, Kind::Image, Kind::TextBox,
+constexpr std::array<int, 10> TouchListKinds = {Kind::Button,     Kind::Slider,    Kind::Image, Kind::TextBox,
                                                 Kind::PictureBox, Kind::NumberBox, Kind::Shape, Kind::Chart,
-                                                Kind::BarGraph,  Kind::Needle};
+                                                Kind::BarGraph,   Kind::Needle};
 
 // Indexed by kind code.
 constexpr std::array<SlotWriter, 11> Writers = {
-    nullptr,           CompileTextBoxSlot, CompileButtonSlot,     CompileNeedleSlot, CompileNumberBoxSlot,
-    CompileSliderSlot, CompileChartSlot,   CompileBarGraphSlot,   CompilePictureBoxSlot,
-    CompileImageSlot,  CompileShapeSlot};
+    nullptr,           CompileTextBoxSlot, CompileButtonSlot,   CompileNeedleSlot,     CompileNumberBoxSlot,
+    CompileSliderSlot, CompileChartSlot,   CompileBarGraphSlot, CompilePictureBoxSlot, CompileImageSlot,
+    CompileShapeSlot};
 
 } // namespace
 
@@ -63,13 +63,22 @@ std::span<const SlotField<WidgetRecord>> SlotLayoutOf(int kind) {
     // Indexed by kind code.
     const std::array<std::span<const SlotField<WidgetRecord>>, 11> layouts = {
         std::span<const SlotField<WidgetRecord>>{},
-        TextBoxSlotLayout, ButtonSlotLayout,   NeedleSlotLayout,     NumberBoxSlotLayout, SliderSlotLayout,
-        ChartSlotLayout,   BarGraphSlotLayout, PictureBoxSlotLayout, ImageSlotLayout,     ShapeSlotLayout};
+        TextBoxSlotLayout,
+        ButtonSlotLayout,
+        NeedleSlotLayout,
+        NumberBoxSlotLayout,
+        SliderSlotLayout,
+        ChartSlotLayout,
+        BarGraphSlotLayout,
+        PictureBoxSlotLayout,
+        ImageSlotLayout,
+        ShapeSlotLayout};
     return Kind::isWidget(kind) ? layouts[std::size_t(kind)] : std::span<const SlotField<WidgetRecord>>{};
 }
 
 bool CompileScreenHeader(GuiCompile& c, std::size_t at, int form) {
-    if (!WriteFields(c.d, c.block, at, c.d.ScreenTable[std::size_t(form)], ScreenHeader, c.failure)) return false;
+    if (!WriteFields(c.d, c.block, at, c.d.ScreenTable[std::size_t(form)], ScreenHeader, c.failure))
+        return false;
 
     ImageFieldWriter list(c.block, at + TouchListOffset);
     int count = 0;

@@ -58,17 +58,20 @@ template <class R> constexpr SlotField<R> Colour(int offset, std::string_view pr
     return {offset, 2, FieldForm::Colour, property, {.colour = f}};
 }
 // A bitmap named by a text field of the record (a form's background).
-template <class R> constexpr SlotField<R> Bitmap(int offset, std::string_view property, std::string R::*name) {
+template <class R>
+constexpr SlotField<R> Bitmap(int offset, std::string_view property, std::string R::*name) {
     return {offset, 2, FieldForm::Bitmap, property, {.text = name}};
 }
 // A bitmap named by entry `entry` of the widget's BitmapName.
 constexpr SlotField<WidgetRecord> Bitmap(int offset, std::string_view property, int entry) {
     return {offset, 2, FieldForm::Bitmap, property, {.entry = entry}};
 }
-template <class R = WidgetRecord> constexpr SlotField<R> Zero(int offset, int size, std::string_view property = {}) {
+template <class R = WidgetRecord>
+constexpr SlotField<R> Zero(int offset, int size, std::string_view property = {}) {
     return {offset, size, FieldForm::Zero, property, {}};
 }
-template <class R> constexpr SlotField<R> Text(int offset, int size, std::string_view property, std::string R::*f) {
+template <class R>
+constexpr SlotField<R> Text(int offset, int size, std::string_view property, std::string R::*f) {
     return {offset, size, FieldForm::Text, property, {.text = f}};
 }
 constexpr SlotField<WidgetRecord> FunctionBytes(int offset) {
@@ -77,7 +80,8 @@ constexpr SlotField<WidgetRecord> FunctionBytes(int offset) {
 constexpr SlotField<WidgetRecord> Frames(int offset, int size, std::int16_t WidgetRecord::*count) {
     return {offset, size, FieldForm::Frames, {}, {.number = count}};
 }
-template <class R = WidgetRecord> constexpr SlotField<R> Computed(int offset, std::string_view property = {}) {
+template <class R = WidgetRecord>
+constexpr SlotField<R> Computed(int offset, std::string_view property = {}) {
     return {offset, 1, FieldForm::Computed, property, {}};
 }
 } // namespace Field
