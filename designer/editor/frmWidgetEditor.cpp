@@ -16,11 +16,14 @@
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
+#include "device/frmAnalogIO.h"
 #include "device/frmAudio.h"
 #include "device/frmBeep.h"
 #include "device/frmCommunication.h"
+#include "device/frmDigitalIO.h"
 #include "device/frmObjCommands.h"
 #include "device/frmTerminal.h"
+#include "device/frmTouchScreen.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -585,11 +588,11 @@ void frmWidgetEditor::setupMenus() {
     tools->addSeparator();
     addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"),
             &W::mnuCheckMainComm_Click);
-    addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), nullptr);
+    addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), &W::mnuTouchScreen_Click);
     addItem(tools, "mnuAudio", QStringLiteral("Audio"), &W::mnuAudio_Click);
-    addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), nullptr);
+    addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), &W::mnuDigitalIO_Click);
     addItem(tools, "mnuPWM", QStringLiteral("PWM"), &W::mnuPWM_Click);
-    addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), nullptr);
+    addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), &W::mnuAnalogIn_Click);
     addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), &W::mnuBackLight_Click);
     addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), &W::mnuBuzzer_Click);
 
@@ -821,6 +824,18 @@ void frmWidgetEditor::mnuBackLight_Click() {
 
 void frmWidgetEditor::mnuBuzzer_Click() {
     OpenBeep(d_, this);
+}
+
+void frmWidgetEditor::mnuTouchScreen_Click() {
+    OpenTouchScreen(d_, this);
+}
+
+void frmWidgetEditor::mnuDigitalIO_Click() {
+    OpenDigitalIO(d_, this);
+}
+
+void frmWidgetEditor::mnuAnalogIn_Click() {
+    OpenAnalogIO(d_, this);
 }
 
 void frmWidgetEditor::mnuPWM_Click() {

@@ -158,6 +158,9 @@ private:
     void mnuBackLight_Click();
     void mnuBuzzer_Click();
     void mnuPWM_Click();
+    void mnuTouchScreen_Click();
+    void mnuDigitalIO_Click();
+    void mnuAnalogIn_Click();
     void mnuAudio_Click();
     void mnuProjectAudio_Click();
     void mnuAudioConverter_Click();

@@ -53,9 +53,8 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuBuildAll",           "mnuBuildOptions", "mnuRun",
-                                   "mnuProgramAll",         "mnuTouchScreen",  "mnuDigitalIO",
-                                   "mnuGenerateHeaderFile", "mnuAnalogIn"};
+const char* const NotYetBuilt[] = {"mnuBuildAll", "mnuBuildOptions", "mnuRun", "mnuProgramAll",
+                                   "mnuGenerateHeaderFile"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
@@ -170,7 +169,10 @@ private slots:
                                  "mnuColorConverter",
                                  "mnuEditDisplay",
                                  "mnuObjectColors",
-                                 "mnuTerminalCommands"})
+                                 "mnuTerminalCommands",
+                                 "mnuTouchScreen",
+                                 "mnuDigitalIO",
+                                 "mnuAnalogIn"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }

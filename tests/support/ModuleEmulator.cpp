@@ -168,9 +168,19 @@ void ModuleEmulator::setAnalogInput(int channel, int count) {
 }
 
 void ModuleEmulator::setTouch(bool touched, int x, int y) {
-    touched_ = touched;
+    touchState_ = touched ? 1 : 0;
     touchX_ = x;
     touchY_ = y;
+}
+
+void ModuleEmulator::setTouchState(int state, int x, int y) {
+    touchState_ = state;
+    touchX_ = x;
+    touchY_ = y;
+}
+
+int ModuleEmulator::digitalOutput(int channel) const {
+    return channel >= 0 && channel < 8 ? digitalOut_[static_cast<std::size_t>(channel)] : -1;
 }
 
 void ModuleEmulator::sendUnasked(const QByteArray& bytes) {
@@ -322,6 +332,11 @@ QByteArray ModuleEmulator::answer(const Frame& frame, std::uint8_t& code) {
             ++pageWrites_[static_cast<std::size_t>(writeArea)];
         }
     }
+    if (accepted && frame.command == 19 && static_cast<std::uint8_t>(frame.payload[0]) < 8) {
+        digitalOut_[static_cast<std::uint8_t>(frame.payload[0])] =
+            static_cast<std::uint8_t>(frame.payload[1]);
+        ++digitalOutputCount_;
+    }
     code = accepted ? Ack : Nak;
 
     QByteArray reply;
@@ -380,7 +395,7 @@ QByteArray ModuleEmulator::queryData(const Frame& frame, int dataLength) const {
             appendWord(data, arg(0) < 8 ? analogIn_[arg(0)] : 0);
             break;
         case 23:
-            data.append(static_cast<char>(touched_ ? 1 : 0));
+            data.append(static_cast<char>(touchState_));
             appendWord(data, touchX_);
             appendWord(data, touchY_);
             break;

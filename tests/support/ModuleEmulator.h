@@ -87,6 +87,11 @@ public:
     void setDigitalInput(int channel, int level);
     void setAnalogInput(int channel, int count);
     void setTouch(bool touched, int x, int y);
+    // The touch reply's state byte as it is (0 up, 1 down, anything else for a confused controller).
+    void setTouchState(int state, int x, int y);
+    // The level the last SendDigitalOutput gave a pin (-1 before any); how many output commands came.
+    int digitalOutput(int channel) const;
+    int digitalOutputCount() const { return digitalOutputCount_; }
 
     // Writes bytes to the designer now, unasked (a late answer, line noise).
     void sendUnasked(const QByteArray& bytes);
@@ -146,7 +151,9 @@ private:
     int lcdHeight_ = 480;
     std::array<int, 8> digitalIn_{};
     std::array<int, 8> analogIn_{0, 100, 200, 300, 400, 500, 600, 700};
-    bool touched_ = false;
+    int touchState_ = 0;
+    std::array<int, 8> digitalOut_{-1, -1, -1, -1, -1, -1, -1, -1};
+    int digitalOutputCount_ = 0;
     int touchX_ = 0;
     int touchY_ = 0;
 

@@ -1,0 +1,86 @@
+#include "device/frmAnalogIO.h"
+
+#include "core/Designer.h"
+#include "core/QtWindowRegistry.h"
+#include "device/TerCommands.h"
+#include "platform/QtWindowHelpers.h"
+#include "platform/UiHooks.h"
+#include "platform/VbNumber.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ScanMs = 100;
+
+QLabel* reading(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(QStringLiteral("0"), parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setMinimumWidth(60);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+QString AnalogVoltsText(int count, double reference) {
+    // The divisor is 1024 whatever resolution the module's converter is set to.
+    const double volts = VbNumber::roundHalfEven(count / 1024.0 * reference * 1000.0) / 1000.0;
+    return QString::number(volts, 'g', 12);
+}
+
+frmAnalogIO::frmAnalogIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, ScanMs) {
+    setObjectName(QStringLiteral("frmAnalogIO"));
+    setWindowTitle(QStringLiteral("Analog Input"));
+
+    auto* inputs = new QGroupBox(QStringLiteral("Analog Inputs"), this);
+    auto* g = new QGridLayout(inputs);
+    for (int ch = 0; ch < 8; ++ch) {
+        const auto i = static_cast<std::size_t>(ch);
+        lblCHCount[i] = reading(QStringLiteral("lblCH%1Count").arg(ch), inputs);
+        lblCHVolt[i] = reading(QStringLiteral("lblCH%1Volt").arg(ch), inputs);
+        g->addWidget(new QLabel(QStringLiteral("CH%1").arg(ch), inputs), ch, 0);
+        g->addWidget(lblCHCount[i], ch, 1);
+        g->addWidget(lblCHVolt[i], ch, 2);
+        g->addWidget(new QLabel(QStringLiteral("V"), inputs), ch, 3);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inputs);
+    layout->addWidget(scanFrame());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the reference is read once from the hardware configuration.
+    AdcReference = d.HardwareConfig.ADCVref == 1 ? 2.5 : 3.3;
+    QtWindowHelpers::centreOnScreen(this);
+}
+
+bool frmAnalogIO::poll() {
+    const QPointer<frmScanPanel> self(this);
+    std::array<int, 8> counts{};
+    for (int ch = 0; ch < 8; ++ch) {
+        QueryAnalogInput(d_, ch);
+        if (!goOn(self)) return false;
+        if (d_.Link.ReplyCode != Reply::Ack) {
+            // The labels keep the last complete poll.
+            if (d_.ui) d_.ui->message(QStringLiteral("Comm Error"));
+            return false;
+        }
+        counts[static_cast<std::size_t>(ch)] = d_.Link.ReplyBuffer[2] * 256 + d_.Link.ReplyBuffer[3];
+    }
+    for (std::size_t i = 0; i < 8; ++i) lblCHCount[i]->setText(QString::number(counts[i]));
+    for (std::size_t i = 0; i < 8; ++i) lblCHVolt[i]->setText(AnalogVoltsText(counts[i], AdcReference));
+    return true;
+}
+
+frmAnalogIO* OpenAnalogIO(Designer& d, QWidget* parent) {
+    return WindowRegistry::of(d).showOrRaise<frmAnalogIO>([&] { return new frmAnalogIO(d, parent); });
+}
