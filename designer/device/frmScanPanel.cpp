@@ -103,6 +103,10 @@ void frmScanPanel::onLinkBusy(bool busy) {
     if (!busy && scanning_ && PollDue && !polling_) QTimer::singleShot(0, this, &frmScanPanel::tryPoll);
 }
 
+bool frmScanPanel::goOn(const QPointer<frmScanPanel>& self) const {
+    return self && !closing_ && !d_.Link.ShutDown;
+}
+
 void frmScanPanel::tryPoll() {
     if (!scanning_ || !PollDue || polling_ || closing_) return;
     if (IsLinkBusy(d_)) return; // onLinkBusy tries again

@@ -54,9 +54,10 @@ protected:
     // Whether Stop forgets a poll that is due.
     bool clearDueOnStop_ = true;
 
-    // After each exchange of a poll: false when the window has gone or is closing, and the poll
-    // must send nothing more and touch nothing.
-    bool goOn(const QPointer<frmScanPanel>& self) const { return self && !closing_; }
+    // After each exchange of a poll: false when the window has gone or is closing, or the link has
+    // been shut down with the program; the poll then sends nothing more, reports nothing and touches
+    // nothing.
+    bool goOn(const QPointer<frmScanPanel>& self) const;
 
     // The "Scan" frame: Start, Stop and LED, with room for more below.
     QGroupBox* scanFrame();

@@ -103,6 +103,8 @@ private slots:
     void stopReallyStops();
     void closeDuringScan_data();
     void closeDuringScan();
+    void linkShutDownDuringScan_data();
+    void linkShutDownDuringScan();
     void opensOnce();
 };
 
@@ -583,6 +585,27 @@ void TestScanPanels::closeDuringScan() {
     settle(300);
     QCOMPARE(frameCount(*bed.module), 1);
     QVERIFY(bed.ui.messages().isEmpty());
+}
+
+void TestScanPanels::linkShutDownDuringScan_data() {
+    stopReallyStops_data();
+}
+
+void TestScanPanels::linkShutDownDuringScan() {
+    QFETCH(int, kind);
+    LinkTestBed bed;
+    bed.d.HardwareConfig.SetDIO.fill(1);
+    bed.module->setReplyDelay(80);
+    std::unique_ptr<frmScanPanel> w(makePanel(kind, bed.d));
+    // The program closing ends the waiting exchange: the scan ends without a word.
+    afterFirstFrame(*bed.module, this, [&] { ShutDownLink(bed.d); });
+    w->cmdStart_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isScanning(), 5000);
+    disconnect(bed.module.get(), nullptr, this, nullptr);
+    settle(300);
+    QCOMPARE(frameCount(*bed.module), 1);
+    QVERIFY(bed.ui.messages().isEmpty());
+    QVERIFY(!w->Timer1->isActive());
 }
 
 void TestScanPanels::opensOnce() {
