@@ -5,6 +5,8 @@
 #include "core/Designer.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,34 +103,38 @@ bool CompileScreenHeader(GuiCompile& c, std::size_t at, int form) {
 
 GuiCompileResult CompileGuiObjects(Designer& d, BuildProgress* progress) {
     const StageProgress pb(progress);
-    auto& buffer = d.Build.Image.GuiObjectBlock;
-    buffer.assign(GuiObjectBlockSize, 0);
+    // The block is built in a buffer of its own and handed over at the end, whether the compile ran
+    // to its end or stopped: other windows run while the compile lets events through, and one that
+    // replaced the region buffers meanwhile must not pull the block from under the writers.
+    std::vector<std::uint8_t> buffer(GuiObjectBlockSize, 0);
+    d.Build.Image.GuiObjectBlock.clear();
     pb.value(0);
     pb.maximum(MaxScreens - 1);
     d.Build.GuiCompileOk = 1;
 
     GuiCompile c{d, std::span<std::uint8_t>(buffer), 0, {}};
-    GuiCompileResult result;
-    const auto failed = [&](int form, int slot) {
-        d.Build.GuiCompileOk = 0;
-        result = {false, form, slot, c.failure.offset, c.failure.property};
-        return result;
-    };
-
-    for (int n = 0; n < MaxScreens; ++n) {
-        pb.events();
-        if (d.ScreenTable[std::size_t(n)].used()) {
-            c.NeedleOnlyCount = 0;
-            if (!CompileScreenHeader(c, ScreenBlockOffset(n), n)) return failed(n, -1);
-            for (int w = 0; w < MaxWidgets; ++w) {
-                pb.events();
-                const WidgetRecord& r = d.Widget(n, w);
-                if (!r.used()) continue;
-                const SlotWriter write = SlotWriterOf(r.Kind);
-                if (write && !write(c, WidgetSlotOffset(n, w), w, n)) return failed(n, w);
+    const auto compileForms = [&]() -> GuiCompileResult {
+        for (int n = 0; n < MaxScreens; ++n) {
+            pb.events();
+            if (d.ScreenTable[std::size_t(n)].used()) {
+                c.NeedleOnlyCount = 0;
+                if (!CompileScreenHeader(c, ScreenBlockOffset(n), n))
+                    return {false, n, -1, c.failure.offset, c.failure.property};
+                for (int w = 0; w < MaxWidgets; ++w) {
+                    pb.events();
+                    const WidgetRecord& r = d.Widget(n, w);
+                    if (!r.used()) continue;
+                    const SlotWriter write = SlotWriterOf(r.Kind);
+                    if (write && !write(c, WidgetSlotOffset(n, w), w, n))
+                        return {false, n, w, c.failure.offset, c.failure.property};
+                }
             }
+            pb.value(n);
         }
-        pb.value(n);
-    }
+        return {};
+    };
+    const GuiCompileResult result = compileForms();
+    if (!result.ok) d.Build.GuiCompileOk = 0;
+    d.Build.Image.GuiObjectBlock = std::move(buffer);
     return result;
 }

@@ -1,9 +1,12 @@
 // The GUI object block: screen headers with their touch lists, the slots of the ten widget kinds byte
 // by byte, the block's layout, the compile's failures and its agreement with the kinds' device
 // contracts (the property codes the GUI Commands console addresses).
+#include "BuildFixture.h"
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
 #include "build/GuiObjectBlock.h"
+#include "build/ImageChecksum.h"
+#include "build/ImageFile.h"
 #include "build/WidgetSlots.h"
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
@@ -349,6 +352,8 @@ private slots:
     void imageFrames();
     void needleOrder();
     void progress();
+    void numbersOfThisBuildInTheImageFile();
+    void otherWindowsRunDuringTheCompile();
 };
 
 void tst_GuiObjects::goldenSlots_data() {
@@ -766,6 +771,61 @@ void tst_GuiObjects::progress() {
     QCOMPARE(r.values.front(), 0);
     QCOMPARE(r.values.back(), 63);
     QCOMPARE(r.events, 64 + 2 * 64);
+}
+
+// The bitmap numbers are those the bitmap stage of the same build gave, and the block reaches the
+// image file unchanged after the main headers.
+void tst_GuiObjects::numbersOfThisBuildInTheImageFile() {
+    BuildFixture::Project p;
+    Designer& d = *p.d;
+    d.ScreenTable[0].BackgroundBitmap = "tie.bmp";
+    const int slot = ProjectFixture::addWidget(d, 0, Kind::Button);
+    WidgetRecord& b = d.Widget(0, slot);
+    b.BitmapName.set(0, "icon.bmp");
+    b.BitmapName.set(1, "photo.bmp");
+    b.BitmapName.set(2, "gone.bmp");
+    QVERIFY(p.buildHeaders());
+    const auto idOf = [&](const char* name) { return BitmapIdByName(d, name); };
+    QCOMPARE(idOf("photo.bmp"), 0); // the largest is placed first
+    QVERIFY(idOf("icon.bmp") > 0 && idOf("tie.bmp") > 0);
+
+    QVERIFY(CompileGuiObjects(d).ok);
+    const std::vector<std::uint8_t> block = d.Build.Image.GuiObjectBlock;
+    QCOMPARE(bytesAt(block, 16, 2), bigEndian(idOf("tie.bmp"), 2));
+    QCOMPARE(bytesAt(block, WidgetSlotOffset(0, slot) + 17, 6),
+             bigEndian(idOf("icon.bmp"), 2) + hex("0000 0000"));
+
+    ComputeImageChecksum(d);
+    WriteImageFile(d);
+    QCOMPARE(int(d.Build.ImageFileOk), 1);
+    QCOMPARE(d.Build.ImageFileHeader.GuiSize, std::int32_t(GuiObjectBlockSize));
+    ReadImageFile(d, ImageFilePath(d));
+    QCOMPARE(int(d.Build.ImageFileOk), 1);
+    QVERIFY(d.Build.Image.GuiObjectBlock == block);
+}
+
+// Windows run while the compile lets events through: one that replaces the region buffers does not
+// disturb it, and an edit of a form the compile has not reached yet is compiled as it stands then.
+void tst_GuiObjects::otherWindowsRunDuringTheCompile() {
+    struct Meddler : BuildProgress {
+        Designer* d = nullptr;
+        int calls = 0;
+        void processEvents() override {
+            if (++calls != 30) return; // while form 0's widget slots are compiled
+            d->Build.Image.GuiObjectBlock.assign(16, 0xEE);
+            d->Widget(1, 0).Left = 0x0123;
+        }
+    };
+    Project p;
+    p.form(0);
+    p.widget(0, 0, Kind::Shape).Left = 7;
+    p.widget(1, 0, Kind::Shape).Left = 5;
+    Meddler m;
+    m.d = p.d.get();
+    QVERIFY(p.compile(&m).ok);
+    QCOMPARE(p.block().size(), GuiObjectBlockSize);
+    QCOMPARE(p.slot(0, 0).mid(2, 2), hex("0007"));
+    QCOMPARE(p.slot(1, 0).mid(2, 2), hex("0123"));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiObjects)

@@ -1,0 +1,50 @@
+// The GUI object stage on the largest project: 64 forms of 64 widgets of every kind, 512 placed
+// bitmaps, every widget naming bitmaps from the end of the table (the slowest names to look up), the
+// Images with 48 frames each.
+#include "ProjectFixture.h"
+#include "build/GuiObjectBlock.h"
+#include "core/Designer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<Designer> largestProject() {
+    auto d = ProjectFixture::makeDesigner();
+    for (int i = 0; i < 512; ++i) {
+        BitmapRecord& b = d->BitmapTable[std::size_t(i)];
+        b.FileName = "bitmap" + std::to_string(i) + ".bmp";
+        b.Placed = 1;
+        b.BitmapID = std::int16_t(i);
+    }
+    while (ProjectFixture::addForm(*d, 0) >= 0) {
+    }
+    for (int f = 0; f < MaxScreens; ++f)
+        for (int w = 0; w < MaxWidgets; ++w) {
+            const int kind = Kind::First + (f + w) % 10;
+            const int slot = ProjectFixture::addWidget(*d, f, kind);
+            WidgetRecord& r = d->Widget(f, slot);
+            r.Text = std::string(40, 'T');
+            r.Count = kind == Kind::Image ? 48 : 3;
+            for (int e = 0; e < 48; ++e) r.BitmapName.set(e, "bitmap" + std::to_string(511 - e) + ".bmp");
+        }
+    return d;
+}
+
+void BM_CompileGuiObjectsLargestProject(benchmark::State& state) {
+    const auto d = largestProject();
+    for (auto _ : state) {
+        const GuiCompileResult r = CompileGuiObjects(*d);
+        if (!r.ok) state.SkipWithError("compile failed");
+        benchmark::DoNotOptimize(d->Build.Image.GuiObjectBlock.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CompileGuiObjectsLargestProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
