@@ -3,46 +3,33 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
-#include "platform/RecordIo.h"
-#include "resources/ResourceRecordIo.h"
-
-#include <QFile>
+#include "resources/AudioFile.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr std::int64_t PageBytes = 256;
-constexpr std::int32_t MaxAudioPages = 2048;
-constexpr std::string_view AudioMagic = "Velmor Technology Pexta Audio";
-// Four length-prefixed texts and 24 bytes of numbers at most.
-constexpr qint64 MaxHeaderBytes = 4 * (2 + 65535) + 24;
+constexpr std::int64_t PageBytes = AudioFile::PageSize;
+constexpr std::int32_t MaxAudioPages = AudioFile::MaxPages;
 
 enum class ClipStatus { Ok, Missing, Invalid, CannotRead };
 
-// An audio file of the res folder: its header, then exactly SampleCount signed 8-bit samples.
-// The samples are read only when `samples` is given.
+// An audio file of the res folder, read as the audio windows read it: its header, then exactly
+// SampleCount signed 8-bit samples.
 ClipStatus readClip(const Designer& d, const std::string& name, AudioRecord& header,
-                    std::vector<std::uint8_t>* samples) {
+                    std::vector<std::uint8_t>& samples) {
     const auto path = Paths::findResFile(d.ProjectFolder, Ansi::toUnicode(name));
     if (name.empty() || !path) return ClipStatus::Missing;
-    QFile f(*path);
-    if (!f.open(QIODevice::ReadOnly)) return ClipStatus::CannotRead;
-    const qint64 size = f.size();
-    const QByteArray head = f.read(std::min(size, MaxHeaderBytes));
-    if (head.size() != std::min(size, MaxHeaderBytes)) return ClipStatus::CannotRead;
-    RecordReader in(head);
-    if (!ReadAudioRecord(in, header) || header.Magic != AudioMagic || header.SampleCount <= 0)
+    switch (AudioFile::Read(*path, header, samples)) {
+    case AudioFile::Status::Ok:
+        return ClipStatus::Ok;
+    case AudioFile::Status::NotAudio:
         return ClipStatus::Invalid;
-    const qint64 headerBytes = qint64(in.position());
-    if (size - headerBytes < header.SampleCount) return ClipStatus::Invalid;
-    if (!samples) return ClipStatus::Ok;
-    samples->resize(std::size_t(header.SampleCount));
-    if (!f.seek(headerBytes) ||
-        f.read(reinterpret_cast<char*>(samples->data()), header.SampleCount) != header.SampleCount)
-        return ClipStatus::CannotRead;
-    return ClipStatus::Ok;
+    case AudioFile::Status::CannotOpen:
+        break;
+    }
+    return ClipStatus::CannotRead;
 }
 
 void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
@@ -100,7 +87,8 @@ void CheckAudioList(Designer& d, BuildProgress* progress) {
         pb.events();
         const AudioRecord& a = d.AudioTable[std::size_t(slot)];
         AudioRecord header;
-        switch (readClip(d, a.FileName, header, nullptr)) {
+        std::vector<std::uint8_t> samples;
+        switch (readClip(d, a.FileName, header, samples)) {
         case ClipStatus::Missing:
             return fail(d, BuildCheckCode::Missing, a.FileName);
         case ClipStatus::Invalid:
@@ -142,7 +130,7 @@ bool CompileAudioFile(Designer& d, int slot) {
 
     AudioRecord header;
     std::vector<std::uint8_t> samples;
-    if (readClip(d, a.FileName, header, &samples) != ClipStatus::Ok) return false;
+    if (readClip(d, a.FileName, header, samples) != ClipStatus::Ok) return false;
     const std::size_t n = std::min(samples.size(), std::size_t(room));
     std::copy_n(samples.begin(), n, region.begin() + start);
 

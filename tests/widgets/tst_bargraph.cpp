@@ -3,6 +3,7 @@
 // its dialog computes, and the dialog itself (lists, defaults, Get Bitmap, the bitmap rule, Add, Edit,
 // Cancel and Close).
 #include "BitmapKindFixtures.h"
+#include "ContractReads.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
 #include "widgets/bargraph/Wid_BarGraph.h"
@@ -443,9 +444,13 @@ private slots:
         QVERIFY(d().ObjectCommandTable[64].empty());
     }
 
-    // The contract reads each property from its record field; the preview's value and bitmap index and
-    // the bitmap IDs are left to the slot writer.
+    // The contract reads each property from its record field, the bitmaps' device numbers from the
+    // last build (0 without one), and 0 for the module's own value and bitmap index.
     void contractFields() {
+        addCellBitmaps();
+        d().BitmapTable[1].Placed = 1;
+        d().BitmapTable[1].BitmapID = 21;
+        d().BitmapTable[2].BitmapID = 22; // not placed by the last build
         WidgetRecord& w = placeWidget(d(), 0, Kind::BarGraph, 3, 4, 5, 6);
         w.Style = 1;
         w.Type = 2;
@@ -456,21 +461,16 @@ private slots:
         w.ParamB = 7;
         w.OffsetX = 8;
         w.OffsetY = 9;
-        QStringList read, computed;
-        for (const PropertyRow& row : BarGraphContract.properties) {
-            if (row.field)
-                read << QStringLiteral("%1=%2")
-                            .arg(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())))
-                            .arg(row.field(d(), 0, w.Index).number);
-            else
-                computed << QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
-        }
-        QCOMPARE(read.mid(0, 13),
+        w.Value = 44;
+        w.BitmapIndex = 2;
+        w.BitmapName.set(BarGraphBitmap::Off, "none.bmp");
+        w.BitmapName.set(BarGraphBitmap::On1, "on1.bmp");
+        w.BitmapName.set(BarGraphBitmap::On2, "on2.bmp");
+        QCOMPARE(ContractReads(d(), BarGraphContract, 0, w.Index).mid(0, 18),
                  (QStringList{"Left=3", "Top=4", "Width=5", "Height=6", "Style=1", "Type=2", "Orientation=3",
                               "BorderStyle=4", "BackStyle=5", "SegmentCount=600", "SegmentSpace=7",
-                              "OffsetX=8", "OffsetY=9"}));
-        QCOMPARE(computed,
-                 (QStringList{"Value", "BitmapIndex", "OffBitmapID", "On1BitmapID", "On2BitmapID"}));
+                              "OffsetX=8", "OffsetY=9", "Value=0", "BitmapIndex=0", "OffBitmapID=0",
+                              "On1BitmapID=21", "On2BitmapID=0"}));
     }
 
     void registered() {

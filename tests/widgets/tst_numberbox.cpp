@@ -3,6 +3,7 @@
 // computes, and the dialog itself (lists, Get Bitmap, the bitmap rule and its stand-ins, Add, Edit and
 // the bitmap entry it keeps).
 #include "BitmapKindFixtures.h"
+#include "ContractReads.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
 #include "widgets/common/DeviceContract.h"
@@ -392,7 +393,15 @@ private slots:
 
     // The contract reads each property from its record field; the simulated value and the bitmap IDs
     // are left to the slot writer.
+    // Record fields, the bitmaps' device numbers from the last build in entry order (0 for a name the
+    // build did not place), and 0 for the module's own value.
     void contractFields() {
+        for (int entry = 0; entry < NumberBoxSymbol::Count; ++entry) {
+            const std::string name = "sym" + std::to_string(entry) + ".bmp";
+            QCOMPARE(addBitmap(d(), name, 4, 6, 0x101010), entry);
+            d().BitmapTable[std::size_t(entry)].Placed = entry == 5 ? 0 : 1;
+            d().BitmapTable[std::size_t(entry)].BitmapID = std::int16_t(100 + entry);
+        }
         WidgetRecord& w = placeWidget(d(), 0, Kind::NumberBox, 3, 4, 5, 6);
         w.Style = 1;
         w.Type = 2;
@@ -402,20 +411,35 @@ private slots:
         w.OffsetX = 8;
         w.OffsetY = 9;
         w.Value = 123456;
-        QStringList read;
-        int computed = 0;
-        for (const PropertyRow& row : NumberBoxContract.properties) {
-            if (row.field)
-                read << QStringLiteral("%1=%2")
-                            .arg(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())))
-                            .arg(row.field(d(), 0, w.Index).number);
-            else
-                ++computed;
-        }
-        QCOMPARE(read.mid(0, 11),
-                 (QStringList{"Left=3", "Top=4", "Width=5", "Height=6", "Style=1", "Type=2", "DigitCount=3",
-                              "DecimalPoint=4", "LeadingZeros=1", "OffsetX=8", "OffsetY=9"}));
-        QCOMPARE(computed, 15); // Value and the fourteen bitmap IDs
+        for (int entry = 0; entry < NumberBoxSymbol::Count; ++entry)
+            w.BitmapName.set(entry, "sym" + std::to_string(NumberBoxSymbol::Count - 1 - entry) + ".bmp");
+        QCOMPARE(ContractReads(d(), NumberBoxContract, 0, w.Index).mid(0, 26),
+                 (QStringList{"Left=3",
+                              "Top=4",
+                              "Width=5",
+                              "Height=6",
+                              "Style=1",
+                              "Type=2",
+                              "DigitCount=3",
+                              "DecimalPoint=4",
+                              "LeadingZeros=1",
+                              "OffsetX=8",
+                              "OffsetY=9",
+                              "Value=0",
+                              "Digit0BitmapID=113",
+                              "Digit1BitmapID=112",
+                              "Digit2BitmapID=111",
+                              "Digit3BitmapID=110",
+                              "Digit4BitmapID=109",
+                              "Digit5BitmapID=108",
+                              "Digit6BitmapID=107",
+                              "Digit7BitmapID=106",
+                              "Digit8BitmapID=0",
+                              "Digit9BitmapID=104",
+                              "BlankBitmapID=103",
+                              ". : / BitmapID=102",
+                              "+ AM BitmapID=101",
+                              "- PM BitmapID=100"}));
     }
 
     void registered() {

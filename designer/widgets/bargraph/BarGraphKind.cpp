@@ -11,8 +11,7 @@ using enum PropertyAccess;
 constexpr TouchBlockCodes BarGraphTouch{32, 33, 34, 35, 48, 39};
 
 // Value and BitmapIndex reach the slot as 0 whatever the record holds (the record's serve the
-// designer's preview), and the bitmap IDs are those the build gives the bitmaps: all three are
-// computed when the slot is written.
+// designer's preview); the bitmap IDs are the numbers the last build gave the bitmaps.
 // clang-format off
 constexpr auto BarGraphProperties = JoinRows(
     LeadingRows,
@@ -26,11 +25,11 @@ constexpr auto BarGraphProperties = JoinRows(
         {17, "SegmentSpace", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamB>},
         {24, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {25, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {36, "Value", Word, ReadWrite, nullptr},
-        {38, "BitmapIndex", Byte, ReadWrite, nullptr},
-        {26, "OffBitmapID", Word, ReadWrite, nullptr},
-        {28, "On1BitmapID", Word, ReadWrite, nullptr},
-        {30, "On2BitmapID", Word, ReadWrite, nullptr},
+        {36, "Value", Word, ReadWrite, ZeroField},
+        {38, "BitmapIndex", Byte, ReadWrite, ZeroField},
+        {26, "OffBitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::Off>},
+        {28, "On1BitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::On1>},
+        {30, "On2BitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::On2>},
         {18, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
         {20, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
         {22, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},

@@ -11,8 +11,8 @@ using enum PropertyAccess;
 constexpr TouchBlockCodes NumberBoxTouch{45, 46, 47, 48, 62, 49};
 
 // Value reaches the slot as 0 whatever the record holds (the record's is the designer's simulated
-// value), and the bitmap IDs are those the build gives the bitmaps: both are computed when the slot
-// is written. The rows do not follow the codes: Value stands before the fourteen bitmap IDs.
+// value); the bitmap IDs are the numbers the last build gave the bitmaps. The rows do not follow the codes:
+// Value stands before the fourteen bitmap IDs.
 // clang-format off
 constexpr auto NumberBoxProperties = JoinRows(
     LeadingRows,
@@ -24,21 +24,21 @@ constexpr auto NumberBoxProperties = JoinRows(
         {14, "LeadingZeros", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamB>},
         {15, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {16, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {58, "Value", DWord, ReadWrite, nullptr},
-        {17, "Digit0BitmapID", Word, ReadWrite, nullptr},
-        {19, "Digit1BitmapID", Word, ReadWrite, nullptr},
-        {21, "Digit2BitmapID", Word, ReadWrite, nullptr},
-        {23, "Digit3BitmapID", Word, ReadWrite, nullptr},
-        {25, "Digit4BitmapID", Word, ReadWrite, nullptr},
-        {27, "Digit5BitmapID", Word, ReadWrite, nullptr},
-        {29, "Digit6BitmapID", Word, ReadWrite, nullptr},
-        {31, "Digit7BitmapID", Word, ReadWrite, nullptr},
-        {33, "Digit8BitmapID", Word, ReadWrite, nullptr},
-        {35, "Digit9BitmapID", Word, ReadWrite, nullptr},
-        {37, "BlankBitmapID", Word, ReadWrite, nullptr},
-        {39, ". : / BitmapID", Word, ReadWrite, nullptr},
-        {41, "+ AM BitmapID", Word, ReadWrite, nullptr},
-        {43, "- PM BitmapID", Word, ReadWrite, nullptr},
+        {58, "Value", DWord, ReadWrite, ZeroField},
+        {17, "Digit0BitmapID", Word, ReadWrite, WidgetBitmapIdField<0>},
+        {19, "Digit1BitmapID", Word, ReadWrite, WidgetBitmapIdField<1>},
+        {21, "Digit2BitmapID", Word, ReadWrite, WidgetBitmapIdField<2>},
+        {23, "Digit3BitmapID", Word, ReadWrite, WidgetBitmapIdField<3>},
+        {25, "Digit4BitmapID", Word, ReadWrite, WidgetBitmapIdField<4>},
+        {27, "Digit5BitmapID", Word, ReadWrite, WidgetBitmapIdField<5>},
+        {29, "Digit6BitmapID", Word, ReadWrite, WidgetBitmapIdField<6>},
+        {31, "Digit7BitmapID", Word, ReadWrite, WidgetBitmapIdField<7>},
+        {33, "Digit8BitmapID", Word, ReadWrite, WidgetBitmapIdField<8>},
+        {35, "Digit9BitmapID", Word, ReadWrite, WidgetBitmapIdField<9>},
+        {37, "BlankBitmapID", Word, ReadWrite, WidgetBitmapIdField<10>},
+        {39, ". : / BitmapID", Word, ReadWrite, WidgetBitmapIdField<11>},
+        {41, "+ AM BitmapID", Word, ReadWrite, WidgetBitmapIdField<12>},
+        {43, "- PM BitmapID", Word, ReadWrite, WidgetBitmapIdField<13>},
     }},
     TouchBlockRows(NumberBoxTouch, NoOwnEvents));
 
