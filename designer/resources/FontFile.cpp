@@ -44,6 +44,8 @@ Status Decode(QByteArrayView bytes, FontRecord& header, std::vector<std::uint8_t
     FontRecord h;
     if (!ReadFontRecord(in, h)) return Status::Short;
     if (h.Magic != Magic) return Status::BadMagic;
+    // Line heights and glyph sizes below 0 come from no converter: text would measure negative.
+    if (h.Height < 0 || h.MaxWidth < 0 || h.MaxHeight < 0) return Status::BadMagic;
     if (in.remaining() < static_cast<std::size_t>(GlyphBlockSize)) return Status::Short;
     std::vector<std::uint8_t> block(GlyphBlockSize);
     if (!in.bytes(block)) return Status::Short;

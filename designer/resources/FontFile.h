@@ -30,7 +30,7 @@ constexpr int BlockIndex(int charIndex, int byte) {
 
 enum class Status {
     Ok,
-    BadMagic,   // not a font file
+    BadMagic,   // not a font file (also one whose header gives a size below 0)
     Short,      // a font file that ends inside its header or glyph block
     CannotOpen, // the file could not be opened or read
 };

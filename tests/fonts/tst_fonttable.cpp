@@ -177,6 +177,11 @@ private slots:
         QTest::newRow("other version") << otherVersion << int(FontFile::Status::Ok);
         QTest::newRow("magic in other case") << lowerMagic << int(FontFile::Status::BadMagic);
         QTest::newRow("text file") << QByteArray("hello world\r\n") << int(FontFile::Status::BadMagic);
+        for (auto size : {&FontRecord::Height, &FontRecord::MaxWidth, &FontRecord::MaxHeight}) {
+            SyntheticFont negative = letters();
+            negative.header.*size = -1;
+            QTest::newRow("size below 0") << negative.bytes() << int(FontFile::Status::BadMagic);
+        }
         QTest::newRow("empty") << QByteArray() << int(FontFile::Status::Short);
         QTest::newRow("inside magic") << good.left(10) << int(FontFile::Status::Short);
         QTest::newRow("inside header") << good.left(headerSize - 1) << int(FontFile::Status::Short);
