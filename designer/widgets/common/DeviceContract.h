@@ -2,7 +2,8 @@
 // The device contract of an object kind: its properties, each at its byte offset in the object's
 // slot of the device image with its width, access and the record field it carries, and the GUI
 // commands that act on it, by their command-set entries. The GUI Commands console's property and
-// command tables, and the build's slot writers, are read from this one table.
+// command tables are read from this table; the build's slot writers declare the slot's bytes in their
+// own layouts (build/WidgetSlots.h), and the build's tests hold the two in agreement field by field.
 #include "core/AllWidgets.h"
 #include "core/KindRegistry.h"
 #include "device/CommandSet.h"
