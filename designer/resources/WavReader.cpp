@@ -7,40 +7,114 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// libsndfile reads through these from a QIODevice, so the same path serves files and bytes.
-sf_count_t deviceLength(void* user) {
-    return static_cast<QIODevice*>(user)->size();
+// What libsndfile reads: the file's RIFF header and format chunk, then its data chunk, both as found
+// by our own walk over the chunks. Other chunks (LIST and the like) never reach libsndfile, whose
+// parsers of them can be sent into endless loops by a few crafted bytes.
+struct WaveView {
+    QByteArray head;          // "RIFF" size "WAVE", the format chunk, the data chunk's 8-byte header
+    QIODevice* dev = nullptr; // the file
+    qint64 dataOffset = 0;    // where the data chunk's bytes start in the file
+    qint64 dataLength = 0;    // the bytes of it that the file holds
+    qint64 pos = 0;
+};
+
+sf_count_t viewLength(void* user) {
+    const auto* v = static_cast<WaveView*>(user);
+    return v->head.size() + v->dataLength;
 }
-sf_count_t deviceSeek(sf_count_t offset, int whence, void* user) {
-    auto* dev = static_cast<QIODevice*>(user);
+sf_count_t viewSeek(sf_count_t offset, int whence, void* user) {
+    auto* v = static_cast<WaveView*>(user);
     qint64 target = offset;
     if (whence == SEEK_CUR)
-        target += dev->pos();
+        target += v->pos;
     else if (whence == SEEK_END)
-        target += dev->size();
-    if (target < 0 || !dev->seek(target)) return -1;
-    return dev->pos();
+        target += viewLength(user);
+    if (target < 0 || target > viewLength(user)) return -1;
+    v->pos = target;
+    return v->pos;
 }
-sf_count_t deviceRead(void* ptr, sf_count_t count, void* user) {
-    const qint64 got = static_cast<QIODevice*>(user)->read(static_cast<char*>(ptr), count);
-    return got < 0 ? 0 : got;
+sf_count_t viewRead(void* ptr, sf_count_t count, void* user) {
+    auto* v = static_cast<WaveView*>(user);
+    auto* out = static_cast<char*>(ptr);
+    sf_count_t done = 0;
+    while (done < count && v->pos < viewLength(user)) {
+        if (v->pos < v->head.size()) {
+            const qint64 n = std::min<qint64>(count - done, v->head.size() - v->pos);
+            std::memcpy(out + done, v->head.constData() + v->pos, std::size_t(n));
+            done += n;
+            v->pos += n;
+            continue;
+        }
+        const qint64 inData = v->pos - v->head.size();
+        const qint64 want = std::min<qint64>(count - done, v->dataLength - inData);
+        if (!v->dev->seek(v->dataOffset + inData)) break;
+        const qint64 got = v->dev->read(out + done, want);
+        if (got <= 0) break;
+        done += got;
+        v->pos += got;
+    }
+    return done;
 }
-sf_count_t deviceWrite(const void*, sf_count_t, void*) {
+sf_count_t viewWrite(const void*, sf_count_t, void*) {
     return 0;
 }
-sf_count_t deviceTell(void* user) {
-    return static_cast<QIODevice*>(user)->pos();
+sf_count_t viewTell(void* user) {
+    return static_cast<WaveView*>(user)->pos;
+}
+
+std::uint32_t le32(const char* p) {
+    return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
+           std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
+}
+
+// Walks the chunks after "RIFF" size "WAVE" up to the data chunk. False when there is no format chunk
+// before the data chunk, no data chunk, or a chunk before the data runs past the end of the file.
+bool findWaveChunks(QIODevice& dev, WaveView& view) {
+    constexpr qint64 MaxFormatChunk = 1024;
+    const qint64 size = dev.size();
+    QByteArray format;
+    qint64 pos = 12;
+    while (pos + 8 <= size) {
+        char header[8];
+        if (!dev.seek(pos) || dev.read(header, 8) != 8) return false;
+        const qint64 length = le32(header + 4);
+        if (std::memcmp(header, "data", 4) == 0) {
+            if (format.isEmpty()) return false;
+            view.dataOffset = pos + 8;
+            view.dataLength = std::min(length, size - view.dataOffset);
+            QByteArray head("RIFF\0\0\0\0WAVE", 12);
+            head += format;
+            head += QByteArray(header, 8);
+            const std::uint32_t riff = std::uint32_t(std::min<qint64>(head.size() - 8 + length, 0xFFFFFFFF));
+            for (int b = 0; b < 4; ++b) head[4 + b] = char(riff >> (8 * b));
+            view.head = head;
+            view.dev = &dev;
+            return true;
+        }
+        const qint64 next = pos + 8 + length + (length & 1);
+        if (pos + 8 + length > size) return false;
+        if (std::memcmp(header, "fmt ", 4) == 0 && format.isEmpty()) {
+            if (length > MaxFormatChunk) return false;
+            format = QByteArray(header, 8) + dev.read(length);
+            if (format.size() != 8 + length) return false;
+            if (length & 1) format.append('\0');
+        }
+        pos = next;
+    }
+    return false;
 }
 
 class SoundFile {
 public:
-    SoundFile(QIODevice& dev, SF_INFO& info) {
-        SF_VIRTUAL_IO io{deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell};
-        file_ = sf_open_virtual(&io, SFM_READ, &info, &dev);
+    SoundFile(WaveView& view, SF_INFO& info) {
+        SF_VIRTUAL_IO io{viewLength, viewSeek, viewRead, viewWrite, viewTell};
+        file_ = sf_open_virtual(&io, SFM_READ, &info, &view);
     }
     ~SoundFile() {
         if (file_) sf_close(file_);
@@ -70,10 +144,11 @@ WaveReadStatus readWave(QIODevice& dev, WaveFile& wave, std::int64_t maxSamples)
     if (dev.read(tags, 12) != 12 || std::memcmp(tags, "RIFF", 4) != 0 ||
         std::memcmp(tags + 8, "WAVE", 4) != 0)
         return WaveReadStatus::Invalid;
-    if (!dev.seek(0)) return WaveReadStatus::CannotOpen;
+    WaveView view;
+    if (!findWaveChunks(dev, view)) return WaveReadStatus::Invalid;
 
     SF_INFO info{};
-    SoundFile file(dev, info);
+    SoundFile file(view, info);
     if (!file.get()) return WaveReadStatus::Invalid;
     const int major = info.format & SF_FORMAT_TYPEMASK;
     const int subtype = info.format & SF_FORMAT_SUBMASK;

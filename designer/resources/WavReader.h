@@ -1,8 +1,8 @@
 #pragma once
-// Reads the WAV recordings that the Audio Converter turns into audio files. The RIFF chunks are walked
-// by libsndfile, so a file with LIST or other chunks, or a longer format chunk, reads right. Only RIFF /
-// WAVE files of 16-bit PCM, one channel, at 8000, 22050 or 44100 Hz are accepted, and the data chunk must
-// be whole.
+// Reads the WAV recordings that the Audio Converter turns into audio files. The program walks the RIFF
+// chunks itself, so a file with LIST or other chunks before its data reads right, and hands only the
+// format and data chunks to libsndfile, which decodes the format. Only RIFF / WAVE files of 16-bit PCM,
+// one channel, at 8000, 22050 or 44100 Hz are accepted, and the data chunk must be whole.
 #include <QByteArrayView>
 #include <QString>
 

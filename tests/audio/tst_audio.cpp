@@ -273,6 +273,13 @@ private slots:
         s = spec();
         s.wave = "AVI ";
         QTest::newRow("not WAVE") << wav(s) << false << 0;
+        QTest::newRow("data before the format")
+            << wav(spec()).left(12) + chunk("data", QByteArray(6, '\0')) + wav(spec()).mid(12) << false << 0;
+        // A LIST chunk that claims more bytes than the file has: refused at once (such a file once sent
+        // the decoder into an endless loop).
+        s = spec();
+        s.beforeFmt = QByteArray("LIST\x04\0\xff\xff", 8) + QByteArray(270, '\xff');
+        QTest::newRow("LIST chunk past the end") << wav(s) << false << 0;
         QTest::newRow("text") << QByteArray("just some text, nothing like a recording") << false << 0;
         QTest::newRow("RIFF only") << QByteArray("RIFF") << false << 0;
         QTest::newRow("empty") << QByteArray() << false << 0;
