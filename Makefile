@@ -1,4 +1,4 @@
-# make run   install what is missing, build, start the designer
+# make run   install what is missing, build the designer only, start it
 # make test  install what is missing, build, run every test
 # make bench install what is missing, build, run the benchmarks
 # make fuzz  build the fuzz targets (clang, ASan, UBSan) and run each for FUZZ_SECONDS (default 60);
@@ -32,7 +32,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The designer alone: tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pexta
 	@$(BUILD_DIR)/designer/pexta
 
 test: build
