@@ -86,6 +86,10 @@ QString SerialErrorMessage(int serialPortError) {
     case QSerialPort::DeviceNotFoundError:
     case QSerialPort::PermissionError:
     case QSerialPort::OpenError:
+    // The device went away: removed under an open port (ResourceError), or found gone when the port
+    // was used, which closes it (NotOpenError).
+    case QSerialPort::ResourceError:
+    case QSerialPort::NotOpenError:
         return QString::fromLatin1(PortNotAvailableText);
     default:
         return QString::fromLatin1(CommunicationErrorText) + QString::number(serialPortError);

@@ -17,7 +17,8 @@ inline constexpr char TimeOutErrorText[] = " Time Out Error ";
 inline constexpr char CommunicationErrorText[] = " Communication Error ";
 
 // The message for an error of the serial port (a QSerialPort::SerialPortError value): the port text
-// when the device is missing, not permitted or cannot be opened, otherwise " Communication Error "
+// when the device is missing, not permitted, cannot be opened or has gone away, otherwise
+// " Communication Error "
 // followed by the error's number.
 QString SerialErrorMessage(int serialPortError);
 

@@ -40,6 +40,7 @@ private slots:
     void errorMessages();
     void moduleGoneDuringWait();
     void moduleGoneBetweenExchanges();
+    void moduleGoneUnnoticedBeforeExchange();
     void secondExchangeIsRefusedWhileOneWaits();
     void closingEndsTheWait();
     void shutDownRefusesLaterExchanges();
@@ -305,9 +306,10 @@ void TestLink::errorMessages_data() {
     QTest::newRow("open") << int(QSerialPort::OpenError) << portText;
     QTest::newRow("write") << int(QSerialPort::WriteError)
                            << QStringLiteral(" Communication Error %1").arg(int(QSerialPort::WriteError));
-    QTest::newRow("resource")
-        << int(QSerialPort::ResourceError)
-        << QStringLiteral(" Communication Error %1").arg(int(QSerialPort::ResourceError));
+    QTest::newRow("resource (device removed)") << int(QSerialPort::ResourceError) << portText;
+    QTest::newRow("not open (found gone)") << int(QSerialPort::NotOpenError) << portText;
+    QTest::newRow("read") << int(QSerialPort::ReadError)
+                          << QStringLiteral(" Communication Error %1").arg(int(QSerialPort::ReadError));
 }
 
 void TestLink::errorMessages() {
@@ -327,9 +329,8 @@ void TestLink::moduleGoneDuringWait() {
     QVERIFY(clock.elapsed() < 4000); // ended by the error, not by the time-out
     QVERIFY(!bed.d.Link.Port->isOpen());
     QVERIFY(!bed.d.Link.TimeOut->isActive());
-    QCOMPARE(bed.ui.messages().size(), 1);
-    QVERIFY2(bed.ui.messages().first().startsWith(QStringLiteral(" Communication Error ")),
-             qPrintable(bed.ui.messages().first()));
+    // The device went away: the port message, as when it cannot be opened.
+    QCOMPARE(bed.ui.messages(), QStringList{portText});
     // The device is gone: the next exchange cannot open it and says so, once.
     SendClearScreen(bed.d);
     QCOMPARE(bed.d.Link.ReplyCode, 128);
@@ -347,6 +348,19 @@ void TestLink::moduleGoneBetweenExchanges() {
     SendClearScreen(bed.d);
     QCOMPARE(bed.d.Link.ReplyCode, 128);
     QCOMPARE(bed.ui.messages(), QStringList{portText});
+}
+
+void TestLink::moduleGoneUnnoticedBeforeExchange() {
+    LinkTestBed bed;
+    SendClearScreen(bed.d);
+    QVERIFY(bed.d.Link.Port->isOpen());
+    // No event runs between the hang-up and the next exchange: the port still looks open and finds
+    // the device gone only when it writes.
+    bed.module->hangUp();
+    SendClearScreen(bed.d);
+    QCOMPARE(bed.d.Link.ReplyCode, 128);
+    QCOMPARE(bed.ui.messages(), QStringList{portText});
+    QVERIFY(!bed.d.Link.Port->isOpen());
 }
 
 void TestLink::secondExchangeIsRefusedWhileOneWaits() {
