@@ -147,6 +147,7 @@ struct BmpHeaderFields {
     qint64 height = 0; // rows, whatever their order
     std::uint32_t bits = 0;
     std::uint32_t compression = 0;
+    std::uint32_t colorsUsed = 0; // 0: as many as the bit depth allows
 };
 
 std::optional<BmpHeaderFields> bmpHeaderFields(const QByteArray& file) {
@@ -165,13 +166,72 @@ std::optional<BmpHeaderFields> bmpHeaderFields(const QByteArray& file) {
         h.height = std::int32_t(le32(file, 22));
         h.bits = le16(file, 28);
         h.compression = le32(file, 30);
+        h.colorsUsed = le32(file, 46);
     }
     h.height = h.height < 0 ? -h.height : h.height; // negative: rows top-down (held in 64 bits)
     if (h.width <= 0 || h.height <= 0) return std::nullopt;
     return h;
 }
 
+// A 32-bit bit-field mask Qt reads as it is: one run of exactly 8 bits. Qt scales a wider field down
+// to nothing (the picture decodes black) and a narrower one by a plain shift.
+bool eightBitMask(std::uint32_t mask) {
+    if (mask == 0) return false;
+    while (!(mask & 1u)) mask >>= 1;
+    return mask == 0xFFu;
+}
+
+// True when every palette index of an 8-bit file (plain or RLE8) names an entry of its palette; Qt
+// draws an index past the palette as it pleases. The pixel data is known to be complete.
+bool indexesWithinPalette(const QByteArray& file, const BmpHeaderFields& h) {
+    const std::uint32_t colours = h.colorsUsed == 0 ? 256u : h.colorsUsed;
+    if (colours >= 256) return true;
+    const auto valid = [&](qint64 at) { return std::uint8_t(file[at]) < colours; };
+    const qint64 size = file.size();
+    if (h.compression == 0) {
+        const qint64 stride = ((h.width * 8 + 31) / 32) * 4;
+        for (qint64 row = 0; row < h.height; ++row)
+            for (qint64 x = 0; x < h.width; ++x)
+                if (!valid(h.offset + row * stride + x)) return false;
+        return true;
+    }
+    qint64 at = h.offset;
+    while (at + 2 <= size) {
+        const int count = std::uint8_t(file[at]);
+        const int code = std::uint8_t(file[at + 1]);
+        if (count > 0) { // encoded run of one index
+            if (!valid(at + 1)) return false;
+            at += 2;
+            continue;
+        }
+        at += 2;
+        if (code == 1) return true; // end of bitmap
+        if (code == 0) continue;    // end of line
+        if (code == 2) {            // delta
+            at += 2;
+            continue;
+        }
+        for (qint64 i = 0; i < code && at + i < size; ++i)
+            if (!valid(at + i)) return false;
+        at += code + (code & 1);
+    }
+    return true;
+}
+
 } // namespace
+
+bool BmpDecodesFaithfully(const QByteArray& file) {
+    const auto h = bmpHeaderFields(file);
+    if (!h || !BmpHoldsDeclaredPixels(file)) return false;
+    if (h->bits == 32 && (h->compression == 3 || h->compression == 6)) {
+        // The masks follow a 40-byte header and sit inside any longer one, at the same place.
+        if (file.size() < 66) return false;
+        for (int at : {54, 58, 62})
+            if (!eightBitMask(le32(file, at))) return false;
+    }
+    if (h->bits == 8 && (h->compression == 0 || h->compression == 1)) return indexesWithinPalette(file, *h);
+    return true;
+}
 
 std::optional<BmpDeclaredSize> BmpDeclaredSizeOf(const QByteArray& file) {
     const auto h = bmpHeaderFields(file);
@@ -211,7 +271,7 @@ QImage DecodeBitmapData(const QByteArray& file) {
     // The declared size first: a small run-length file can declare a picture of many megabytes.
     const auto declared = BmpDeclaredSizeOf(file);
     if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
-    if (!BmpHoldsDeclaredPixels(file)) return {};
+    if (!BmpDecodesFaithfully(file)) return {};
     const QImage decoded = QImage::fromData(file, "BMP");
     if (decoded.isNull()) return {};
     return opaqueRgb(decoded);

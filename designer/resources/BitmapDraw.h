@@ -41,9 +41,12 @@ std::optional<BmpDeclaredSize> BmpDeclaredSizeOf(const QByteArray& file);
 // True when a BMP file's bytes hold all the pixel data its header declares (Qt decodes a truncated file
 // as if it were whole). False for a file that is not a BMP or whose header is cut.
 bool BmpHoldsDeclaredPixels(const QByteArray& file);
+// True when Qt decodes the file's pixels as the file means them: it holds its pixels, a 32-bit
+// bit-field file has 8-bit red, green and blue masks, and an 8-bit file uses no index past its palette.
+bool BmpDecodesFaithfully(const QByteArray& file);
 
 // Decodes BMP file bytes into an opaque RGB32 image whose red, green and blue are the file's own
-// (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt can read or
+// (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt reads faithfully or
 // declare a picture larger than MaxBitmapWidth x MaxBitmapHeight (refused before decoding).
 QImage DecodeBitmapData(const QByteArray& file);
 // The same for a file; null when it cannot be read.

@@ -237,6 +237,45 @@ inline QByteArray declaringBmp(std::int64_t width, std::int64_t height, int bits
     return b + data;
 }
 
+// A 32-bit BI_BITFIELDS BMP (masks after a 40-byte header) of an RGB32 picture, each part scaled to its
+// mask's width.
+inline QByteArray bitfields32Bmp(const QImage& picture, std::uint32_t red, std::uint32_t green,
+                                 std::uint32_t blue) {
+    const int w = picture.width(), h = picture.height();
+    const auto place = [](int part, std::uint32_t mask) {
+        int shift = 0, bits = 0;
+        while (mask && !((mask >> shift) & 1u)) ++shift;
+        while ((mask >> (shift + bits)) & 1u) ++bits;
+        const std::uint32_t scaled =
+            bits >= 8 ? std::uint32_t(part) << (bits - 8) : std::uint32_t(part) >> (8 - bits);
+        return (scaled << shift) & mask;
+    };
+    QByteArray b("BM");
+    put32(b, 14 + 40 + 12 + std::int64_t(w) * h * 4);
+    put32(b, 0);
+    put32(b, 14 + 40 + 12);
+    put32(b, 40);
+    put32(b, w);
+    put32(b, h);
+    put16(b, 1);
+    put16(b, 32);
+    put32(b, 3); // BI_BITFIELDS
+    put32(b, std::int64_t(w) * h * 4);
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, 0);
+    put32(b, 0);
+    put32(b, red);
+    put32(b, green);
+    put32(b, blue);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            put32(b, place(qRed(p), red) | place(qGreen(p), green) | place(qBlue(p), blue));
+        }
+    return b;
+}
+
 // Sizes whose pixel byte count does not fit 64 bits: 0x7FFFFFFF x 0x7FFFFFFF at 32 bits wraps to a
 // negative count, so an unchecked "offset + count <= size" passes.
 inline QByteArray overflowingBmp() {

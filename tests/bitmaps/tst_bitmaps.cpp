@@ -128,6 +128,8 @@ void TestBitmaps::variantsReadTheSamePixels_data() {
     QTest::newRow("16-bit 555 BI_RGB") << rawBmp(rich, Layout::Rgb555) << rich;
     QTest::newRow("32-bit BI_RGB") << rawBmp(rich, Layout::Rgb32) << rich;
     QTest::newRow("RLE4") << rle4Bmp(sixteen) << sixteen;
+    QTest::newRow("32-bit BITFIELDS 8 bits a part, blue high")
+        << bitfields32Bmp(rich, 0x000000FF, 0x0000FF00, 0x00FF0000) << rich;
     QTest::newRow("1 pixel wide") << rawBmp(solid(1, 3, qRgb(1, 2, 3)), Layout::BottomUp24)
                                   << solid(1, 3, qRgb(1, 2, 3));
 }
@@ -266,6 +268,17 @@ void TestBitmaps::damagedFilesAreRefused_data() {
     QByteArray zeroWidth = whole;
     zeroWidth[18] = zeroWidth[19] = zeroWidth[20] = zeroWidth[21] = 0;
     QTest::newRow("zero width") << zeroWidth;
+    // Files Qt decodes, but not as they mean: 10-bit parts come out black, an index past the palette
+    // as Qt pleases.
+    QTest::newRow("32-bit BITFIELDS 10 bits a part")
+        << bitfields32Bmp(richPicture(5, 3), 0x3FF00000, 0x000FFC00, 0x000003FF);
+    QTest::newRow("32-bit BITFIELDS 4 bits of red")
+        << bitfields32Bmp(richPicture(5, 3), 0x00F00000, 0x0000FF00, 0x000000FF);
+    QTest::newRow("8-bit index past a two-colour palette")
+        << declaringBmp(4, 2, 8, 0, QByteArray("\x00\x01\x01\x00\x01\x02\x00\x00", 8));
+    QTest::newRow("RLE8 run past the palette") << declaringBmp(4, 1, 8, 1, QByteArray("\x04\x05\x00\x01", 4));
+    QTest::newRow("RLE8 absolute run past the palette")
+        << declaringBmp(4, 1, 8, 1, QByteArray("\x00\x04\x01\x00\x07\x01\x00\x01", 8));
 }
 
 void TestBitmaps::damagedFilesAreRefused() {
