@@ -23,3 +23,11 @@ void MainWindowState::showFormLabels(const ScreenRecord& s, int form) {
     lblObjWidth = QString::number(s.Width);
     lblObjHeight = QString::number(s.Height);
 }
+
+void MainWindowState::showGroupBoxLabels(const GroupSelectionState& g) {
+    clearObjectLabels();
+    lblWidX = QString::number(g.X);
+    lblWidY = QString::number(g.Y);
+    lblObjWidth = QString::number(g.Width);
+    lblObjHeight = QString::number(g.Height);
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct GroupSelectionState;
 struct ScreenRecord;
 struct WidgetRecord;
 
@@ -32,6 +33,8 @@ struct MainWindowState {
     // The labels for a highlighted form: its name (also as the current form), its number, its code,
     // position 0, 0 and its size.
     void showFormLabels(const ScreenRecord& s, int form);
+    // After the group moved: the group box's position and size; no name, ID or code.
+    void showGroupBoxLabels(const GroupSelectionState& g);
     // Pointer position on the canvas in LCD pixels (frame "Current X,Y").
     QString lblMouseX;
     QString lblMouseY;

@@ -1,6 +1,7 @@
 #include "core/QtWindowRegistry.h"
 
 #include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
 
 #include <vector>
 
@@ -58,6 +59,8 @@ void WindowRegistry::closeAll() {
 
 void WindowRegistry::bringToFront(QWidget* w) {
     if (!w) return;
+    // A window shown for the first time, that did not place itself, opens over the main window.
+    if (!w->isVisible() && !w->testAttribute(Qt::WA_Moved)) QtWindowHelpers::centreOverOwner(w);
     w->show();
     w->raise();
     w->activateWindow();

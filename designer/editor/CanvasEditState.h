@@ -18,4 +18,7 @@ struct CanvasEditState {
     // The size a Shape's dialog gave it, taken back when the drag ends where it started.
     std::int16_t ShapeDialogWidth = 0;
     std::int16_t ShapeDialogHeight = 0;
+    // UnHighlight All gave the object toolbar, the tree and Select back while a group stays on; the
+    // next Select takes them away again.
+    bool GroupControlsReleased = false;
 };

@@ -151,11 +151,12 @@ CanvasMousePointer CanvasPointerFor(const Designer& d) {
 CanvasControlStates CanvasControlsFor(const Designer& d) {
     const bool noMode = d.MouseEditMode == Mode::None;
     const bool noGroup = d.GroupSelection.Active == VbFalse;
+    const bool controlsFree = noGroup || d.CanvasEdit.GroupControlsReleased;
     const bool noPlacing = d.PlacingWidget == VbFalse && d.ShapeDragActive == VbFalse;
     CanvasControlStates s;
-    s.objectToolbar = noMode && noGroup && noPlacing;
+    s.objectToolbar = noMode && controlsFree && noPlacing;
     s.tree = s.objectToolbar;
-    s.selectButton = noMode && noGroup;
+    s.selectButton = noMode && controlsFree;
     s.deselectButton = noMode;
     s.arrangeButtons = noGroup;
     return s;

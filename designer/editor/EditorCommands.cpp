@@ -117,8 +117,7 @@ bool moveGroup(Designer& d, MoveSpec spec, int step) {
     g.Y = static_cast<std::int16_t>(g.Y + spec.dy * step);
     g.X = static_cast<std::int16_t>(g.X + spec.dx * step);
     redraw(d);
-    d.Main.lblWidX = number(g.X);
-    d.Main.lblWidY = number(g.Y);
+    d.Main.showGroupBoxLabels(g);
     announce(d);
     return true;
 }
@@ -256,8 +255,8 @@ void SelectDrawMode(Designer& d, int index) {
         m.AlignmentToolbarEnabled = false;
     } else {
         m.AlignmentToolbarEnabled = true;
-        // Only while the move buttons act on something, and never for a form.
-        if (m.MoveButtonsEnabled && d.CurrentWidgetKind != Kind::Form) m.StraightMoveButtonsEnabled = true;
+        // A form is never nudged; without a selection a click simply finds nothing to move.
+        if (d.CurrentWidgetKind != Kind::Form) m.StraightMoveButtonsEnabled = true;
     }
     announce(d);
 }
@@ -396,6 +395,8 @@ void UnHighlightAll(Designer& d) {
     m.DeleteAllEnabled = false;
     m.clearObjectLabels();
     d.MouseEditMode = 0;
+    // The object toolbar, the tree and Select come back on; a group selection stays as it is.
+    if (d.GroupSelection.Active != VbFalse) d.CanvasEdit.GroupControlsReleased = true;
     DisableObjectEditControls(d);
     ClearNodeMarks(d.Tree);
     DeselectScreenWidgets(d);
@@ -463,6 +464,7 @@ std::optional<QString> AskProjectSavePath(Designer& d) {
     if (!d.ui) return std::nullopt;
     SaveFileRequest request;
     request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    request.folder = d.ProjectFolder;
     request.fileName = d.ProjectName;
     request.confirmOverwrite = true;
     const auto chosen = d.ui->saveFile(request);
@@ -474,6 +476,7 @@ std::optional<QString> AskProjectOpenPath(Designer& d) {
     if (!d.ui) return std::nullopt;
     OpenFileRequest request;
     request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    request.folder = d.ProjectFolder;
     const auto chosen = d.ui->openFiles(request);
     if (!chosen || chosen->isEmpty() || chosen->first().isEmpty()) return std::nullopt;
     return chosen->first();
@@ -497,6 +500,7 @@ bool ExportScreenBitmap(Designer& d) {
     if (!d.ui) return false;
     SaveFileRequest request;
     request.filter = QStringLiteral("Bitmap(*.bmp)|*.bmp");
+    request.folder = d.ProjectFolder;
     if (validForm(d.CurrentScreen)) request.fileName = text(d.ScreenTable[d.CurrentScreen].Name);
     request.confirmOverwrite = true;
     const auto chosen = d.ui->saveFile(request);

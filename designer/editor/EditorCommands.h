@@ -51,8 +51,7 @@ void SetShowGrid(Designer& d, bool shown);
 void SelectGridEntry(Designer& d, int index);
 // Mode list entry chosen (0 Objects, 1 Touch Zones): DrawMode, the canvas redrawn; Touch Zones turns
 // the straight move buttons and the alignment toolbar off; Objects turns the alignment toolbar on and,
-// while the move buttons are on and the selection is not a form, the straight move buttons. An index
-// outside the list changes nothing.
+// unless the selection is a form, the straight move buttons. An index outside the list changes nothing.
 void SelectDrawMode(Designer& d, int index);
 // "Load And Draw Form" ticked or cleared: LoadAndDrawForm 1 or 0; View and Hide follow it.
 void SetLoadAndDrawForm(Designer& d, bool ticked);
@@ -103,6 +102,10 @@ void OpenAddFormDialog(Designer& d, int layer, QWidget* parent);
 // ---- File and Help menus ------------------------------------------------------------------------------
 
 inline constexpr char SaveBeforeClosingQuestion[] = "Do you wish to save the project before closing?";
+// Open Project's question, naming the project it would save.
+inline QString SaveBeforeOpenQuestion(const QString& projectName) {
+    return QStringLiteral("Do you wish to save the project [") + projectName + QStringLiteral("]?");
+}
 inline constexpr char RunTimeErrorText[] = " Run Time Error has occured!";
 
 // The save dialog of the project file commands, proposing ProjectName; nothing on Cancel or an

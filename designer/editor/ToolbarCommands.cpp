@@ -62,8 +62,7 @@ bool arrangeGroup(Designer& d, GroupOp op) {
         if (before[i] != std::pair<int, int>{w.Left, w.Top}) d.ProjectChanged = true;
     }
     redraw(d);
-    d.Main.lblWidX = QString::number(g.X);
-    d.Main.lblWidY = QString::number(g.Y);
+    d.Main.showGroupBoxLabels(g);
     announce(d);
     return true;
 }
@@ -104,6 +103,17 @@ bool AlignmentButtonEnabled(const Designer& d, int button) {
     return button >= 1 && button <= AlignmentToolbarButtons;
 }
 
+bool AlignmentButtonShowsMode(int button) {
+    return button >= AlignmentButton::Move && button <= AlignmentButton::Select;
+}
+
+bool AlignmentButtonPressed(const Designer& d, int button) {
+    if (button >= AlignmentButton::Move && button <= AlignmentButton::AdjustBoth)
+        return d.MouseEditMode == button - AlignmentButton::Move + 1;
+    if (button == AlignmentButton::Select) return d.GroupSelection.Active != VbFalse;
+    return false;
+}
+
 bool AlignmentToolbarClick(Designer& d, int button) {
     using namespace AlignmentButton;
     static constexpr SingleOp singleOps[] = {AlignSelectedLeft, AlignSelectedRight, AlignSelectedTop,
@@ -142,6 +152,7 @@ bool AlignmentToolbarClick(Designer& d, int button) {
         return true;
     case Select:
         g.Active = VbTrue;
+        d.CanvasEdit.GroupControlsReleased = false;
         DeselectScreenWidgets(d);
         d.MouseEditMode = 0;
         clearGroup(g);
@@ -152,6 +163,7 @@ bool AlignmentToolbarClick(Designer& d, int button) {
         return true;
     case Deselect:
         g.Active = VbFalse;
+        d.CanvasEdit.GroupControlsReleased = false;
         clearGroup(g); // the form of the last group stays in Screen
         redraw(d);
         m.EditButtonsEnabled = true;

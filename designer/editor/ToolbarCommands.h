@@ -46,6 +46,11 @@ inline constexpr std::array<const char*, AlignmentToolbarButtons> AlignmentToolb
 // while group selection is on, 11 not in a mouse edit mode or while group selection is on, 12 not in a
 // mouse edit mode.
 bool AlignmentButtonEnabled(const Designer& d, int button);
+// Buttons 7..10 (the mouse edit modes) and 11 (group selection) show their state as a pressed button.
+bool AlignmentButtonShowsMode(int button);
+// Whether such a button shows pressed now: 7..10 while their MouseEditMode is on, 11 while group
+// selection is on. False for the other buttons.
+bool AlignmentButtonPressed(const Designer& d, int button);
 // One click on button 1..12. Buttons 1..5 act on the highlighted widget (not the form) while no group
 // is on, and on the group when it was taken on the current form; 6 snaps the highlighted widget; 7..10
 // set MouseEditMode 1..4 while a widget is highlighted; 11 turns group selection on and 12 off.

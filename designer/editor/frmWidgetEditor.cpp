@@ -492,7 +492,7 @@ void frmWidgetEditor::setupUsageGauges() {
     for (QProgressBar* bar : {PBScrUsage, PBWidUsage}) {
         bar->setRange(0, 64);
         bar->setTextVisible(false);
-        bar->setStyleSheet(QtWindowHelpers::gaugeStyle(QColor(0, 255, 0)));
+        QtWindowHelpers::styleGauge(bar, QColor(0, 255, 0));
     }
 }
 
@@ -675,9 +675,9 @@ void frmWidgetEditor::withProgress(const std::function<void()>& work) {
     fileBusy_ = false;
 }
 
-bool frmWidgetEditor::saveChangedProject() {
+bool frmWidgetEditor::saveChangedProject(const QString& question) {
     if (!d_.ProjectChanged) return true;
-    if (!d_.ui->askYesNo(QString::fromLatin1(SaveBeforeClosingQuestion))) return true;
+    if (!d_.ui->askYesNo(question)) return true;
     return saveProjectInteractive();
 }
 
@@ -704,7 +704,7 @@ bool frmWidgetEditor::closePropertyDialogs() {
 }
 
 void frmWidgetEditor::mnuOpenProject_Click() {
-    if (fileBusy_ || !saveChangedProject()) return;
+    if (fileBusy_ || !saveChangedProject(SaveBeforeOpenQuestion(d_.ProjectName))) return;
     const auto path = AskProjectOpenPath(d_);
     if (!path || !closePropertyDialogs()) return;
     withProgress([&] { OpenProject(d_, *path); });
@@ -725,7 +725,9 @@ void frmWidgetEditor::mnuSaveProjectAs_Click() {
 }
 
 void frmWidgetEditor::mnuCloseProject_Click() {
-    if (fileBusy_ || !saveChangedProject() || !closePropertyDialogs()) return;
+    if (fileBusy_ || !saveChangedProject(QString::fromLatin1(SaveBeforeClosingQuestion)) ||
+        !closePropertyDialogs())
+        return;
     NewProject(d_);
     ResetEditorControls(d_);
 }

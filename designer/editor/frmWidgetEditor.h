@@ -175,7 +175,7 @@ private:
 
     // Asks to save a changed project before it is replaced; false when the command must stop (the
     // save dialog was cancelled or the save failed).
-    bool saveChangedProject();
+    bool saveChangedProject(const QString& question);
     bool closePropertyDialogs();
     // Runs `work` with the progress window shown (painted once first).
     void withProgress(const std::function<void()>& work);

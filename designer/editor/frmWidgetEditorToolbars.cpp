@@ -179,6 +179,7 @@ void frmWidgetEditor::setupToolbars() {
     }
     for (int i = 1; i <= AlignmentToolbarButtons; ++i) {
         QAction* a = addButton(ToolbarAligment, i, AlignmentToolbarTips[i - 1], alignmentIcon(i));
+        a->setCheckable(AlignmentButtonShowsMode(i));
         connect(a, &QAction::triggered, this, [this, i] { ToolbarAligment_ButtonClick(i); });
     }
     for (int i = 1; i <= EditToolbarButtons; ++i) {
@@ -193,6 +194,7 @@ void frmWidgetEditor::Toolbar2_ButtonClick(int index) {
 
 void frmWidgetEditor::ToolbarAligment_ButtonClick(int index) {
     AlignmentToolbarClick(d_, index);
+    applyToolbarStates(); // a mode button that did nothing must not stay pressed
 }
 
 void frmWidgetEditor::ToolbarEdit_ButtonClick(int index) {
@@ -208,6 +210,9 @@ void frmWidgetEditor::applyToolbarStates() {
     for (int i = 0; i < objectButtons.size(); ++i)
         objectButtons[i]->setEnabled(ObjectToolbarButtonEnabled(d_, i + 1));
     const auto alignmentButtons = ToolbarAligment->actions();
-    for (int i = 0; i < alignmentButtons.size(); ++i)
+    for (int i = 0; i < alignmentButtons.size(); ++i) {
         alignmentButtons[i]->setEnabled(AlignmentButtonEnabled(d_, i + 1));
+        if (alignmentButtons[i]->isCheckable())
+            alignmentButtons[i]->setChecked(AlignmentButtonPressed(d_, i + 1));
+    }
 }

@@ -72,4 +72,16 @@ std::optional<QString> findResFile(const QString& projectFolder, const QString& 
     return findFile(res, name);
 }
 
+std::optional<QString> existingResFolder(const QString& projectFolder) {
+    return findFolder(projectFolder, QStringLiteral("res"));
+}
+
+bool isInResFolder(const QString& projectFolder, const QString& path) {
+    const auto res = existingResFolder(projectFolder);
+    if (!res || path.isEmpty()) return false;
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && folder == QFileInfo(*res).canonicalFilePath();
+}
+
 } // namespace Paths

@@ -33,4 +33,11 @@ bool isPlainFileName(const QString& name);
 // Nothing for a name that is not a plain file name: resources never come from outside the res folder.
 std::optional<QString> findResFile(const QString& projectFolder, const QString& name);
 
+// The project's res folder as it exists on disk (found ignoring case, ending with "/"); nothing when
+// there is none. File dialogs of resources start there.
+std::optional<QString> existingResFolder(const QString& projectFolder);
+// True when `path` names a file directly in the project's res folder (links resolved): resources are
+// read from there by name, so a file chosen anywhere else is not the one that would be read.
+bool isInResFolder(const QString& projectFolder, const QString& path);
+
 } // namespace Paths

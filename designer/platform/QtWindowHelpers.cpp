@@ -1,5 +1,6 @@
 #include "platform/QtWindowHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QValidator>
@@ -23,6 +25,25 @@ void centreOnScreen(QWidget* window) {
     const QRect area = screen->availableGeometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void centreOverOwner(QWidget* window) {
+    if (!window) return;
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) {
+        centreOnScreen(window);
+        return;
+    }
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+    const QRect over = owner->frameGeometry();
+    const QSize size = window->size();
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    if (QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    }
+    window->move(at);
 }
 
 QPixmap productPicture(int size) {
@@ -118,6 +139,12 @@ QString gaugeStyle(const QColor& bar) {
     return QStringLiteral("QProgressBar { background-color: black; border: 1px solid gray; }"
                           "QProgressBar::chunk { background-color: %1; }")
         .arg(bar.name());
+}
+
+void styleGauge(QProgressBar* gauge, const QColor& bar) {
+    if (!gauge) return;
+    gauge->setStyleSheet(gaugeStyle(bar));
+    QObject::connect(gauge, &QProgressBar::valueChanged, gauge, [gauge] { gauge->update(); });
 }
 
 } // namespace QtWindowHelpers

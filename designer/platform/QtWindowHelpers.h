@@ -17,6 +17,9 @@ namespace QtWindowHelpers {
 
 // Moves a top-level window to the centre of the screen it is on (or of the primary screen).
 void centreOnScreen(QWidget* window);
+// Moves a top-level window that is about to be shown for the first time over the centre of the window
+// it belongs to (its parent's window), kept on that screen; on the screen's centre when it has none.
+void centreOverOwner(QWidget* window);
 
 // The product picture of the splash window and the About box: a display module showing a form,
 // `size` pixels wide and three quarters of that high.
@@ -35,5 +38,8 @@ void limitTyping(QLineEdit* box, int length);
 void setSwatch(QWidget* control, float colour);
 // Style of a usage gauge: a bar of the given colour on black.
 QString gaugeStyle(const QColor& bar);
+// Gives a progress bar the gauge style and repaints it on every change of value: a progress bar alone
+// skips the repaint of a change smaller than its chunk width, which leaves a few units as an empty bar.
+void styleGauge(QProgressBar* gauge, const QColor& bar);
 
 } // namespace QtWindowHelpers

@@ -7,7 +7,9 @@
 #include "platform/UiHooks.h"
 #include "resources/AudioConverter.h"
 #include "resources/AudioFile.h"
+#include "resources/ResFolderFiles.h"
 
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -185,7 +186,7 @@ void frmAudioConverter::cmdConvert_Click() {
     request.fileName = ProposedAudioFileName(WaveFileTitle);
     request.defaultSuffix = QString::fromLatin1(AudioFile::Extension);
     request.confirmOverwrite = true;
-    if (QFileInfo(d_.ResFolder()).isDir()) request.folder = d_.ResFolder();
+    request.folder = ResFileDialogFolder(d_.ProjectFolder);
     const auto path = d_.ui->saveFile(request);
     if (!path || path->isEmpty()) return;
 

@@ -5,6 +5,7 @@
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/FontPictureView.h"
+#include "resources/ResFolderFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -290,6 +291,7 @@ void frmFontEditor::closeEvent(QCloseEvent* event) {
 void frmFontEditor::CmdSaveFont_Click() {
     if (converting_ || !conv_.HasConversion) return;
     auto chosen = d_.ui->saveFile({.filter = QString::fromLatin1(FontFile::Filter),
+                                   .folder = ResFileDialogFolder(d_.ProjectFolder),
                                    .fileName = conv_.ProposedFileName(),
                                    .defaultSuffix = QStringLiteral("pxf"),
                                    .confirmOverwrite = true});
@@ -307,8 +309,9 @@ void frmFontEditor::CmdSaveFont_Click() {
 
 void frmFontEditor::CmdOpenFont_Click() {
     if (converting_) return;
-    const auto chosen =
-        d_.ui->openFiles({.filter = QString::fromLatin1(FontFile::Filter), .multiSelect = false});
+    const auto chosen = d_.ui->openFiles({.filter = QString::fromLatin1(FontFile::Filter),
+                                          .folder = ResFileDialogFolder(d_.ProjectFolder),
+                                          .multiSelect = false});
     if (!chosen || chosen->isEmpty() || chosen->first().isEmpty()) return;
     FontConverter::OpenResult result;
     {

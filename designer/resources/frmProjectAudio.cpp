@@ -1,13 +1,14 @@
 #include "resources/frmProjectAudio.h"
 
 #include "core/Designer.h"
-#include "core/QtWindowRegistry.h"
 #include "core/Project.h"
+#include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/Audio.h"
 #include "resources/AudioFile.h"
+#include "resources/ResFolderFiles.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -42,7 +43,7 @@ QProgressBar* gauge(const char* name, int maximum, QWidget* parent) {
     g->setRange(0, maximum);
     g->setValue(0);
     // Red bar on black, as the usage gauges of the other resource windows.
-    g->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
+    QtWindowHelpers::styleGauge(g, Qt::red);
     return g;
 }
 
@@ -262,9 +263,18 @@ void frmProjectAudio::cmdAdd_Click() {
         OpenFileRequest request;
         request.filter = QString::fromLatin1(AudioFile::Filter);
         request.multiSelect = true;
-        if (QFileInfo(d_.ResFolder()).isDir()) request.folder = d_.ResFolder();
+        request.folder = ResFileDialogFolder(d_.ProjectFolder);
         const auto chosen = d_.ui->openFiles(request);
         if (!chosen) return;
+        // One dialog picks files of one folder: outside res, none of them is the file that would be read.
+        if (!chosen->isEmpty()) {
+            const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
+            if (!refusal.isEmpty()) {
+                lblStatus->setText(refusal);
+                d_.ui->message(refusal);
+                return;
+            }
+        }
         // Clips are always read from the project's res folder by name; the dialog's folder plays no part.
         QStringList names;
         for (const QString& path : *chosen) {

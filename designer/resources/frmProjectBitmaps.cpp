@@ -10,6 +10,7 @@
 #include "platform/VbNumber.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
+#include "resources/ResFolderFiles.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -111,7 +112,7 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(par
     for (QProgressBar* g : {PBCount, PBSize}) {
         g->setRange(0, 100);
         g->setValue(0);
-        g->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
+        QtWindowHelpers::styleGauge(g, Qt::red);
     }
     refillList();
     setFixedSize(sizeHint());
@@ -379,9 +380,18 @@ void frmProjectBitmaps::cmdAdd_Click() {
     OpenFileRequest request;
     request.filter = QStringLiteral("Bitmap(*.bmp)|*.bmp");
     request.multiSelect = true;
-    if (QFileInfo(d_.ResFolder()).isDir()) request.folder = d_.ResFolder();
+    request.folder = ResFileDialogFolder(d_.ProjectFolder);
     const auto chosen = d_.ui->openFiles(request);
     if (!chosen) return;
+    // One dialog picks files of one folder: outside res, none of them is the file that would be read.
+    if (!chosen->isEmpty()) {
+        const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
+        if (!refusal.isEmpty()) {
+            lblStatus->setText(refusal);
+            d_.ui->message(refusal);
+            return;
+        }
+    }
 
     QStringList names;
     for (const QString& path : *chosen) {

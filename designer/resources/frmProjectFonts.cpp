@@ -9,6 +9,7 @@
 #include "resources/FontFile.h"
 #include "resources/FontPictureView.h"
 #include "resources/FontTable.h"
+#include "resources/ResFolderFiles.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,7 +36,7 @@ QProgressBar* gauge(QWidget* parent, const char* name) {
     pb->setFixedWidth(24);
     pb->setMinimumHeight(120);
     // Red bar on black, as the usage gauges of the resource windows.
-    pb->setStyleSheet(QtWindowHelpers::gaugeStyle(Qt::red));
+    QtWindowHelpers::styleGauge(pb, Qt::red);
     return pb;
 }
 
@@ -266,9 +267,20 @@ void frmProjectFonts::List_Click() {
 
 void frmProjectFonts::cmdAdd_Click() {
     try {
-        const auto chosen = d_.ui->openFiles(
-            {.filter = QString::fromLatin1(FontFile::Filter), .multiSelect = true, .existingOnly = true});
+        const auto chosen = d_.ui->openFiles({.filter = QString::fromLatin1(FontFile::Filter),
+                                              .folder = ResFileDialogFolder(d_.ProjectFolder),
+                                              .multiSelect = true,
+                                              .existingOnly = true});
         if (!chosen) return;
+        // One dialog picks files of one folder: outside res, none of them is the file that would be read.
+        if (!chosen->isEmpty()) {
+            const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
+            if (!refusal.isEmpty()) {
+                lblStatus->setText(refusal);
+                d_.ui->message(refusal);
+                return;
+            }
+        }
         // Fonts are always read from the project's res folder by name; the dialog's folder plays no part.
         QStringList names;
         for (const QString& path : *chosen) {

@@ -8,10 +8,10 @@
 #include "resources/frmAudioConverter.h"
 #include "resources/frmProjectAudio.h"
 
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QProgressBar>
 #include <QPushButton>
@@ -293,11 +293,11 @@ private slots:
         p.fakeEntry(0, "a.pxa", 2);
         auto* w = ShowProjectAudio(d);
         // Status 4 comes from the table filling up between two files of one choice.
-        QStringList chosen{p.path(file)};
+        QStringList chosen{p.res(file)};
         if (status == AudioStatusCode::TableFull) {
             for (int i = 1; i < 15; ++i) p.fakeEntry(i, "c" + std::to_string(i) + ".pxa", 1);
             p.put(QStringLiteral("one.pxa"), clip("one.pxa", 1));
-            chosen.prepend(p.path(QStringLiteral("one.pxa")));
+            chosen.prepend(p.res(QStringLiteral("one.pxa")));
             w->RefreshAudioList();
         }
         const QStringList before = entries(w);
@@ -327,7 +327,7 @@ private slots:
         for (int i = 0; i < 16; ++i) p.fakeEntry(i, "c" + std::to_string(i) + ".pxa", 1);
         auto* w = ShowProjectAudio(d);
         d.Audio.AudioStatus = 99;
-        p.ui.queueFiles({p.path(QStringLiteral("x.pxa"))});
+        p.ui.queueFiles({p.res(QStringLiteral("x.pxa"))});
         click(w, "cmdAdd");
         QCOMPARE(p.ui.messages(), QStringList{"The maximum number of Audio Files has been reached!"});
         QCOMPARE(label(w, "lblStatus"),
@@ -341,9 +341,8 @@ private slots:
         p.put(QStringLiteral("renamed.pxa"), clip("original.pxa", 10));
         p.put(QStringLiteral("b.pxa"), clip("b.pxa", 10));
         auto* w = ShowProjectAudio(d);
-        // The dialog's folder plays no part: the files come from the res folder.
-        p.ui.queueFiles({QStringLiteral("/elsewhere/renamed.pxa"), QStringLiteral("/elsewhere/missing.pxa"),
-                         QStringLiteral("/elsewhere/b.pxa")});
+        p.ui.queueFiles({p.res(QStringLiteral("renamed.pxa")), p.res(QStringLiteral("missing.pxa")),
+                         p.res(QStringLiteral("b.pxa"))});
         click(w, "cmdAdd");
         const OpenFileRequest& asked = p.ui.questions().back().open;
         QVERIFY(asked.multiSelect);

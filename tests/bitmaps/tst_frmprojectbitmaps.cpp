@@ -193,8 +193,10 @@ void TestProjectBitmapsWindow::loadStatuses_data() {
                            << "" << true;
     QTest::newRow("too large") << "large.bmp"
                                << "Invalid Bitmap width and/or height!" << false;
-    QTest::newRow("not in res") << "elsewhere.bmp"
-                                << "The Bitmap File does not exist!" << false;
+    QTest::newRow("chosen outside res") << "elsewhere.bmp"
+                                        << "outside" << false;
+    QTest::newRow("gone from res") << "gone.bmp"
+                                   << "The Bitmap File does not exist!" << false;
     QTest::newRow("unreadable") << "bad.bmp"
                                 << "Error opening the bitmap file!" << false;
     QTest::newRow("already there") << "old.bmp"
@@ -218,12 +220,17 @@ void TestProjectBitmapsWindow::loadStatuses() {
 
     frmProjectBitmaps* w = ShowProjectBitmaps(*p.d, nullptr);
     control<QLabel>(w, "lblStatus")->setText(QStringLiteral("earlier"));
-    // The folder chosen in the dialog plays no part: files are taken from res by name.
-    const QString chosen = file == QLatin1String("elsewhere.bmp") ? p.dir.path() + QLatin1Char('/') + file
-                                                                  : QStringLiteral("/anywhere/") + file;
+    // Files are read from res by name: one chosen anywhere else is refused.
+    const bool outside = status == QLatin1String("outside");
+    const QString chosen = outside ? p.dir.path() + QLatin1Char('/') + file : p.res(file);
+    if (outside)
+        status = QStringLiteral("The file \"%1\" must be in the project's res folder (%2).")
+                     .arg(file, p.d->ResFolder());
     p.ui.queueFiles({chosen});
+    if (outside) p.ui.queueOk();
     click(w, "cmdAdd");
-    QCOMPARE(p.ui.questions().size(), std::size_t(1));
+    QCOMPARE(p.ui.questions().size(), std::size_t(outside ? 2 : 1));
+    QCOMPARE(p.ui.messages(), outside ? QStringList{status} : QStringList{});
     const OpenFileRequest& asked = p.ui.questions()[0].open;
     QCOMPARE(asked.filter, QStringLiteral("Bitmap(*.bmp)|*.bmp"));
     QVERIFY(asked.multiSelect);
@@ -231,7 +238,6 @@ void TestProjectBitmapsWindow::loadStatuses() {
     QCOMPARE(text(w, "lblStatus"), status);
     QCOMPARE(CountBitmaps(*p.d), added ? 2 : 1);
     QCOMPARE(listTexts(w).size(), added ? 2 : 1);
-    QVERIFY(p.ui.messages().isEmpty());
     if (added) {
         QCOMPARE(control<QListWidget>(w, "List")->currentRow(), 1); // the new entry is current
         QCOMPARE(text(w, "lblIndex"), QStringLiteral("1"));
@@ -309,7 +315,7 @@ void TestProjectBitmapsWindow::capacityFullStopsTheSelection() {
 void TestProjectBitmapsWindow::atMost512NamesPerLoad() {
     Project p;
     QStringList chosen;
-    for (int i = 0; i < 512; ++i) chosen << QStringLiteral("/x/missing%1.bmp").arg(i);
+    for (int i = 0; i < 512; ++i) chosen << p.res(QStringLiteral("missing%1.bmp").arg(i));
     p.save(QStringLiteral("late.bmp"), solid(2, 2, qRgb(1, 1, 1)));
     chosen << p.res(QStringLiteral("late.bmp"));
     frmProjectBitmaps* w = ShowProjectBitmaps(*p.d, nullptr);

@@ -61,9 +61,32 @@ char* toString(const Position& p) {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(p.left).arg(p.top));
 }
 
+// The controls and labels that the commands leave, as one line: object toolbar, tree, Select,
+// Deselect, buttons 6..10, the straight move buttons, the pressed mode buttons (7..11) and the
+// highlighted object's position and size labels.
+QString stateLine(const Designer& d) {
+    const auto s = CanvasControlsFor(d);
+    QString pressed;
+    for (int b = AlignmentButton::Move; b <= AlignmentButton::Select; ++b)
+        if (AlignmentButtonPressed(d, b)) pressed += QString::number(b);
+    const auto& m = d.Main;
+    return QStringLiteral("toolbar %1 tree %2 select %3 deselect %4 arrange %5 straight %6 pressed [%7] "
+                          "at %8,%9 size %10x%11")
+        .arg(s.objectToolbar)
+        .arg(s.tree)
+        .arg(s.selectButton)
+        .arg(s.deselectButton)
+        .arg(s.arrangeButtons)
+        .arg(m.StraightMoveButtonsEnabled)
+        .arg(pressed, m.lblWidX, m.lblWidY, m.lblObjWidth, m.lblObjHeight);
+}
+
+using Scenario = void (*)(ToolbarFixture&);
+
 } // namespace
 
 Q_DECLARE_METATYPE(Position)
+Q_DECLARE_METATYPE(Scenario)
 
 class TestToolbars : public QObject {
     Q_OBJECT
@@ -361,6 +384,69 @@ private slots:
         QVERIFY(!f.d->Main.EditButtonsEnabled);
         QVERIFY(!f.marked(f.w(1).TreeKey));
         for (int b = 1; b <= 10; ++b) QVERIFY(!AlignmentToolbarClick(*f.d, b));
+    }
+
+    // ---- the states and labels a command leaves ---------------------------------------------------------
+
+    void statesAfterCommands_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("expected");
+        // The group of widgets 0 and 1 is the box (40, 30) 90 x 50.
+        QTest::newRow("group taken")
+            << Scenario([](ToolbarFixture& f) { f.takeGroup(); })
+            << "toolbar 0 tree 0 select 0 deselect 1 arrange 0 straight 1 pressed [11] "
+               "at , size x";
+        QTest::newRow("UnHighlight All (menu) leaves the group, gives the toolbar back")
+            << Scenario([](ToolbarFixture& f) {
+                   f.takeGroup();
+                   UnHighlightAll(*f.d);
+               })
+            << "toolbar 1 tree 1 select 1 deselect 1 arrange 0 straight 0 pressed [11] at , size x";
+        QTest::newRow("UnHighlight All (edit toolbar), then Select again") << Scenario([](ToolbarFixture& f) {
+            f.takeGroup();
+            QVERIFY(EditToolbarClick(*f.d, 2, nullptr));
+            QCOMPARE(f.d->GroupSelection.Members[1], 1);
+            QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::Select));
+        }) << "toolbar 0 tree 0 select 0 deselect 1 arrange 0 straight 0 pressed [11] at , size x";
+        QTest::newRow("group moved: the box's position and size") << Scenario([](ToolbarFixture& f) {
+            f.selectForm();
+            f.takeGroup();
+            QVERIFY(MoveSelection(*f.d, MoveButton::Right, 4));
+        }) << "toolbar 0 tree 0 select 0 deselect 1 arrange 0 straight 1 pressed [11] at 44,30 size 90x50";
+        QTest::newRow("group aligned: the box's position and size") << Scenario([](ToolbarFixture& f) {
+            f.selectForm();
+            f.takeGroup();
+            QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::AlignLeft));
+        }) << "toolbar 0 tree 0 select 0 deselect 1 arrange 0 straight 1 pressed [11] at 0,30 size 90x50";
+        QTest::newRow("Move mode pressed") << Scenario([](ToolbarFixture& f) {
+            f.select(1);
+            QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::Move));
+        }) << "toolbar 0 tree 0 select 0 deselect 0 arrange 1 straight 1 pressed [7] at 100,60 size 30x20";
+        QTest::newRow("Adjust Both pressed, then UnHighlight All") << Scenario([](ToolbarFixture& f) {
+            f.select(1);
+            QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::AdjustBoth));
+            QVERIFY(AlignmentButtonPressed(*f.d, AlignmentButton::AdjustBoth));
+            QVERIFY(EditToolbarClick(*f.d, 2, nullptr));
+        }) << "toolbar 1 tree 1 select 1 deselect 1 arrange 1 straight 0 pressed [] at , size x";
+        QTest::newRow("back to Objects with nothing highlighted") << Scenario([](ToolbarFixture& f) {
+            f.select(1);
+            UnHighlightAll(*f.d);
+            SelectDrawMode(*f.d, 1);
+            SelectDrawMode(*f.d, 0);
+        }) << "toolbar 1 tree 1 select 1 deselect 1 arrange 1 straight 1 pressed [] at , size x";
+        QTest::newRow("back to Objects with the form highlighted") << Scenario([](ToolbarFixture& f) {
+            f.selectForm();
+            SelectDrawMode(*f.d, 1);
+            SelectDrawMode(*f.d, 0);
+        }) << "toolbar 1 tree 1 select 1 deselect 1 arrange 1 straight 0 pressed [] at 0,0 size 320x240";
+    }
+    void statesAfterCommands() {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, expected);
+        ToolbarFixture f;
+        scenario(f);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(stateLine(*f.d), expected);
     }
 };
 

@@ -303,12 +303,17 @@ private slots:
         QVERIFY(m.AlignmentToolbarEnabled);
         QVERIFY(!m.StraightMoveButtonsEnabled);
 
-        // Nothing to move: they stay off.
+        // Nothing highlighted (the last selection was a widget): back in Objects they come on, and a
+        // click finds nothing to move.
         selectWidget(d, slot);
         DisableObjectEditControls(d);
         SelectDrawMode(d, 1);
         SelectDrawMode(d, 0);
-        QVERIFY(!m.StraightMoveButtonsEnabled);
+        QVERIFY(m.StraightMoveButtonsEnabled);
+        d.SelectionActive = VbFalse;
+        const auto left = d.Widget(0, slot).Left;
+        QVERIFY(!MoveSelection(d, MoveButton::Right, 1));
+        QCOMPARE(d.Widget(0, slot).Left, left);
 
         SelectDrawMode(d, 2);
         QCOMPARE(int(d.DrawMode), 0);

@@ -484,7 +484,7 @@ private slots:
         f.ui.queueNo();
         f.ui.queueFile(bad);
         f.trigger("mnuOpenProject");
-        QCOMPARE(f.ui.messages(), (QStringList{QString::fromLatin1(SaveBeforeClosingQuestion),
+        QCOMPARE(f.ui.messages(), (QStringList{QStringLiteral("Do you wish to save the project [Untiteld]?"),
                                                OpenProjectMessage(ProjectResult::NotAProject)}));
         QCOMPARE(CountScreens(d), 2);
         QVERIFY(!f.window->findChild<frmProgress*>());
@@ -660,6 +660,62 @@ private slots:
         newProject->cmdOK->click();
         QCOMPARE(f.d->ProjectName, QStringLiteral("Fresh"));
         QVERIFY(f.d->ProjectChanged);
+    }
+
+    // ---- where the file dialogs start --------------------------------------------------------------------
+
+    // Resources are read from the project's res folder by name: their dialogs start there and a file
+    // chosen anywhere else is refused, saying so.
+    void resourceFilesComeFromRes_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("bitmaps") << "mnuProjectBitmaps"
+                                 << "frmProjectBitmaps"
+                                 << "Logo.bmp";
+        QTest::newRow("fonts") << "mnuProjectFonts"
+                               << "frmProjectFonts"
+                               << "Big.pxf";
+        QTest::newRow("audio") << "mnuProjectAudio"
+                               << "frmProjectAudio"
+                               << "Beep.pxa";
+    }
+    void resourceFilesComeFromRes() {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        MainWindowFixture f;
+        QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("res")));
+        QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("elsewhere")));
+        const QString outside = f.dir.filePath(QStringLiteral("elsewhere/") + file);
+        QVERIFY(ProjectFixture::writeBytes(outside, QByteArray("whatever")));
+        f.trigger(menu.toLatin1().constData());
+        auto* w = f.window->findChild<QWidget*>(window);
+        if (!w) w = qobject_cast<QWidget*>(WindowRegistry::of(*f.d).find(window));
+        QVERIFY(w);
+        f.ui.queueFiles({outside});
+        f.ui.queueOk();
+        w->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+        QCOMPARE(f.ui.questions().front().open.folder, f.d->ResFolder());
+        QCOMPARE(f.ui.messages(), QStringList{QStringLiteral("The file \"%1\" must be in the project's res "
+                                                             "folder (%2).")
+                                                  .arg(file, f.d->ResFolder())});
+        QVERIFY(f.ui.unscripted().empty());
+        for (QObject* r : f.d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+    }
+
+    void projectFileDialogsStartInTheProjectFolder() {
+        MainWindowFixture f;
+        f.ui.queueCancel();
+        f.trigger("mnuOpenProject");
+        f.ui.queueCancel();
+        f.trigger("mnuSaveProjectAs");
+        f.ui.queueCancel();
+        f.trigger("mnuExport");
+        QCOMPARE(f.ui.questions().size(), std::size_t(3));
+        QCOMPARE(f.ui.questions()[0].open.folder, f.d->ProjectFolder);
+        QCOMPARE(f.ui.questions()[1].save.folder, f.d->ProjectFolder);
+        QCOMPARE(f.ui.questions()[2].save.folder, f.d->ProjectFolder);
     }
 
     // ---- closing -----------------------------------------------------------------------------------------

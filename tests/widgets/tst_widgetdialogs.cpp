@@ -579,6 +579,47 @@ private slots:
         QCOMPARE(w->lblTH->text(), QStringLiteral("0"));
     }
 
+    // Edit shows the record's text statistics whatever the box held before, and the main window's
+    // labels follow the highlighted widget's new size.
+    void editKeepsStatisticsAndLabelsCurrent_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("statistics"); // NOL NOC TW TH on opening
+        QTest::addColumn<QString>("size");       // the W and H labels after Edit
+        QTest::newRow("empty standard text") << "" << 0 << ""
+                                             << "1 1 0 0"
+                                             << "50 20";
+        QTest::newRow("empty static text made longer") << "" << 1 << "AB\nBB"
+                                                       << "1 1 0 0"
+                                                       << "11 8";
+        QTest::newRow("static text made longer") << "A" << 1 << "ABA"
+                                                 << "1 2 3 4"
+                                                 << "13 4";
+    }
+    void editKeepsStatisticsAndLabelsCurrent() {
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QString, newText);
+        QFETCH(QString, statistics);
+        QFETCH(QString, size);
+        WidgetRecord& t = placeWidget(d(), 0, Kind::TextBox, 30, 40, 50, 20);
+        t.Style = static_cast<std::int16_t>(style);
+        t.Text = text.toStdString();
+        d().CurrentWidget = t.Index;
+        d().CurrentWidgetKind = Kind::TextBox;
+        d().SelectionActive = VbTrue;
+        d().Main.showWidgetLabels(t);
+        frmWid_TextBox* w = open(false);
+        QCOMPARE(QStringList({w->lblNOL->text(), w->lblNOC->text(), w->lblTW->text(), w->lblTH->text()})
+                     .join(QLatin1Char(' ')),
+                 statistics);
+        w->txtWidText->setPlainText(newText);
+        w->cmdEdit->click();
+        QCOMPARE(d().Main.lblObjWidth + QLatin1Char(' ') + d().Main.lblObjHeight, size);
+        QCOMPARE(size, QStringLiteral("%1 %2").arg(t.Width).arg(t.Height));
+    }
+
     void fontList() {
         frmWid_TextBox* w = open(true);
         w->txtWidText->setPlainText(QStringLiteral("AB"));

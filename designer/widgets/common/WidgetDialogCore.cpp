@@ -154,6 +154,12 @@ void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     d_.ProjectChanged = true;
     RenameWidgetNode(d_, d_.Tree, form_, slot_);
     DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
+    // The main window's labels follow the highlighted widget's new name and size.
+    if (d_.SelectionActive == VbTrue && d_.CurrentWidgetKind != Kind::Form && d_.CurrentScreen == form_ &&
+        d_.CurrentWidget == slot_) {
+        d_.Main.showWidgetLabels(r);
+        emit d_.events.mainWindowChanged();
+    }
 }
 
 WidgetDialogStatus WidgetDialogCore::cancel() {

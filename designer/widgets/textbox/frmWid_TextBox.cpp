@@ -63,6 +63,7 @@ void frmWid_TextBox::showKindValues() {
     selectEntry(ComboWidFont, &WidgetRecord::Font);
     selectEntry(ComboWidBorderStyle, &WidgetRecord::BorderStyle);
     txtWidText->setStoredText(core().work().Text);
+    showTextStats(); // also when the box held this text already (an empty text)
 }
 
 void frmWid_TextBox::ComboWidFont_Click() {

@@ -1,0 +1,143 @@
+// Every window the menus open, and every property dialog: each button, check box, option button,
+// label, frame title and list column is wide enough for its text in the default font, so that no
+// caption shows cut ("Remove All Bitmap" for "Remove All Bitmaps").
+#include "MainWindowFixture.h"
+#include "core/KindRegistry.h"
+#include "core/QtWindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString plain(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The widest line of a text.
+int textWidth(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QString where(const QWidget* w) {
+    return w->window()->objectName() + QLatin1Char('.') + w->objectName();
+}
+
+// The controls of a shown window whose text does not fit, as "window.control: text (need > have)".
+QStringList clippedTexts(QWidget* window) {
+    QStringList out;
+    const auto report = [&](const QWidget* w, const QString& text, int need, int have) {
+        if (need > have)
+            out << QStringLiteral("%1: \"%2\" (%3 > %4)").arg(where(w), text).arg(need).arg(have);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
+            const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            report(b, b->text(), textWidth(fm, plain(b->text())) + icon + margin + 2 * frame, b->width());
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (!b->text().isEmpty()) report(b, b->text(), b->sizeHint().width(), b->width());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText ||
+                !l->pixmap().isNull())
+                continue;
+            const QString text = plain(l->text());
+            const int need = textWidth(fm, text) + 2 * l->frameWidth() + 2 * l->margin() +
+                             (l->indent() > 0 ? l->indent() : 0);
+            report(l, l->text(), need, l->width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (!g->title().isEmpty())
+                report(g, g->title(), textWidth(fm, plain(g->title())) + 4, g->width());
+        } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
+            if (h->orientation() != Qt::Horizontal || !h->model()) continue;
+            for (int i = 0; i < h->count(); ++i) {
+                if (h->isSectionHidden(i)) continue;
+                const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty()) continue;
+                const int need = h->fontMetrics().horizontalAdvance(text) +
+                                 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+                report(h, text, need, h->sectionSize(i));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestWindowTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowShowsItsTexts_data() {
+        QTest::addColumn<QString>("opener"); // a menu item, or "kind N" for a property dialog
+        for (const char* item : {"mnuProjectBitmaps",    "mnuProjectFonts",   "mnuProjectAudio",
+                                 "mnuProjectProperties", "mnuHardware",       "mnuOptions",
+                                 "mnuObjectColors",      "mnuEditDisplay",    "mnuObjectCommands",
+                                 "mnuFontEditor",        "mnuAudioConverter", "mnuColorConverter",
+                                 "mnuCheckMainComm",     "mnuAudio",          "mnuPWM",
+                                 "mnuBackLight",         "mnuBuzzer",         "mnuAbout",
+                                 "mnuNewProject",        "mnuAddScreen"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+        for (int kind = Kind::First; kind < Kind::Form; ++kind)
+            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind)))
+                << QStringLiteral("kind %1").arg(kind);
+    }
+    void everyWindowShowsItsTexts() {
+        QFETCH(QString, opener);
+        MainWindowFixture f;
+        f.window->show();
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        if (opener.startsWith(QLatin1String("kind "))) {
+            const int kind = opener.mid(5).toInt();
+            const OpenDialogProc open = f.d->Kinds[kind].openDialog;
+            if (!open) QSKIP("no dialog for this kind yet");
+            open(*f.d, f.window.get(), DialogMode::Add);
+        } else {
+            QAction* item = f.item(opener.toLatin1().constData());
+            QVERIFY(item);
+            QVERIFY2(item->isEnabled(), qPrintable(opener));
+            item->trigger();
+        }
+        QCoreApplication::processEvents();
+        QStringList clipped;
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (before.contains(w) || !w->isVisible()) continue;
+            ++windows;
+            clipped += clippedTexts(w);
+        }
+        QVERIFY2(windows > 0, qPrintable(opener));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        for (QObject* r : f.d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+    }
+
+    void mainWindowShowsItsTexts() {
+        MainWindowFixture f;
+        f.window->show();
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedTexts(f.window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestWindowTexts)
+#include "tst_windowtexts.moc"
