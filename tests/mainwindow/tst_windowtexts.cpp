@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -82,6 +83,23 @@ QStringList clippedTexts(QWidget* window) {
     return out;
 }
 
+// The same on every page of the window's tabs.
+QStringList clippedOnEveryPage(QWidget* window) {
+    QStringList out = clippedTexts(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown) continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& line : clippedTexts(window))
+                if (!out.contains(line)) out << line;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestWindowTexts : public QObject {
@@ -123,11 +141,37 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (before.contains(w) || !w->isVisible()) continue;
             ++windows;
-            clipped += clippedTexts(w);
+            clipped += clippedOnEveryPage(w);
         }
         QVERIFY2(windows > 0, qPrintable(opener));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         for (QObject* r : f.d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+    }
+
+    // The check itself: a caption one letter too wide for its button, label and column is seen.
+    void aCutCaptionIsSeen() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("frmTest"));
+        auto* button = new QPushButton(QStringLiteral("Remove All Bitmaps"), &window);
+        button->setObjectName(QStringLiteral("cmdRemoveAll"));
+        auto* label = new QLabel(QStringLiteral("Statrt Address"), &window);
+        label->setObjectName(QStringLiteral("lblCaption"));
+        auto* list = new QTreeWidget(&window);
+        list->setObjectName(QStringLiteral("lvwList"));
+        list->setHeaderLabels({QStringLiteral("Sample Rate")});
+        list->header()->setStretchLastSection(false);
+        window.resize(400, 300);
+        window.show();
+        QCoreApplication::processEvents();
+        QVERIFY2(clippedTexts(&window).isEmpty(), qPrintable(clippedTexts(&window).join(QLatin1Char('\n'))));
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("Remove All Bitmap")));
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Statrt Addres")));
+        list->header()->resizeSection(
+            0, list->header()->fontMetrics().horizontalAdvance(QStringLiteral("Sample")));
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedTexts(&window);
+        QCOMPARE(clipped.size(), 3);
+        QVERIFY(clipped[0].startsWith(QStringLiteral("frmTest.cmdRemoveAll: \"Remove All Bitmaps\"")));
     }
 
     void mainWindowShowsItsTexts() {
