@@ -107,6 +107,8 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
 
     lblStatus = redLabel("lblStatus", this);
     lblStatus->setMinimumWidth(300);
+    // A long message never widens the window or squeezes its other controls; the message box says it whole.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblMaxCount = redLabel("lblMaxCount", this);
     lblMaxSize = redLabel("lblMaxSize", this);
     lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 64);

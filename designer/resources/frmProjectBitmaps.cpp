@@ -230,6 +230,8 @@ void frmProjectBitmaps::buildControls() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lblStatus->setMinimumWidth(300);
+    // A long message never widens the window or squeezes its other controls; the message box says it whole.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblHoldCtrlKey = new QLabel(QStringLiteral("Hold \"Ctrl\" key down to select multiple Bitmaps"), this);
     lblHoldCtrlKey->setObjectName(QStringLiteral("lblHoldCtrlKey"));
     CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);

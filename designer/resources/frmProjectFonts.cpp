@@ -103,6 +103,8 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     lblMaxCount = redLabel(this, "lblMaxCount");
     lblMaxSize = redLabel(this, "lblMaxSize");
     lblStatus = redLabel(this, "lblStatus");
+    // A long message never widens the window or squeezes its other controls; the message box says it whole.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     PBCount = gauge(this, "PBCount");
     PBSize = gauge(this, "PBSize");
 
