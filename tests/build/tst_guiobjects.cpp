@@ -405,8 +405,7 @@ void tst_GuiObjects::contractsAgree_data() {
     QTest::newRow("Form") << int(Kind::Form) << QStringList{"15 uiUpdateRate: width 2, slot 1"};
     QTest::newRow("TextBox") << int(Kind::TextBox)
                              << QStringList{"11 Alignment: slot names it Type",
-                                            "12 Font: slot names it Orientation",
-                                            "35 State: reads 34, slot holds 00"};
+                                            "12 Font: slot names it Orientation"};
     QTest::newRow("Button") << int(Kind::Button) << none;
     QTest::newRow("Needle") << int(Kind::Needle)
                             << QStringList{"12 MinAngle: width 2, slot 1", "13 MaxAngle: width 2, slot 1"};
@@ -415,7 +414,7 @@ void tst_GuiObjects::contractsAgree_data() {
     QTest::newRow("Chart") << int(Kind::Chart) << none;
     QTest::newRow("BarGraph") << int(Kind::BarGraph) << none;
     QTest::newRow("PictureBox") << int(Kind::PictureBox) << none;
-    QTest::newRow("Image") << int(Kind::Image) << QStringList{"14 Value: reads 34, slot holds 00"};
+    QTest::newRow("Image") << int(Kind::Image) << none;
     QTest::newRow("Shape") << int(Kind::Shape) << none;
 }
 

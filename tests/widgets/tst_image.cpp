@@ -169,8 +169,8 @@ private slots:
 
     // ---- device tables ----------------------------------------------------------------------------
 
-    // Every property of the contract carries its record field: the direction, the speed code, the
-    // frame count and the shown frame included.
+    // Every property of the contract carries its record field (the direction, the speed code and the
+    // frame count included), except the shown frame, which the module starts at 0.
     void contractReadsTheRecord() {
         WidgetRecord& w = image(10, 20, 1);
         w.Width = 8;
@@ -189,7 +189,7 @@ private slots:
             ContractReads(d(), ImageContract, 0, w.Index),
             (QStringList{"Left=10",           "Top=20",          "Width=8",           "Height=6",
                          "Style=1",           "Move=1",          "Speed=9",           "FrameCount=2",
-                         "Value=1",           "TouchZone=1",     "TouchZoneOffset=2", "SoundEvent=3",
+                         "Value=0",           "TouchZone=1",     "TouchZoneOffset=2", "SoundEvent=3",
                          "NotifyHostEvent=1", "SpecialEvent=1",  "BeepDuration=50",   "FunctionCode=0",
                          "FunctionByte0=0",   "FunctionByte1=0", "FunctionByte2=0",   "FunctionByte3=0",
                          "FunctionByte4=0",   "FunctionByte5=0", "FunctionByte6=0",   "FunctionByte7=200"}));

@@ -38,7 +38,6 @@ bool stoppingBody(Designer& d, Surface& s, int form, WidgetRecord& w) {
     return false;
 }
 
-
 QStringList functionList(const Designer& d) {
     QStringList out;
     for (const auto& e : FunctionListEntries(d)) out << QString::fromStdString(e);
@@ -358,7 +357,7 @@ private slots:
             return PropertyRow{};
         };
         QCOMPARE(row("Style").field(d(), 2, 5).number, 1);
-        QCOMPARE(row("State").field(d(), 2, 5).number, 2);
+        QCOMPARE(row("State").field(d(), 2, 5).number, 0); // the slot starts the module at 0
         QCOMPARE(row("Text").field(d(), 2, 5).text, std::string("Hi"));
         QCOMPARE(row("BackColor").field(d(), 2, 5).number, 255);
         QCOMPARE(row("FunctionByte7").field(d(), 2, 5).number, 9);

@@ -10,6 +10,8 @@ using enum PropertyAccess;
 
 constexpr TouchBlockCodes ImageTouch{15, 16, 17, 18, 29, 19};
 
+// Value, the frame shown, reaches the slot as 0 whatever the record holds (the record's serves the
+// designer's preview).
 // clang-format off
 constexpr auto ImageProperties = JoinRows(
     LeadingRows,
@@ -18,7 +20,7 @@ constexpr auto ImageProperties = JoinRows(
         {11, "Move", Byte, ReadWrite, WidgetField<&WidgetRecord::Type>},
         {12, "Speed", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamA>},
         {13, "FrameCount", Byte, ReadOnly, WidgetField<&WidgetRecord::Count>},
-        {14, "Value", Byte, ReadWrite, WidgetField<&WidgetRecord::Value>},
+        {14, "Value", Byte, ReadWrite, ZeroField},
     }},
     TouchBlockRows(ImageTouch, std::array<PropertyRow, 1>{{
         {28, "SpecialEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::SpecialEvent>},

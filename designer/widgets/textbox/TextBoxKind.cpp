@@ -10,6 +10,8 @@ using enum PropertyAccess;
 
 constexpr TouchBlockCodes TextBoxTouch{22, 23, 24, 25, 37, 26};
 
+// State reaches the slot as 0 whatever the record holds (the record's is the designer's simulated
+// state).
 // clang-format off
 constexpr auto TextBoxProperties = JoinRows(
     LeadingRows,
@@ -20,7 +22,7 @@ constexpr auto TextBoxProperties = JoinRows(
         {13, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
         {20, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
         {21, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {35, "State", Byte, ReadWrite, WidgetField<&WidgetRecord::Value>},
+        {35, "State", Byte, ReadWrite, ZeroField},
         {64, "Text", String, WriteOnly, WidgetField<&WidgetRecord::Text>},
         {14, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
         {16, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
