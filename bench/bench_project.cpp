@@ -3,8 +3,10 @@
 #include "ProjectFixture.h"
 #include "core/Project.h"
 #include "core/ProjectRecordIo.h"
+#include "editor/ProjectTreeView.h"
 #include "platform/RecordIo.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -77,6 +79,48 @@ void BM_ReadRawBytes(benchmark::State& state) {
     setBytes(state, p);
 }
 
+// Open as the designer does it, with the main window's tree view following the tree: the view is
+// rebuilt once per open.
+void BM_OpenProjectWithTreeView(benchmark::State& state) {
+    FullProject p;
+    auto target = ProjectFixture::makeDesigner(p.dir.path());
+    ProjectTreeView view(target->Tree);
+    for (auto _ : state) {
+        OpenProject(*target, p.path);
+        if (target->ProjectStatus != 0 || view.topLevelItemCount() != 1) state.SkipWithError("open failed");
+    }
+    setBytes(state, p);
+}
+
+// The goal of the file commands: open plus save within three times reading plus writing the bytes
+// raw. Both pairs run here, one after the other, so the ratio comes from one run.
+void BM_OpenAndSave(benchmark::State& state) {
+    FullProject p;
+    auto target = ProjectFixture::makeDesigner(p.dir.path());
+    const QString savePath = p.dir.filePath(QStringLiteral("Saved.pjt"));
+    for (auto _ : state) {
+        OpenProject(*target, p.path);
+        target->ProjectFilePath = savePath;
+        SaveProject(*target);
+        if (target->ProjectStatus != 0) state.SkipWithError("open or save failed");
+    }
+    setBytes(state, p);
+}
+
+void BM_RawReadAndWrite(benchmark::State& state) {
+    FullProject p;
+    const QString path = p.dir.filePath(QStringLiteral("Raw.bin"));
+    for (auto _ : state) {
+        QFile in(p.path);
+        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("read failed");
+        const QByteArray data = in.readAll();
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            state.SkipWithError("write failed");
+    }
+    setBytes(state, p);
+}
+
 // The serialisers alone, without the file.
 void BM_PackInMemory(benchmark::State& state) {
     FullProject p;
@@ -108,7 +152,18 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProjectWithTreeView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadAndWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackInMemory)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The tree view is a widget.
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

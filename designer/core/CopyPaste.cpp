@@ -62,6 +62,7 @@ void PasteScreen(Designer& d) {
         to.TreeKey = WidgetKey(n, w);
         AddWidgetNode(d, d.Tree, n, w);
     }
+    emit d.events.formChanged(n);
 
     UpdateUsageBars(d, d.CurrentScreen);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
@@ -103,6 +104,7 @@ void PasteWidget(Designer& d) {
     emit d.events.mainWindowChanged();
 
     AddWidgetNode(d, d.Tree, form, slot);
+    emit d.events.widgetChanged(form, slot);
     UpdateUsageBars(d, d.CurrentScreen);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
 }
@@ -164,6 +166,7 @@ void DeleteScreenWidgets(Designer& d, int form) {
         if (!wid.used()) continue;
         RemoveWidgetNode(d, d.Tree, form, w);
         wid.Name.clear();
+        emit d.events.widgetChanged(form, w);
     }
 }
 

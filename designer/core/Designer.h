@@ -29,12 +29,23 @@
 
 class UiHooks;
 
-// Change announcements for the windows that show the model.
+// Change announcements for the windows that show the model. The model signals are named for what
+// changed; every one of them but projectReplaced changes what Save writes, and the Designer marks
+// ProjectChanged on each (the one place that sets the mark). Commands emit them after the change,
+// and only when a record really changed.
 class DesignerEvents : public QObject {
     Q_OBJECT
 signals:
-    void mainWindowChanged(); // caption, status panels, labels
-    void canvasChanged();     // the canvas surface was drawn
+    // ---- the model ----
+    void projectReplaced();                   // Open or Close Project: every table is new
+    void formChanged(int form);               // a form record was added, edited or deleted
+    void widgetChanged(int form, int widget); // a widget record was added, edited, moved or deleted
+    void resourcesChanged();                  // the bitmap, font or audio table
+    void projectPropertiesChanged(); // name, folder, colours, module settings, hardware configuration
+
+    // ---- what the windows show ----
+    void mainWindowChanged();     // caption, status panels, labels
+    void canvasChanged();         // the canvas surface was drawn
     void hardwareConfigChanged(); // HardwareConfig was replaced outside its own window
 };
 

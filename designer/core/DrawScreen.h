@@ -13,6 +13,11 @@ struct Designer;
 // WidgetDrawOrder, group box) and stored, and DrawSelectedOnly is cleared. Drawing on d.Canvas
 // announces canvasChanged.
 void DrawScreen(Designer& d, Surface& canvas, int form, int mode);
+// The first layer of a full drawing of form `form` on `canvas`: in draw mode 0 the form's solid
+// colour or background bitmap (windows: the plain canvas with the form's box at the top-left), in
+// mode 1 the plain canvas; then the border (mode 0 only). Also refreshes the form-usage gauge and
+// the canvas limits. A free form slot draws nothing.
+void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode);
 // Sizes d.Canvas to ZoomFactor x the LCD size, clears it to CanvasColors.BackColor, sets the canvas
 // limits and looks for FrameImage.bmp in the program folder (d.Main.FrameImagePath).
 void SetupEditorFrame(Designer& d);

@@ -121,6 +121,7 @@ void NewProject(Designer& d) {
     d.BitmapTable.fill(BitmapRecord{});
     d.FontTable.fill(FontRecord{});
     d.AudioTable.fill(AudioRecord{});
+    ForgetFreeFontGlyphs(d);
 
     LoadSystemObjectColors(d);
     ResetCanvasColors(d);
@@ -180,6 +181,7 @@ void NewProject(Designer& d) {
 
     d.ProjectOpen = VbFalse;
     d.ProjectChanged = false;
+    emit d.events.projectReplaced();
 }
 
 void SaveProject(Designer& d) {
@@ -279,8 +281,7 @@ void OpenProject(Designer& d, const QString& path) {
     }
     data = QByteArray();
 
-    // The file is good: from here on the open project is replaced.
-    DeleteAllScreens(d, d.Tree);
+    // The file is good: from here on the open project is replaced (the tree is built anew below).
     auto& r = staged->Record;
     d.ZoomFactor = r.Zoom;
     d.CanvasColors = r.CanvasColors;
@@ -299,7 +300,6 @@ void OpenProject(Designer& d, const QString& path) {
 
     d.ProjectStatus = ProjectResult::Ok;
     d.ProjectOpen = VbTrue;
-    d.ProjectChanged = false;
     ForgetEditorState(d);
 
     d.ProjectName = FileTitleOf(QFileInfo(path).fileName());
@@ -307,18 +307,19 @@ void OpenProject(Designer& d, const QString& path) {
     // Taken from the path even when the name is empty (a file called ".pjt"), so the resources
     // never come from the previous project's folder.
     d.ProjectFolder = folderOf(path);
-    if (!d.Tree.contains(ProjectRootKey)) AddProjectRootNode(d.Tree);
     RebuildProjectTree(d, d.Tree);
-    ClearNodeMarks(d.Tree);
     // Form 0 is current before the working settings are applied, so the gauges count its widgets.
     d.CurrentScreen = 0;
     ApplyLoadedProject(d);
+    ForgetFreeFontGlyphs(d);
 
     d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[0].Name);
     d.Main.clearObjectLabels();
     d.Main.DeleteAllEnabled = false;
     d.SelectionActive = VbFalse;
     d.MouseEditMode = 0;
+    d.ProjectChanged = false;
+    emit d.events.projectReplaced();
     emit d.events.mainWindowChanged();
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
     reportUnreadableResources(d);

@@ -55,6 +55,15 @@ void ProjectTree::remove(const std::vector<std::string>& keys) {
     for (const auto& k : tops) emit nodeRemoved(QString::fromLatin1(k));
 }
 
+void ProjectTree::assign(std::vector<TreeNode> nodes) {
+    nodes_ = std::move(nodes);
+    reindex();
+    marked_.clear();
+    for (const auto& n : nodes_)
+        if (n.BackColor != TreeColor::White) marked_.insert(n.Key);
+    emit cleared();
+}
+
 void ProjectTree::clear() {
     nodes_.clear();
     index_.clear();

@@ -47,6 +47,8 @@ public:
     // Removes several nodes (each with its descendants) in one pass; missing keys are skipped.
     void remove(const std::vector<std::string>& keys);
     void clear();
+    // Replaces every node at once (parents before their children), announced as one `cleared`.
+    void assign(std::vector<TreeNode> nodes);
     void setText(const std::string& key, const std::string& text);
     void setImage(const std::string& key, int image);
     void setBackColor(const std::string& key, std::uint32_t color);
@@ -59,7 +61,7 @@ signals:
     void nodeRemoved(const QString& key); // emitted once for the removed subtree's top node
     void nodeChanged(const QString& key);
     void nodeMadeVisible(const QString& key);
-    void cleared();
+    void cleared(); // every node went, or all were replaced (assign): read the tree anew
 
 private:
     TreeNode* findMutable(const std::string& key);

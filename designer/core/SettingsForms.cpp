@@ -182,7 +182,8 @@ QString CommitProjectProperties(Designer& d, ProjectPropertiesPending& p, QStrin
     OpenSerialPort(d);
     SetupEditorFrame(d);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
-    if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore)) d.ProjectChanged = true;
+    if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore))
+        emit d.events.projectPropertiesChanged();
     emit d.events.hardwareConfigChanged();
     emit d.events.mainWindowChanged();
     return {};
@@ -295,7 +296,8 @@ QString CommitHardwareConfig(Designer& d, const std::array<QString, HardwareBoxC
     else if ((w == 640 && ht == 480) || (w == 800 && ht == 480) || (w == 640 && ht == 240))
         h.LcdCode = 0;
     h.TouchTypeCopy = d.ModuleSettings.TouchType;
-    if (!(d.HardwareConfig == h)) d.ProjectChanged = true;
+    const bool changed = !(d.HardwareConfig == h);
     d.HardwareConfig = h;
+    if (changed) emit d.events.projectPropertiesChanged();
     return {};
 }

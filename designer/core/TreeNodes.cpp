@@ -3,6 +3,9 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 
+#include <unordered_set>
+#include <vector>
+
 int TreeImage::forKind(const Designer& d, int kind) {
     return Kind::isWidget(kind) ? d.Kinds[kind].toolbarButton : 0;
 }
@@ -20,7 +23,9 @@ int TreeImage::forLayer(int type) {
     }
 }
 
-void AddProjectRootNode(ProjectTree& tree) {
+namespace {
+
+TreeNode rootNode() {
     TreeNode root;
     root.Key = ProjectRootKey;
     root.Text = "Project";
@@ -28,7 +33,37 @@ void AddProjectRootNode(ProjectTree& tree) {
     root.Image = TreeImage::Project;
     root.ForeColor = TreeColor::Blue;
     root.BackColor = TreeColor::White;
-    tree.add({}, root);
+    return root;
+}
+
+TreeNode screenNode(const ScreenRecord& s) {
+    TreeNode n;
+    n.Key = s.Key;
+    n.Text = s.Name;
+    n.Tag = "Scr";
+    n.ParentKey = ProjectRootKey;
+    n.Image = TreeImage::forLayer(s.Type);
+    n.ForeColor = TreeColor::Black;
+    n.BackColor = TreeColor::White;
+    return n;
+}
+
+TreeNode widgetNode(const Designer& d, const ScreenRecord& s, const WidgetRecord& w) {
+    TreeNode n;
+    n.Key = w.TreeKey;
+    n.Text = w.Name;
+    n.Tag = "Wid";
+    n.ParentKey = s.Key;
+    n.Image = TreeImage::forKind(d, w.Kind);
+    n.ForeColor = TreeColor::Black;
+    n.BackColor = TreeColor::White;
+    return n;
+}
+
+} // namespace
+
+void AddProjectRootNode(ProjectTree& tree) {
+    tree.add({}, rootNode());
 }
 
 void AddScreenNode(Designer& d, ProjectTree& tree, int form) {
@@ -36,12 +71,7 @@ void AddScreenNode(Designer& d, ProjectTree& tree, int form) {
     const auto& s = d.ScreenTable[form];
     if (tree.contains(s.Key)) return;
     ClearNodeMarks(tree);
-    TreeNode n;
-    n.Key = s.Key;
-    n.Text = s.Name;
-    n.Tag = "Scr";
-    n.Image = TreeImage::forLayer(s.Type);
-    n.ForeColor = TreeColor::Black;
+    TreeNode n = screenNode(s);
     n.BackColor = TreeColor::Cyan;
     if (tree.add(ProjectRootKey, n)) tree.ensureVisible(n.Key);
 }
@@ -53,13 +83,7 @@ void AddWidgetNode(Designer& d, ProjectTree& tree, int form, int widget) {
     ClearNodeMarks(tree);
     const auto& formKey = d.ScreenTable[form].Key;
     MarkScreenNode(tree, formKey);
-    TreeNode n;
-    n.Key = w.TreeKey;
-    n.Text = w.Name;
-    n.Tag = "Wid";
-    n.Image = TreeImage::forKind(d, w.Kind);
-    n.ForeColor = TreeColor::Black;
-    n.BackColor = TreeColor::White;
+    const TreeNode n = widgetNode(d, d.ScreenTable[form], w);
     if (tree.add(formKey, n)) tree.ensureVisible(n.Key);
 }
 
@@ -103,12 +127,28 @@ void ClearNodeMarks(ProjectTree& tree) {
 }
 
 void RebuildProjectTree(Designer& d, ProjectTree& tree) {
+    std::vector<TreeNode> nodes;
+    nodes.reserve(static_cast<std::size_t>(1 + CountScreens(d) + CountAllWidgets(d)));
+    nodes.push_back(rootNode());
+    std::unordered_set<std::string> keys{ProjectRootKey};
+    // The nodes a one-by-one build would have made visible last under each form, in order.
+    std::vector<std::string> shown;
     for (int f = 0; f < MaxScreens; ++f) {
-        if (!d.ScreenTable[f].used()) continue;
-        AddScreenNode(d, tree, f);
+        const auto& s = d.ScreenTable[f];
+        if (!s.used() || s.Key.empty() || !keys.insert(s.Key).second) continue;
+        nodes.push_back(screenNode(s));
+        std::string last = s.Key;
         for (int w = 0; w < MaxWidgets; ++w) {
             const auto& wid = d.Widget(f, w);
-            if (wid.used() && validSlot(wid.Index)) AddWidgetNode(d, tree, f, wid.Index);
+            if (!wid.used() || !validSlot(wid.Index)) continue;
+            // The node comes from the slot the record names, as the one-by-one build takes it.
+            const auto& named = d.Widget(f, wid.Index);
+            if (named.TreeKey.empty() || !keys.insert(named.TreeKey).second) continue;
+            nodes.push_back(widgetNode(d, s, named));
+            last = named.TreeKey;
         }
+        shown.push_back(std::move(last));
     }
+    tree.assign(std::move(nodes));
+    for (const auto& key : shown) tree.ensureVisible(key);
 }

@@ -27,4 +27,7 @@ void RenameWidgetNode(Designer& d, ProjectTree& tree, int form, int widget);
 void MarkScreenNode(ProjectTree& tree, const std::string& key);
 void MarkWidgetNode(ProjectTree& tree, const std::string& key);
 void ClearNodeMarks(ProjectTree& tree);
+// The whole tree anew from the tables, in one step (one `cleared` announcement, not one per node): the
+// root, each used form and its widgets, none marked; every form that has widgets is opened and the
+// last node is made visible, as adding the nodes one by one leaves them.
 void RebuildProjectTree(Designer& d, ProjectTree& tree);

@@ -347,7 +347,7 @@ void CanvasEditing::MouseDown(int, int) {
         w->Top = clamp16(y);
         w->Placed = VbTrue;
         d_.ShapeDragActive = VbTrue;
-        d_.ProjectChanged = true;
+        emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
         redraw(); // only restores: the widget is still being placed
         UpdateUsageBars(d_, d_.CurrentScreen);
         emit d_.events.mainWindowChanged();
@@ -460,7 +460,7 @@ void CanvasEditing::commitModeDrag(int x, int y) {
         m.lblObjWidth = number(w->Width);
         m.lblObjHeight = number(w->Height);
     }
-    if (!(*w == before)) d_.ProjectChanged = true;
+    if (!(*w == before)) emit d_.events.widgetChanged(d_.CurrentScreen, d_.CurrentWidget);
     emit d_.events.mainWindowChanged();
 }
 
@@ -504,7 +504,7 @@ void CanvasEditing::endShapeDrag() {
     default: // a Line keeps its direction
         break;
     }
-    d_.ProjectChanged = true;
+    emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
 
     d_.Main.clearObjectLabels();
     d_.ShapeDragActive = VbFalse;
@@ -579,7 +579,7 @@ void CanvasEditing::Click() {
     w->Left = clamp16(static_cast<int>(e.CanvasMouseX));
     w->Top = clamp16(static_cast<int>(e.CanvasMouseY));
     w->Placed = VbTrue;
-    d_.ProjectChanged = true;
+    emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
 
     d_.Main.DeleteAllEnabled = false;
     d_.Main.clearObjectLabels();

@@ -45,11 +45,6 @@ void setObjectEditControls(Designer& d, bool enabled) {
     m.PasteEnabled = d.ClipboardFull == VbTrue;
 }
 
-// Used forms plus used widgets: a paste that adds nothing leaves it as it was.
-int usedObjectCount(const Designer& d) {
-    return CountScreens(d) + CountAllWidgets(d);
-}
-
 // ---- move buttons ----
 
 struct MoveSpec {
@@ -84,7 +79,7 @@ bool moveSingle(Designer& d, MoveSpec spec, int step) {
     const auto top = w.Top;
     applyNudges(d, form, slot, spec, step);
     const bool moved = w.Left != left || w.Top != top;
-    if (moved) d.ProjectChanged = true;
+    if (moved) emit d.events.widgetChanged(form, slot);
     redraw(d);
     d.Main.lblWidX = number(w.Left);
     d.Main.lblWidY = number(w.Top);
@@ -112,7 +107,7 @@ bool moveGroup(Designer& d, MoveSpec spec, int step) {
         w.Selected = VbTrue;
         applyNudges(d, form, i, spec, step);
         w.Selected = VbFalse;
-        if (w.Left != left || w.Top != top) d.ProjectChanged = true;
+        if (w.Left != left || w.Top != top) emit d.events.widgetChanged(form, i);
     }
     g.Y = static_cast<std::int16_t>(g.Y + spec.dy * step);
     g.X = static_cast<std::int16_t>(g.X + spec.dx * step);
@@ -305,18 +300,14 @@ bool CopyObject(Designer& d) {
 }
 
 bool PasteObject(Designer& d) {
-    const int before = usedObjectCount(d);
     if (!PasteCopiedObject(d)) return false;
-    if (usedObjectCount(d) != before) d.ProjectChanged = true;
     d.Main.PasteEnabled = false;
     announce(d);
     return true;
 }
 
 bool DuplicateObject(Designer& d) {
-    const int before = usedObjectCount(d);
     if (!DuplicateSelectedObject(d)) return false;
-    if (usedObjectCount(d) != before) d.ProjectChanged = true;
     announce(d);
     return true;
 }
@@ -341,7 +332,7 @@ bool DeleteObject(Designer& d) {
         DeselectScreenWidgets(d);
         ClearNodeMarks(d.Tree);
         MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
-        d.ProjectChanged = true;
+        emit d.events.widgetChanged(form, slot);
         redraw(d);
         UpdateUsageBars(d, d.CurrentScreen);
         announce(d);
@@ -374,7 +365,7 @@ bool DeleteObject(Designer& d) {
     DisableObjectEditControls(d);
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, form0.Key);
-    d.ProjectChanged = true;
+    emit d.events.formChanged(form);
     redraw(d);
     UpdateUsageBars(d, d.CurrentScreen);
     announce(d);
@@ -409,7 +400,6 @@ bool DeleteAllWidgets(Designer& d) {
     auto& m = d.Main;
     const int form = d.CurrentScreen;
     if (!validForm(form)) return true;
-    const bool hadWidgets = CountScreenWidgets(d, form) > 0;
     DeleteScreenWidgets(d, form);
     d.ClipboardFull = VbFalse;
     m.PasteEnabled = false;
@@ -422,7 +412,6 @@ bool DeleteAllWidgets(Designer& d) {
         ClearNodeMarks(d.Tree);
         MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
     }
-    if (hadWidgets) d.ProjectChanged = true;
     redraw(d);
     m.DeleteAllEnabled = false;
     UpdateUsageBars(d, d.CurrentScreen);

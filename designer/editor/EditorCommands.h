@@ -6,7 +6,8 @@
 // and wires its controls here. The canvas pointer follows MouseEditMode and the placing state, which
 // the commands reset where the pointer becomes the arrow.
 //
-// Every command that changes a record of the project sets d.ProjectChanged.
+// Every command that changes a record of the project announces it (formChanged, widgetChanged, ...
+// of d.events), which marks the project changed.
 #include <QString>
 
 #include <functional>

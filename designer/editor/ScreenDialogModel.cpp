@@ -335,6 +335,7 @@ ScreenDialogOutcome ScreenDialogAdd(Designer& d, ScreenDialogState& s, ScreenBox
     // Widgets left in the slot by a form that was there before must not come back with the new one.
     for (int w = 0; w < MaxWidgets; ++w) d.Widget(s.ID, w).Name.clear();
     AddScreenNode(d, d.Tree, s.ID);
+    emit d.events.formChanged(s.ID);
     UpdateUsageBars(d, d.CurrentScreen); // the form count; the canvas stays as it is
     s.FormAdded = VbTrue;
     s.AddedName = s.Name;
@@ -357,8 +358,10 @@ ScreenDialogOutcome ScreenDialogEdit(Designer& d, ScreenDialogState& s, ScreenBo
         reportValidation(d, s.ValidationResult, false);
         return ScreenDialogOutcome::Invalid;
     }
+    const ScreenRecord before = d.ScreenTable[s.ID];
     writeRecord(d, s);
     s.FormAdded = 0;
+    if (!(d.ScreenTable[s.ID] == before)) emit d.events.formChanged(s.ID);
     RenameScreenNode(d, d.Tree, s.ID);
     // The labels of the main window follow the form on the canvas and the selected object.
     if (validForm(d.CurrentScreen))
@@ -383,6 +386,7 @@ bool ScreenDialogCancel(Designer& d, ScreenDialogState& s) {
     d.ScreenTable[form].Name.clear();
     for (int w = 0; w < MaxWidgets; ++w) d.Widget(form, w).Name.clear();
     RemoveScreenNode(d, d.Tree, form);
+    emit d.events.formChanged(form);
     if (d.GroupSelection.Screen == form) d.GroupSelection.Active = VbFalse;
     s.AddedName.clear();
     if (d.CurrentScreen != form) {

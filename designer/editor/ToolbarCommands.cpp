@@ -39,7 +39,7 @@ bool arrangeSingle(Designer& d, SingleOp op) {
     if (!w) return false;
     const auto left = w->Left, top = w->Top;
     op(d, d.CurrentScreen, d.CurrentWidget, 0);
-    if (w->Left != left || w->Top != top) d.ProjectChanged = true;
+    if (w->Left != left || w->Top != top) emit d.events.widgetChanged(d.CurrentScreen, d.CurrentWidget);
     redraw(d);
     d.Main.lblWidX = QString::number(w->Left);
     d.Main.lblWidY = QString::number(w->Top);
@@ -59,7 +59,7 @@ bool arrangeGroup(Designer& d, GroupOp op) {
     op(d);
     for (int i = 0; i < MaxWidgets; ++i) {
         const auto& w = d.Widget(d.CurrentScreen, i);
-        if (before[i] != std::pair<int, int>{w.Left, w.Top}) d.ProjectChanged = true;
+        if (before[i] != std::pair<int, int>{w.Left, w.Top}) emit d.events.widgetChanged(d.CurrentScreen, i);
     }
     redraw(d);
     d.Main.showGroupBoxLabels(g);

@@ -1,30 +1,10 @@
 #include "editor/Wid_Screen.h"
 
 #include "core/Designer.h"
-#include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
-#include "platform/Ansi.h"
-#include "platform/Paths.h"
-#include "resources/BitmapDraw.h"
 #include "widgets/common/DeviceContract.h"
 
-#include <QImage>
-
-#include <string>
-
 namespace {
-
-// The form's background bitmap as the canvas picture; false when it has none that can be shown.
-bool showBackgroundBitmap(Designer& d, Surface& canvas, const ScreenRecord& s) {
-    if (s.BackgroundBitmapValid != 1 || s.BackgroundBitmap.empty()) return false;
-    const auto path = Paths::findResFile(d.ProjectFolder, Ansi::toUnicode(s.BackgroundBitmap));
-    if (!path) return false;
-    // A background is a bitmap like any other: BMP only, checked and size-limited as the resources are.
-    const QImage picture = CachedBitmapFile(d, *path);
-    if (picture.isNull()) return false;
-    canvas.setPicture(picture);
-    return true;
-}
 
 using enum PropertyWidth;
 using enum PropertyAccess;
@@ -73,61 +53,7 @@ constexpr std::array<CommandRow, 18> ScreenCommands = {{
 }};
 // clang-format on
 
-void plainCanvas(Designer& d, Surface& canvas) {
-    canvas.clearPicture();
-    canvas.setBackColor(CanvasColor(d.CanvasColors.BackColor));
-}
-
 } // namespace
-
-void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode) {
-    if (!validForm(form)) return;
-    const ScreenRecord& s = d.ScreenTable[form];
-    if (!s.used()) return;
-
-    const int screens = CountUsedScreens(d);
-    d.Main.PBScrUsage = screens;
-    d.Main.lblScrUsage = QString::number(screens);
-    emit d.events.mainWindowChanged();
-    d.CanvasLimitX = static_cast<float>(s.Width - 1);
-    d.CanvasLimitY = static_cast<float>(s.Height - 1);
-
-    if (mode == 1) {
-        plainCanvas(d, canvas);
-        return;
-    }
-    if (mode != 0) return;
-
-    const int z = d.ZoomFactor;
-    const int x2 = z * (s.Width - 1);
-    const int y2 = z * (s.Height - 1);
-    PlainPenScope pen(canvas);
-
-    switch (s.Type) {
-    case Layer::Screen:
-    case Layer::Window1:
-    case Layer::Window2:
-        if (s.Style != 0) {
-            if (!showBackgroundBitmap(d, canvas, s)) plainCanvas(d, canvas);
-        } else if (s.Type == Layer::Screen) {
-            canvas.clearPicture();
-            canvas.setBackColor(CanvasColor(s.BackColor));
-        } else {
-            plainCanvas(d, canvas);
-            canvas.fillBox(0, 0, x2, y2, CanvasColor(s.BackColor));
-        }
-        break;
-    default:
-        break;
-    }
-
-    const auto border = CanvasColor(s.BorderColor);
-    if (s.BorderStyle == 1) {
-        canvas.box(0, 0, x2, y2, border);
-    } else if (s.BorderStyle == 2) {
-        for (int i = 0; i < 3; ++i) canvas.box(i, i, x2 - i, y2 - i, border);
-    }
-}
 
 const DeviceContract ScreenContract{ScreenProperties, ScreenCommands};
 

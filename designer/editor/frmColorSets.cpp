@@ -99,7 +99,7 @@ frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent)
     connect(cmdDefault, &QPushButton::clicked, this, [this] {
         const CanvasColorSet before = d_.CanvasColors;
         ResetCanvasColors(d_);
-        if (!(before == d_.CanvasColors)) d_.ProjectChanged = true;
+        if (!(before == d_.CanvasColors)) emit d_.events.projectPropertiesChanged();
         showColors();
     });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -119,8 +119,9 @@ void frmEditDisplayWindow::showColors() {
 void frmEditDisplayWindow::pick(float& colour) {
     const auto chosen = pickColour(d_, colour);
     if (!chosen) return;
-    if (colour != *chosen) d_.ProjectChanged = true;
+    const bool changed = colour != *chosen;
     colour = *chosen;
+    if (changed) emit d_.events.projectPropertiesChanged();
     showColors();
 }
 
@@ -213,14 +214,15 @@ void frmObjectColors::cmdColor_Click() {
     if (!chosen) return;
     WorkingColor = *chosen;
     showWorkingColor();
-    if (*member != WorkingColor) d_.ProjectChanged = true;
+    const bool changed = *member != WorkingColor;
     *member = WorkingColor;
+    if (changed) emit d_.events.projectPropertiesChanged();
 }
 
 void frmObjectColors::cmdDefault_Click() {
     const ObjectColorSet before = d_.ObjectColors;
     LoadSystemObjectColors(d_);
-    if (!(before == d_.ObjectColors)) d_.ProjectChanged = true;
+    if (!(before == d_.ObjectColors)) emit d_.events.projectPropertiesChanged();
     if (List->currentRow() == 0)
         List_Click();
     else

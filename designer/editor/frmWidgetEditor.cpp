@@ -691,7 +691,7 @@ void frmWidgetEditor::mnuNewProject_Click() {
         const QString path = d_.ProjectFilePath;
         connect(w, &QDialog::finished, this, [this, name, folder, path] {
             if (d_.ProjectName != name || d_.ProjectFolder != folder || d_.ProjectFilePath != path)
-                d_.ProjectChanged = true;
+                emit d_.events.projectPropertiesChanged();
         });
         return w;
     });

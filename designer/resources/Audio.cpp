@@ -78,6 +78,7 @@ std::int16_t AddProjectAudio(Designer& d, const std::string& name) {
     header.AudioID = -1;
     header.Placed = 0;
     slotRecord(d, slot) = std::move(header);
+    emit d.events.resourcesChanged();
     return a.AudioStatus;
 }
 
@@ -146,11 +147,17 @@ int RemoveProjectAudio(Designer& d, const std::string& name) {
         slotRecord(d, i + 1).FileName.clear();
         ++i;
     }
+    emit d.events.resourcesChanged();
     return 0;
 }
 
 int ClearAudioTable(Designer& d) {
-    for (auto& a : d.AudioTable) a.FileName.clear();
+    bool changed = false;
+    for (auto& a : d.AudioTable) {
+        changed = changed || a.used();
+        a.FileName.clear();
+    }
+    if (changed) emit d.events.resourcesChanged();
     return 0;
 }
 

@@ -91,6 +91,7 @@ std::int16_t AddProjectBitmap(Designer& d, const std::string& name) {
     r.BackStyle = 0;
     r.BitmapID = -1;
     r.Placed = 0;
+    emit d.events.resourcesChanged();
     return b.BitmapStatus;
 }
 
@@ -107,7 +108,10 @@ std::int16_t AddProjectBitmap(Designer& d, const QString& name) {
 void SetBitmapBackStyle(Designer& d, const std::string& name, int backStyle) {
     const int slot = FindBitmapSlot(d, name);
     if (slot < 0) return;
-    d.BitmapTable[static_cast<std::size_t>(slot)].BackStyle = static_cast<std::int16_t>(backStyle);
+    auto& style = d.BitmapTable[static_cast<std::size_t>(slot)].BackStyle;
+    if (style == backStyle) return;
+    style = static_cast<std::int16_t>(backStyle);
+    emit d.events.resourcesChanged();
 }
 
 bool BitmapExists(const Designer& d, const std::string& name) {
@@ -183,11 +187,17 @@ int RemoveProjectBitmap(Designer& d, const std::string& name) {
         table[static_cast<std::size_t>(i + 1)].FileName.clear();
         ++i;
     }
+    emit d.events.resourcesChanged();
     return 0;
 }
 
 void ClearBitmapTable(Designer& d) {
-    for (auto& b : d.BitmapTable) b.FileName.clear();
+    bool changed = false;
+    for (auto& b : d.BitmapTable) {
+        changed = changed || b.used();
+        b.FileName.clear();
+    }
+    if (changed) emit d.events.resourcesChanged();
 }
 
 void ResetBitmapPlacement(Designer& d) {

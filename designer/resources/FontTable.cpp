@@ -100,6 +100,7 @@ int LoadProjectFontFile(Designer& d, const QString& name) {
     const int slot = header.FontID;
     d.FontTable[slot] = std::move(header);
     storeGlyphs(d, slot, block);
+    emit d.events.resourcesChanged();
     return slot;
 }
 
@@ -141,11 +142,22 @@ int RemoveProjectFont(Designer& d, std::string_view name) {
     const int slot = FindProjectFont(d, name);
     if (slot < 0) return -1;
     d.FontTable[slot].FileTitle.clear();
+    emit d.events.resourcesChanged();
     return 0;
 }
 
 void ClearProjectFonts(Designer& d) {
-    for (auto& f : d.FontTable) f.FileTitle.clear();
+    bool changed = false;
+    for (auto& f : d.FontTable) {
+        changed = changed || f.used();
+        f.FileTitle.clear();
+    }
+    if (changed) emit d.events.resourcesChanged();
+}
+
+void ForgetFreeFontGlyphs(Designer& d) {
+    for (int slot = 0; slot < MaxFonts; ++slot)
+        if (!d.FontTable[slot].used()) clearGlyphs(d, slot);
 }
 
 bool IsProjectFontUsed(const Designer& d, std::string_view name) {

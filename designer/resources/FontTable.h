@@ -36,6 +36,9 @@ int CountProjectFonts(const Designer& d);              // used slots, 0..8
 int RemoveProjectFont(Designer& d, std::string_view name);
 // Frees every slot.
 void ClearProjectFonts(Designer& d);
+// Zeroes the glyphs of every slot without a file, so it draws and measures as no font (a project
+// that replaces another must not show the other's glyphs).
+void ForgetFreeFontGlyphs(Designer& d);
 // Whether the last build compiled the first slot of that name (its Placed above 0).
 bool IsProjectFontUsed(const Designer& d, std::string_view name);
 // The first slot of that FileTitle, or -1. Names compare exactly.

@@ -293,7 +293,6 @@ void frmProjectAudio::cmdAdd_Click() {
             const std::int16_t status = AddProjectAudio(d_, name);
             lblStatus->setText(AudioStatusText(status));
             if (status != AudioStatusCode::Success) continue;
-            d_.ProjectChanged = true;
             // The list shows the name the table holds, which every lookup uses.
             const int slot = CountAudioClips(d_) - 1;
             AppendAudioListItem(Ansi::toUnicode(d_.AudioTable[static_cast<std::size_t>(slot)].FileName));
@@ -313,14 +312,12 @@ void frmProjectAudio::cmdRemove_Click() {
                 "The Audio File is already used by one or more object. Do you still like to remove it?")))
             return;
         result = RemoveProjectAudio(d_, name);
-        if (result == 0) d_.ProjectChanged = true;
     }
     if (result == 0) RefreshAudioList();
 }
 
 void frmProjectAudio::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Audio Files?"))) return;
-    if (CountAudioClips(d_) > 0) d_.ProjectChanged = true;
     ClearAudioTable(d_);
     lblStatus->clear();
     RefreshAudioList();

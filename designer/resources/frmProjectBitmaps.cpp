@@ -444,7 +444,6 @@ void frmProjectBitmaps::cmdAdd_Click() {
         d_.ui->message(QStringLiteral("Run Time Error"));
     }
     if (lastAdded >= 0) {
-        d_.ProjectChanged = true;
         // The list is refilled and the last file added made current once for the whole selection.
         refillList();
         const auto row = std::find(rowSlots_.begin(), rowSlots_.end(), lastAdded) - rowSlots_.begin();
@@ -466,16 +465,12 @@ void frmProjectBitmaps::cmdRemove_Click() {
             return;
     }
     const int result = name.empty() ? 0 : RemoveProjectBitmap(d_, name);
-    if (result == 0) {
-        if (!name.empty()) d_.ProjectChanged = true;
-        refillList();
-    }
+    if (result == 0) refillList();
 }
 
 void frmProjectBitmaps::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all bitmaps?"))) return;
     ClearBitmapTable(d_);
-    d_.ProjectChanged = true;
     lblStatus->clear();
     picSurface_.clear();
     showPreview();
@@ -487,7 +482,6 @@ void frmProjectBitmaps::cmdUpdate_Click() {
     const int slot = rowSlot(row);
     if (slot < 0 || List->item(row)->text().isEmpty()) return;
     SetBitmapBackStyle(d_, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName, backStyleChoice_);
-    d_.ProjectChanged = true;
     // Show the back style now in force.
     lblBackStyle->setText(backStyleChoice_ == 0 ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
 }

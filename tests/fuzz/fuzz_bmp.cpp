@@ -7,7 +7,7 @@
 #include "../bitmaps/BmpFixtures.h"
 
 #include "core/Designer.h"
-#include "editor/Wid_Screen.h"
+#include "core/DrawScreen.h"
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"

@@ -135,7 +135,7 @@ void WidgetDialogCore::commitAdd(const WidgetKindWriter& writeKind) {
     ownName_ = r.Name;
     added_ = true;
     phase_ = WidgetDialogPhase::Added;
-    d_.ProjectChanged = true;
+    emit d_.events.widgetChanged(form_, slot_);
 }
 
 WidgetDialogStatus WidgetDialogCore::checkEdit() {
@@ -151,7 +151,7 @@ void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     if (writeKind) writeKind(work_, r, false);
     ownName_ = r.Name;
     added_ = false;
-    d_.ProjectChanged = true;
+    emit d_.events.widgetChanged(form_, slot_);
     RenameWidgetNode(d_, d_.Tree, form_, slot_);
     DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
     // The main window's labels follow the highlighted widget's new name and size.
@@ -169,7 +169,7 @@ WidgetDialogStatus WidgetDialogCore::cancel() {
     RemoveWidgetNode(d_, d_.Tree, form_, slot_);
     added_ = false;
     phase_ = WidgetDialogPhase::Adding;
-    d_.ProjectChanged = true;
+    emit d_.events.widgetChanged(form_, slot_);
     return WidgetDialogStatus::Ok;
 }
 
