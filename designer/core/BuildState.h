@@ -67,6 +67,10 @@ struct BuildState {
     std::uint32_t ImageChecksum = 0;       // CRC-32 of the last checksum computation
     std::int16_t ImageFileOk = 0;          // 1 when the last image file write or read succeeded
     ImageFileHeaderRecord ImageFileHeader; // values of the last image file written or read
+
+    // A build or a programming run is under way: neither starts while either runs.
+    bool BuildRunning = false;
+    bool ProgramRunning = false;
 };
 
 namespace ProgramRegion {

@@ -1,5 +1,9 @@
 #include "editor/frmWidgetEditor.h"
 
+#include "build/frmBuild.h"
+#include "build/frmBuildOptions.h"
+#include "build/frmGenerateHeaderFile.h"
+#include "build/frmProgram.h"
 #include "core/QtWindowRegistry.h"
 #include "core/frmHardwareConfig.h"
 #include "core/frmOptions.h"
@@ -559,8 +563,8 @@ void frmWidgetEditor::setupMenus() {
     addItem(project, "mnuProjectFonts", QStringLiteral("Project Fonts..."), &W::mnuProjectFonts_Click);
     addItem(project, "mnuProjectAudio", QStringLiteral("Project Audio..."), &W::mnuProjectAudio_Click);
     project->addSeparator();
-    addItem(project, "mnuBuildAll", QStringLiteral("Build"), nullptr);
-    addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), nullptr);
+    addItem(project, "mnuBuildAll", QStringLiteral("Build"), &W::mnuBuildAll_Click);
+    addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), &W::mnuBuildOptions_Click);
     project->addSeparator();
     addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."),
             &W::mnuProjectProperties_Click);
@@ -578,13 +582,14 @@ void frmWidgetEditor::setupMenus() {
             &W::mnuTerminalCommands_Click);
 
     QMenu* program = menu("mnuProgram", "Program");
-    addItem(program, "mnuProgramAll", QStringLiteral("Program"), nullptr);
+    addItem(program, "mnuProgramAll", QStringLiteral("Program"), &W::mnuProgramAll_Click);
 
     QMenu* tools = menu("mnuTools", "Tools");
     addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
     addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), &W::mnuAudioConverter_Click);
     addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), &W::mnuColorConverter_Click);
-    addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"), nullptr);
+    addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"),
+            &W::mnuGenerateHeaderFile_Click);
     tools->addSeparator();
     addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"),
             &W::mnuCheckMainComm_Click);
@@ -814,6 +819,22 @@ void frmWidgetEditor::mnuTerminalCommands_Click() {
 
 void frmWidgetEditor::mnuFontEditor_Click() {
     OpenFontEditor(d_, this);
+}
+
+void frmWidgetEditor::mnuBuildAll_Click() {
+    OpenBuild(d_, this);
+}
+
+void frmWidgetEditor::mnuBuildOptions_Click() {
+    OpenBuildOptions(d_, this);
+}
+
+void frmWidgetEditor::mnuProgramAll_Click() {
+    OpenProgram(d_, this);
+}
+
+void frmWidgetEditor::mnuGenerateHeaderFile_Click() {
+    OpenGenerateHeaderFile(d_, this);
 }
 
 void frmWidgetEditor::mnuCheckMainComm_Click() {

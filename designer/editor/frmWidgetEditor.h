@@ -154,6 +154,10 @@ private:
     void mnuObjectCommands_Click();
     void mnuTerminalCommands_Click();
     void mnuFontEditor_Click();
+    void mnuBuildAll_Click();
+    void mnuBuildOptions_Click();
+    void mnuProgramAll_Click();
+    void mnuGenerateHeaderFile_Click();
     void mnuCheckMainComm_Click();
     void mnuBackLight_Click();
     void mnuBuzzer_Click();

@@ -53,8 +53,7 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
 }
 
 // Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuBuildAll", "mnuBuildOptions", "mnuRun", "mnuProgramAll",
-                                   "mnuGenerateHeaderFile"};
+const char* const NotYetBuilt[] = {"mnuRun"};
 
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
@@ -172,7 +171,11 @@ private slots:
                                  "mnuTerminalCommands",
                                  "mnuTouchScreen",
                                  "mnuDigitalIO",
-                                 "mnuAnalogIn"})
+                                 "mnuAnalogIn",
+                                 "mnuBuildAll",
+                                 "mnuBuildOptions",
+                                 "mnuProgramAll",
+                                 "mnuGenerateHeaderFile"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }
@@ -630,11 +633,13 @@ private slots:
             f.trigger("mnuNewProject");
             f.trigger("mnuAbout");
             for (const char* item : {"mnuOptions", "mnuProjectProperties", "mnuHardware", "mnuColorConverter",
-                                     "mnuEditDisplay", "mnuObjectColors"})
+                                     "mnuEditDisplay", "mnuObjectColors", "mnuBuildAll", "mnuBuildOptions",
+                                     "mnuProgramAll", "mnuGenerateHeaderFile"})
                 f.trigger(item);
         }
         for (const char* name : {"frmOptions", "frmProjectProperties", "frmHardwareConfig", "frmEditPalette",
-                                 "frmEditDisplayWindow", "frmObjectColors"}) {
+                                 "frmEditDisplayWindow", "frmObjectColors", "frmBuild", "frmBuildOptions",
+                                 "frmProgram", "frmGenerateHeaderFile"}) {
             const auto found =
                 w.findChildren<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
             QCOMPARE(found.size(), 1);

@@ -138,9 +138,26 @@ void ModuleEmulator::injectFault(Fault fault, int count) {
     faultCount_ = count;
 }
 
+void ModuleEmulator::failCommand(std::uint8_t command, int skip, Fault fault) {
+    commandFaults_[command] = CommandFault{std::max(0, skip), fault};
+}
+
 void ModuleEmulator::clearFaults() {
     fault_ = Fault::None;
     faultCount_ = 0;
+    commandFaults_.clear();
+}
+
+ModuleEmulator::Fault ModuleEmulator::takeCommandFault(std::uint8_t command) {
+    const auto it = commandFaults_.find(command);
+    if (it == commandFaults_.end()) return Fault::None;
+    if (it->second.skip > 0) {
+        --it->second.skip;
+        return Fault::None;
+    }
+    const Fault fault = it->second.fault;
+    commandFaults_.erase(it);
+    return fault;
 }
 
 ModuleEmulator::Fault ModuleEmulator::takeFault() {
@@ -274,8 +291,9 @@ void ModuleEmulator::parse() {
 void ModuleEmulator::handle(Frame& frame) {
     if (frame.deviceId != deviceId_) return; // addressed to another module
     std::uint8_t code = Ack;
-    QByteArray reply = answer(frame, code);
-    switch (takeFault()) {
+    const Fault commandFault = takeCommandFault(frame.command);
+    QByteArray reply = answer(frame, code, commandFault == Fault::None);
+    switch (commandFault != Fault::None ? commandFault : takeFault()) {
     case Fault::None:
         break;
     case Fault::Nak:
@@ -306,14 +324,14 @@ void ModuleEmulator::handle(Frame& frame) {
         writeLater(reply);
 }
 
-QByteArray ModuleEmulator::answer(const Frame& frame, std::uint8_t& code) {
+QByteArray ModuleEmulator::answer(const Frame& frame, std::uint8_t& code, bool carryOut) {
     const int replyLength = replyLengthOf(frame.command);
     const ModuleCommand* command = commandOf(frame.command);
     const auto payloadSize = static_cast<int>(frame.payload.size());
     bool accepted = frame.checksumOk && command &&
                     (command->variable ? payloadSize >= command->payload : payloadSize == command->payload);
 
-    if (accepted) {
+    if (accepted && carryOut) {
         if (const int area = areaOfErase(frame.command); area >= 0) {
             accepted = static_cast<std::uint8_t>(frame.payload[0]) == 0xA5 &&
                        static_cast<std::uint8_t>(frame.payload[1]) == 0x5A;

@@ -73,6 +73,10 @@ public:
     // The fault applies to the next `count` answered frames; a count below 0 keeps it until
     // clearFaults().
     void injectFault(Fault fault, int count = 1);
+    // The frame of `command` that comes after `skip` more frames of that command is answered with
+    // `fault` and not carried out: a refused erase leaves its area as it was, a refused page write
+    // stores nothing. One such fault per command; clearFaults() drops them too.
+    void failCommand(std::uint8_t command, int skip = 0, Fault fault = Fault::Nak);
     void clearFaults();
     void setStrayByteCount(int count) { strayCount_ = count; }
     // Replies go out this many milliseconds after their frame (0: at once).
@@ -122,7 +126,8 @@ private:
     void onReadable();
     void parse();
     void handle(Frame& frame);
-    QByteArray answer(const Frame& frame, std::uint8_t& code);
+    QByteArray answer(const Frame& frame, std::uint8_t& code, bool carryOut);
+    Fault takeCommandFault(std::uint8_t command);
     QByteArray queryData(const Frame& frame, int dataLength) const;
     void writeNow(const QByteArray& bytes);
     void writeLater(const QByteArray& bytes);
@@ -142,6 +147,11 @@ private:
 
     Fault fault_ = Fault::None;
     int faultCount_ = 0;
+    struct CommandFault {
+        int skip = 0;
+        Fault fault = Fault::None;
+    };
+    std::map<std::uint8_t, CommandFault> commandFaults_;
     int strayCount_ = 1;
     int replyDelayMs_ = 0;
     int chunkSize_ = 0;

@@ -1,0 +1,109 @@
+#include "build/ProgramRun.h"
+
+#include "build/ImageFile.h"
+#include "core/Designer.h"
+#include "device/LinkState.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t PageBytes = 256;
+
+const std::vector<std::uint8_t>& regionOf(const DeviceImage& image, FlashArea area) {
+    switch (area) {
+    case FlashArea::Headers:
+        return image.MainHeaderBlock;
+    case FlashArea::Gui:
+        return image.GuiObjectBlock;
+    case FlashArea::Fonts:
+        return image.FontRegion;
+    case FlashArea::Bitmaps:
+        return image.BitmapRegion;
+    case FlashArea::Audio:
+        break;
+    }
+    return image.AudioRegion;
+}
+
+// Clears the running mark however the run ends.
+struct RunningMark {
+    explicit RunningMark(bool& mark) : mark_(mark) { mark_ = true; }
+    ~RunningMark() { mark_ = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+    bool& mark_;
+};
+
+} // namespace
+
+std::array<std::int32_t, 5> RegionPageCounts(const ImageFileHeaderRecord& h) {
+    const auto pages = [](std::int32_t size) {
+        return size <= 0 ? 0 : static_cast<std::int32_t>((std::int64_t(size) + PageBytes / 2) / PageBytes);
+    };
+    return {pages(h.HeaderSize), pages(h.GuiSize), pages(h.FontSize), pages(h.BitmapSize),
+            pages(h.AudioSize)};
+}
+
+std::int32_t ProgramPageTotal(const std::array<std::int16_t, 6>& flags,
+                              const std::array<std::int32_t, 5>& pages) {
+    std::int32_t total = 0;
+    for (std::size_t i = 0; i < ProgramStages.size(); ++i)
+        if (flags[std::size_t(ProgramStages[i].flag)] == 1) total += pages[i];
+    return total;
+}
+
+ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::array<std::int16_t, 6>& flags,
+                              ProgramRunObserver& observer) {
+    if (d.Build.BuildRunning || d.Build.ProgramRunning) return ProgramOutcome::Busy;
+    const RunningMark running(d.Build.ProgramRunning);
+
+    observer.status(ProgramStatusText::Opening);
+    ReadImageFile(d, imageFile);
+    if (d.Build.ImageFileOk != 1) {
+        observer.status(ProgramStatusText::OpenFailed);
+        return ProgramOutcome::OpenFailed;
+    }
+    // The run's own image: a build started meanwhile replaces the buffers, not what is being sent.
+    const DeviceImage image = d.Build.Image;
+    const ImageFileHeaderRecord header = d.Build.ImageFileHeader;
+    const auto pages = RegionPageCounts(header);
+    observer.opened(header.Checksum, ProgramPageTotal(flags, pages));
+
+    std::int32_t pagesWritten = 0;
+    for (std::size_t s = 0; s < ProgramStages.size(); ++s) {
+        const ProgramStage& stage = ProgramStages[s];
+        if (flags[std::size_t(stage.flag)] != 1 || pages[s] <= 0) continue;
+        const std::span<const std::uint8_t> region = regionOf(image, stage.area);
+
+        observer.status(stage.erasingText);
+        observer.processEvents();
+        if (observer.stopRequested()) {
+            observer.status(ProgramStatusText::Error);
+            return ProgramOutcome::Error;
+        }
+        EraseFlashArea(d, stage.area);
+        if (d.Link.ReplyCode != Reply::Ack) {
+            observer.status(ProgramStatusText::Error);
+            return ProgramOutcome::Error;
+        }
+
+        observer.status(stage.writingText);
+        observer.processEvents();
+        for (std::int32_t p = 0; p < pages[s]; ++p) {
+            if (observer.stopRequested()) {
+                observer.status(ProgramStatusText::Error);
+                return ProgramOutcome::Error;
+            }
+            WriteFlashPage(d, stage.area, region, p);
+            if (d.Link.ReplyCode != Reply::Ack) {
+                observer.status(ProgramStatusText::Error);
+                return ProgramOutcome::Error;
+            }
+            observer.pageWritten(++pagesWritten);
+        }
+    }
+    observer.status(ProgramStatusText::Succeeded);
+    return ProgramOutcome::Succeeded;
+}
