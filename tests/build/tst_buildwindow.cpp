@@ -121,6 +121,7 @@ void TestBuildWindow::buildThroughTheWindow() {
     QVERIFY(ImageFileLayoutValid(h, file.size()));
     QCOMPARE(h.Checksum, d.Build.ImageChecksum);
     QCOMPARE(h.HeaderSize, 8960);
+    QCOMPARE(h.GuiSize, 540672);
     QCOMPARE(h.BitmapSize, (118 + 1 + 2 + 2) * 256);
     QCOMPARE(h.FontSize, 2 * 224 * 256);
     QCOMPARE(h.AudioSize, 5 * 256);
