@@ -145,6 +145,33 @@ void DrawScreen(Designer& d, Surface& canvas, int form, int mode) {
     if (&canvas == &d.Canvas) emit d.events.canvasChanged();
 }
 
+void DrawFormPicture(Designer& d, Surface& canvas, int form) {
+    if (validForm(form)) {
+        const float limitX = d.CanvasLimitX, limitY = d.CanvasLimitY;
+        const SelectionMarksHidden unselected(d, form);
+        DrawScreenBackground(d, canvas, form, 0);
+        drawWidgets(d, canvas, form, 0);
+        d.CanvasLimitX = limitX;
+        d.CanvasLimitY = limitY;
+    }
+    canvas.store();
+    if (&canvas == &d.Canvas) emit d.events.canvasChanged();
+}
+
+SelectionMarksHidden::SelectionMarksHidden(Designer& d, int form) : d_(d), form_(form) {
+    if (!validForm(form_)) return;
+    for (int slot = 0; slot < MaxWidgets; ++slot) {
+        std::int16_t& selected = d_.Widget(form_, slot).Selected;
+        selected_[slot] = selected;
+        selected = 0;
+    }
+}
+
+SelectionMarksHidden::~SelectionMarksHidden() {
+    if (!validForm(form_)) return;
+    for (int slot = 0; slot < MaxWidgets; ++slot) d_.Widget(form_, slot).Selected = selected_[slot];
+}
+
 void SetupEditorFrame(Designer& d) {
     Surface& canvas = d.Canvas;
     const int z = d.ZoomFactor;

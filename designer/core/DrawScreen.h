@@ -1,7 +1,9 @@
 #pragma once
 // Drawing a form and its widgets on the canvas, and the canvas frame.
+#include "core/Kinds.h"
 #include "platform/Surface.h"
 
+#include <array>
 #include <cstdint>
 
 struct Designer;
@@ -18,6 +20,26 @@ void DrawScreen(Designer& d, Surface& canvas, int form, int mode);
 // mode 1 the plain canvas; then the border (mode 0 only). Also refreshes the form-usage gauge and
 // the canvas limits. A free form slot draws nothing.
 void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode);
+// The whole drawing of DrawScreen without the editor's own marks: form `form` as the module shows it
+// (background and border, then the widgets in WidgetDrawOrder in objects mode, without the grid, the
+// selection frames or the group box), stored as the picture. The editor's state (canvas limits,
+// selections) is left as it was.
+void DrawFormPicture(Designer& d, Surface& canvas, int form);
+
+// Keeps the widgets of a form unselected while it lives, so that drawing them shows no selection
+// frames, and gives every widget its Selected flag back at the end of the scope.
+class SelectionMarksHidden {
+public:
+    SelectionMarksHidden(Designer& d, int form);
+    ~SelectionMarksHidden();
+    SelectionMarksHidden(const SelectionMarksHidden&) = delete;
+    SelectionMarksHidden& operator=(const SelectionMarksHidden&) = delete;
+
+private:
+    Designer& d_;
+    int form_;
+    std::array<std::int16_t, MaxWidgets> selected_{};
+};
 // Sizes d.Canvas to ZoomFactor x the LCD size, clears it to CanvasColors.BackColor, sets the canvas
 // limits and looks for FrameImage.bmp in the program folder (d.Main.FrameImagePath).
 void SetupEditorFrame(Designer& d);

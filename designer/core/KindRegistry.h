@@ -41,6 +41,29 @@ struct TouchBlockCodes {
     bool ZoneWritable = false;
 };
 
+// Draws the touched widget again in the picture box that the touch came from; the simulation hands
+// one to a kind's touch reactions.
+class WidgetRedraw {
+public:
+    virtual void operator()() const = 0;
+
+protected:
+    ~WidgetRedraw() = default;
+};
+
+// How widgets of a kind answer touches in the simulation. A kind without `reacts` never takes a touch.
+struct SimulationTouch {
+    // Whether the widget's settings make it take a touch that lands in its touch zone.
+    bool (*reacts)(const WidgetRecord& w) = nullptr;
+    // The press that took the touch: changes the simulated state and draws what changed. `windowBox`:
+    // the press came from a window layer's box. Returns whether the release must answer.
+    bool (*press)(WidgetRecord& w, bool windowBox, const WidgetRedraw& redraw) = nullptr;
+    // A move of the held pointer to LCD pixel (x, y).
+    void (*drag)(WidgetRecord& w, int x, int y, const WidgetRedraw& redraw) = nullptr;
+    // The release of a press that asked for it.
+    void (*release)(WidgetRecord& w, const WidgetRedraw& redraw) = nullptr;
+};
+
 struct KindDescriptor {
     int code = 0;                         // kind code 1..11
     std::string_view kindName;            // KindName field of the widget record
@@ -54,6 +77,7 @@ struct KindDescriptor {
     DefaultsProc setDefaults = nullptr;
     const DeviceContract* contract = nullptr; // null: no device tables
     OpenDialogProc openDialog = nullptr;      // set by the window side; null: its button stays off
+    SimulationTouch simulation;               // empty: the kind never reacts in the simulation
 };
 
 class KindRegistry {

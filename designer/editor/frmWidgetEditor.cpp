@@ -10,6 +10,7 @@
 #include "core/frmProjectProperties.h"
 #include "editor/frmColorSets.h"
 #include "editor/frmEditPalette.h"
+#include "editor/frmSimulation.h"
 
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
@@ -575,7 +576,7 @@ void frmWidgetEditor::setupMenus() {
     addItem(config, "mnuOptions", QStringLiteral("Options..."), &W::mnuOptions_Click);
 
     QMenu* simulate = menu("mnuSimulate", "Simulate");
-    addItem(simulate, "mnuRun", QStringLiteral("Run"), nullptr);
+    addItem(simulate, "mnuRun", QStringLiteral("Run"), &W::mnuRun_Click);
     simulate->addSeparator();
     addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), &W::mnuObjectCommands_Click);
     addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"),
@@ -807,6 +808,10 @@ void frmWidgetEditor::mnuProjectAudio_Click() {
 
 void frmWidgetEditor::mnuAudioConverter_Click() {
     ShowAudioConverter(d_, this);
+}
+
+void frmWidgetEditor::mnuRun_Click() {
+    RunSimulation(d_, this);
 }
 
 void frmWidgetEditor::mnuObjectCommands_Click() {

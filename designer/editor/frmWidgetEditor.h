@@ -151,6 +151,7 @@ private:
     void mnuProjectBitmaps_Click();
     void mnuProjectFonts_Click();
     // Tools and Help menus.
+    void mnuRun_Click();
     void mnuObjectCommands_Click();
     void mnuTerminalCommands_Click();
     void mnuFontEditor_Click();

@@ -52,9 +52,6 @@ void clickNode(frmWidgetEditor& w, const std::string& key) {
     emit w.TV->itemClicked(item, 0);
 }
 
-// Items whose windows are not part of the program yet: present and off.
-const char* const NotYetBuilt[] = {"mnuRun"};
-
 const char* const ObjectEditItems[] = {"mnuDelete", "mnuCopy", "mnuEditObject", "mnuDuplicateObject"};
 const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLeft",     "cmdMoveRight",
                                    "CmdMoveUpLeft", "CmdMoveUpRight", "CmdMoveDownLeft", "CmdMoveDownRight"};
@@ -133,7 +130,6 @@ private slots:
 
     void enabledStatesAtLoad() {
         MainWindowFixture f;
-        for (const char* name : NotYetBuilt) QVERIFY2(!f.enabled(name), name);
         for (const char* name : ObjectEditItems) QVERIFY2(!f.enabled(name), name);
         for (const char* name : MoveButtons) QVERIFY2(!f.enabled(name), name);
         QVERIFY(!f.enabled("mnuPaste"));
@@ -175,7 +171,8 @@ private slots:
                                  "mnuBuildAll",
                                  "mnuBuildOptions",
                                  "mnuProgramAll",
-                                 "mnuGenerateHeaderFile"})
+                                 "mnuGenerateHeaderFile",
+                                 "mnuRun"})
             QVERIFY2(f.enabled(name), name);
         QVERIFY(!f.d->Link.TimeOut->isActive());
     }

@@ -70,6 +70,36 @@ bool buttonResizable(const WidgetRecord& w) {
     return w.Style == ButtonStyle::Clear || w.Style == ButtonStyle::Standard;
 }
 
+// Simulation: a Button with "Toggle State" on takes touches. A momentary Button (Type 0) shows
+// pressed while held and released again on the release; a latching one (Type 1) toggles on each
+// press. In a window layer's box the press also primes PreviousState, which the "Clear" style reads
+// to apply or take back its blend.
+bool buttonReacts(const WidgetRecord& w) {
+    return w.ToggleEvent == 1;
+}
+
+bool buttonPress(WidgetRecord& w, bool windowBox, const WidgetRedraw& redraw) {
+    if (w.Type == 0) {
+        w.Value = ButtonState::Pressed;
+        if (windowBox) w.PreviousState = 0;
+        redraw();
+        return true;
+    }
+    if (w.Type == 1) {
+        w.Value = w.Value == ButtonState::Released ? ButtonState::Pressed : ButtonState::Released;
+        if (windowBox) w.PreviousState = w.Value == ButtonState::Released ? 1 : 0;
+        redraw();
+    }
+    return false;
+}
+
+void buttonRelease(WidgetRecord& w, const WidgetRedraw& redraw) {
+    w.Value = ButtonState::Released;
+    w.PreviousState = 1;
+    redraw();
+    w.PreviousState = 0;
+}
+
 } // namespace
 
 const DeviceContract ButtonContract{ButtonProperties, ButtonCommands, ButtonUnlisted};
@@ -87,6 +117,7 @@ KindDescriptor ButtonKind() {
     k.draw = DrawButton;
     k.setDefaults = SetButtonDefaults;
     k.contract = &ButtonContract;
+    k.simulation = {buttonReacts, buttonPress, nullptr, buttonRelease};
     return k;
 }
 

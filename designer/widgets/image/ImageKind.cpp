@@ -35,6 +35,22 @@ constexpr auto ImageCommands = JoinRows(
     }});
 // clang-format on
 
+// Simulation: an Image with "Play" takes touches; a press shows the next frame (after the last, the
+// first) when it has two frames or more and is a sequence, or an animation at the first speed.
+bool imageReacts(const WidgetRecord& w) {
+    return w.SpecialEvent == 1;
+}
+
+bool imagePress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redraw) {
+    const bool steps = w.Count >= 2 && (w.Style == ImageStyle::ImageSequence ||
+                                        (w.Style == ImageStyle::Animation && w.ParamA == 0));
+    if (!steps) return false;
+    const std::int64_t next = std::int64_t(w.Value) + 1;
+    w.Value = next >= w.Count ? 0 : static_cast<std::int32_t>(next);
+    redraw();
+    return false;
+}
+
 } // namespace
 
 const DeviceContract ImageContract{ImageProperties, ImageCommands};
@@ -51,6 +67,7 @@ KindDescriptor ImageKind() {
     k.draw = DrawImageWidget;
     k.setDefaults = SetImageDefaults;
     k.contract = &ImageContract;
+    k.simulation = {imageReacts, imagePress, nullptr, nullptr};
     return k;
 }
 

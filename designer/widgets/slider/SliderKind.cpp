@@ -45,6 +45,31 @@ constexpr auto SliderCommands = JoinRows(
     std::array<CommandRow, 1>{{{&Spec::SendSliderValue, 4, 0}}});
 // clang-format on
 
+// Simulation: a slider with "Move Thumb" on takes touches, and while the touch lasts its value
+// follows the pointer inside the box that starts TouchZoneOffset right of and below its corner
+// (above its bottom edge when vertical); outside that box it keeps the last value.
+bool sliderReacts(const WidgetRecord& w) {
+    return w.MoveEvent == 1;
+}
+
+bool sliderPress(WidgetRecord&, bool, const WidgetRedraw&) {
+    return false;
+}
+
+void sliderDrag(WidgetRecord& w, int x, int y, const WidgetRedraw& redraw) {
+    const std::int64_t dx = std::int64_t(x) - (std::int64_t(w.Left) + w.TouchZoneOffset);
+    std::int64_t dy = 0;
+    if (w.Orientation == SliderOrientation::Horizontal)
+        dy = std::int64_t(y) - (std::int64_t(w.Top) + w.TouchZoneOffset);
+    else if (w.Orientation == SliderOrientation::Vertical)
+        dy = (std::int64_t(w.Top) + w.Height + w.TouchZoneOffset) - y;
+    else
+        return;
+    if (dx < 0 || dx > w.Width || dy < 0 || dy > w.Height) return;
+    w.Value = static_cast<std::int32_t>(w.Orientation == SliderOrientation::Horizontal ? dx : dy);
+    redraw();
+}
+
 } // namespace
 
 const DeviceContract SliderContract{SliderProperties, SliderCommands};
@@ -61,6 +86,7 @@ KindDescriptor SliderKind() {
     k.draw = DrawSliderWidget;
     k.setDefaults = SetSliderDefaults;
     k.contract = &SliderContract;
+    k.simulation = {sliderReacts, sliderPress, sliderDrag, nullptr};
     return k;
 }
 

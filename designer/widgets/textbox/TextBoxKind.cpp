@@ -46,6 +46,25 @@ bool textBoxResizable(const WidgetRecord&) {
     return true;
 }
 
+// Simulation: a Standard text box with a special event takes touches; "HighLight" (1) toggles the
+// highlighted state, "Invert" (2) the inverted one, and any other event takes the touch unchanged.
+bool textBoxReacts(const WidgetRecord& w) {
+    return w.SpecialEvent > 0 && w.Style == TextBoxStyle::Standard;
+}
+
+bool textBoxPress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redraw) {
+    int shown = 0;
+    if (w.SpecialEvent == 1)
+        shown = TextBoxState::Highlighted;
+    else if (w.SpecialEvent == 2)
+        shown = TextBoxState::Inverted;
+    else
+        return false;
+    w.Value = w.Value == TextBoxState::Normal ? shown : TextBoxState::Normal;
+    redraw();
+    return false;
+}
+
 } // namespace
 
 const DeviceContract TextBoxContract{TextBoxProperties, TextBoxCommands};
@@ -63,6 +82,7 @@ KindDescriptor TextBoxKind() {
     k.draw = DrawTextBox;
     k.setDefaults = SetTextBoxDefaults;
     k.contract = &TextBoxContract;
+    k.simulation = {textBoxReacts, textBoxPress, nullptr, nullptr};
     return k;
 }
 
