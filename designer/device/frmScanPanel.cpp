@@ -103,8 +103,8 @@ void frmScanPanel::onLinkBusy(bool busy) {
     if (!busy && scanning_ && PollDue && !polling_) QTimer::singleShot(0, this, &frmScanPanel::tryPoll);
 }
 
-bool frmScanPanel::goOn(const QPointer<frmScanPanel>& self) const {
-    return self && !closing_ && !d_.Link.ShutDown;
+bool frmScanPanel::goOn(const QPointer<frmScanPanel>& self) {
+    return self && !self->closing_ && !self->d_.Link.ShutDown;
 }
 
 void frmScanPanel::tryPoll() {

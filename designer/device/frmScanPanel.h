@@ -56,8 +56,8 @@ protected:
 
     // After each exchange of a poll: false when the window has gone or is closing, or the link has
     // been shut down with the program; the poll then sends nothing more, reports nothing and touches
-    // nothing.
-    bool goOn(const QPointer<frmScanPanel>& self) const;
+    // nothing. Static, because after an exchange the panel may be gone and nothing may be called on it.
+    static bool goOn(const QPointer<frmScanPanel>& self);
 
     // The "Scan" frame: Start, Stop and LED, with room for more below.
     QGroupBox* scanFrame();
