@@ -9,6 +9,7 @@
 #include "resources/FontFile.h"
 #include "resources/FontPictureView.h"
 #include "resources/FontTable.h"
+#include "resources/QtResourceLayout.h"
 #include "resources/ResFolderFiles.h"
 
 #include <QFileInfo>
@@ -137,28 +138,11 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
         details->addWidget(value, row, 1);
         ++row;
     }
-    auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
-    auto* flashGrid = new QGridLayout(flash);
-    flashGrid->addWidget(new QLabel(QStringLiteral("Font ID"), flash), 0, 0);
-    flashGrid->addWidget(lblID, 0, 1);
-    flashGrid->addWidget(new QLabel(QStringLiteral("Start Address"), flash), 1, 0);
-    flashGrid->addWidget(lblStartAddress, 1, 1);
-    flashGrid->addWidget(new QLabel(QStringLiteral("End Address"), flash), 2, 0);
-    flashGrid->addWidget(lblEndAddress, 2, 1);
+    QGroupBox* flash = QtResourceLayout::flashMemoryBox(this, QStringLiteral("Font ID"), lblID,
+                                                        lblStartAddress, lblEndAddress);
 
-    auto* totals = new QGridLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Total Count"), this), 0, 0);
-    totals->addWidget(lblTotalCount, 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Size"), this), 1, 0);
-    totals->addWidget(lblTotalSize, 1, 1);
-
-    auto* gauges = new QGridLayout;
-    gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
-    gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
-    gauges->addWidget(PBCount, 1, 0, Qt::AlignHCenter);
-    gauges->addWidget(PBSize, 1, 1, Qt::AlignHCenter);
-    gauges->addWidget(new QLabel(QStringLiteral("Count"), this), 2, 0, Qt::AlignHCenter);
-    gauges->addWidget(new QLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
+    QGridLayout* totals = QtResourceLayout::totalsGrid(this, lblTotalCount, lblTotalSize);
+    QGridLayout* gauges = QtResourceLayout::usageGauges(this, lblMaxCount, lblMaxSize, PBCount, PBSize);
 
     auto* left = new QVBoxLayout;
     left->addWidget(List, 1);
