@@ -197,6 +197,21 @@ QImage wordImage(const QImage& source) {
     return source.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Copies the part of `src` placed with its top-left corner at (x, y) that lies on the raster, one row
+// at a time: put(from, to, count) gets the first source and target pixel of a row and its length.
+// Coordinates are widened first, so a far placement clips to nothing instead of overflowing.
+template <class PutRow> void blitClipped(const Raster& r, const QImage& src, int x, int y, PutRow put) {
+    const i64 sx = std::max<i64>(0, -i64(x));
+    const i64 sy = std::max<i64>(0, -i64(y));
+    const i64 dx = std::max<i64>(0, x);
+    const i64 dy = std::max<i64>(0, y);
+    const i64 w = std::min<i64>(src.width() - sx, r.w - dx);
+    const i64 h = std::min<i64>(src.height() - sy, r.h - dy);
+    if (w <= 0) return;
+    for (i64 j = 0; j < h; ++j)
+        put(reinterpret_cast<const QRgb*>(src.constScanLine(int(sy + j))) + sx, r.row(dy + j) + dx, w);
+}
+
 } // namespace
 
 QRgb Surface::toQRgb(Color color) {
@@ -558,38 +573,20 @@ void Surface::floodFill(int x, int y, Color border) {
 void Surface::drawImage(const QImage& source, int x, int y) {
     Raster r(image_);
     if (r.empty() || source.isNull()) return;
-    const QImage src = wordImage(source);
-    const i64 sx = std::max<i64>(0, -i64(x));
-    const i64 sy = std::max<i64>(0, -i64(y));
-    const i64 dx = std::max<i64>(0, x);
-    const i64 dy = std::max<i64>(0, y);
-    const i64 w = std::min<i64>(src.width() - sx, r.w - dx);
-    const i64 h = std::min<i64>(src.height() - sy, r.h - dy);
-    for (i64 j = 0; j < h; ++j) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy + j))) + sx;
-        QRgb* to = r.row(dy + j) + dx;
+    blitClipped(r, wordImage(source), x, y, [](const QRgb* from, QRgb* to, i64 w) {
         for (i64 i = 0; i < w; ++i) to[i] = from[i] | Opaque;
-    }
+    });
 }
 
 void Surface::drawImageKeyed(const QImage& source, int x, int y, Color key) {
     Raster r(image_);
     if (r.empty() || source.isNull()) return;
-    const QImage src = wordImage(source);
     const QRgb keyRgb = toQRgb(key) & 0xFFFFFFu;
-    const i64 sx = std::max<i64>(0, -i64(x));
-    const i64 sy = std::max<i64>(0, -i64(y));
-    const i64 dx = std::max<i64>(0, x);
-    const i64 dy = std::max<i64>(0, y);
-    const i64 w = std::min<i64>(src.width() - sx, r.w - dx);
-    const i64 h = std::min<i64>(src.height() - sy, r.h - dy);
-    for (i64 j = 0; j < h; ++j) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(int(sy + j))) + sx;
-        QRgb* to = r.row(dy + j) + dx;
+    blitClipped(r, wordImage(source), x, y, [keyRgb](const QRgb* from, QRgb* to, i64 w) {
         for (i64 i = 0; i < w; ++i) {
             if ((from[i] & 0xFFFFFFu) != keyRgb) to[i] = from[i] | Opaque;
         }
-    }
+    });
 }
 
 void Surface::setPicture(const QImage& picture) {

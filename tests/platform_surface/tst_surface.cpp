@@ -918,6 +918,61 @@ private slots:
         QCOMPARE(s.point(1, 1), Color(0x030201));
         QCOMPARE(s.point(2, 2), Color(50 << 16 | 100 << 8 | 200));
     }
+
+    // An image reaching past one or more edges: both paths keep exactly the pixels that land on the
+    // surface, each from the source pixel that belongs there, and touch nothing else.
+    void imagesCutAtTheEdges_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("past the left") << -2 << 1 << 4 << 3;
+        QTest::newRow("past the right") << 3 << 1 << 4 << 3;
+        QTest::newRow("past the top") << 1 << -2 << 3 << 4;
+        QTest::newRow("past the bottom") << 1 << 3 << 3 << 4;
+        QTest::newRow("past the top left corner") << -3 << -1 << 4 << 3;
+        QTest::newRow("past the bottom right corner") << 4 << 3 << 4 << 4;
+        QTest::newRow("past every edge") << -2 << -3 << 9 << 10;
+        QTest::newRow("one column left on the right") << 4 << 0 << 3 << 5;
+        QTest::newRow("one row left at the top") << 0 << -3 << 5 << 4;
+    }
+    void imagesCutAtTheEdges() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        // Every source pixel has its own colour except a diagonal pattern in the key colour.
+        const QRgb keyRgb = qRgb(0, 255, 0);
+        QImage src(width, height, QImage::Format_RGB32);
+        for (int j = 0; j < height; ++j) {
+            for (int i = 0; i < width; ++i)
+                src.setPixel(i, j, (i + j) % 3 == 0 ? keyRgb : qRgb(10 + 20 * i, 10 + 20 * j, 99));
+        }
+        const Color key = Surface::fromQRgb(keyRgb);
+        const Color back = 0x123456;
+        for (const bool keyed : {false, true}) {
+            Surface s(5, 5, back);
+            if (keyed)
+                s.drawImageKeyed(src, x, y, key);
+            else
+                s.drawImage(src, x, y);
+            for (int py = 0; py < 5; ++py) {
+                for (int px = 0; px < 5; ++px) {
+                    const int i = px - x, j = py - y;
+                    Color want = back;
+                    if (i >= 0 && j >= 0 && i < width && j < height) {
+                        const Color c = Surface::fromQRgb(src.pixel(i, j));
+                        if (!keyed || c != key) want = c;
+                    }
+                    QVERIFY2(s.point(px, py) == want,
+                             qPrintable(QStringLiteral("%1 at %2,%3")
+                                            .arg(QLatin1String(keyed ? "keyed" : "plain"))
+                                            .arg(px)
+                                            .arg(py)));
+                }
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSurface)
