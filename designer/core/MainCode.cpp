@@ -124,37 +124,51 @@ void UpdateStatusPanels(Designer& d) {
     emit d.events.mainWindowChanged();
 }
 
-void InitDefaults(Designer& d) {
-    // 1
+void WriteDefaultSettings(Designer& d) {
     LoadSystemObjectColors(d);
     ResetCanvasColors(d);
-    // 2
     d.ProjectFolder = Paths::withTrailingSlash(d.ProgramFolder);
-    // 3
+
     d.SimulationRunning = 0;
     d.ZoomFactor = 1;
     d.ColorDepthBits = 16;
     d.Build.ProgramRegionFlags[ProgramRegion::All] = 1;
-    // 4
-    d.WidgetDrawOrder = {Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
-                         Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
-    // 5
     d.Build.CompileOption = 0;
     d.Build.SaveProjectAfterBuild = 0;
     d.Build.GenerateHexFile = 1;
-    // 6
-    d.ComPortNumber = 7;
-    d.BaudRateIndex = 4;
-    d.DeviceId = 16;
-    d.SerialTimeoutMs = 65535;
+
+    d.ComPortNumber = d.OptionsRecord.ComPort;
+    d.BaudRateIndex = d.OptionsRecord.BaudIndex;
+    d.DeviceId = d.OptionsRecord.DeviceId;
+
     d.ResolutionType = 3;
     d.LcdWidth = 640;
     d.LcdHeight = 480;
     d.BacklightOn = 1;
     d.BacklightLevel = 128;
-    // 7
-    d.OptionsRecord = OptionsRecordType{3, 7, 4, 16};
-    // 8
+}
+
+void WriteDefaultProject(Designer& d, std::int16_t touchTypeCopy) {
+    d.ProjectName = QString::fromLatin1(UntitledProjectName);
+    d.CurrentScreen = 0;
+    WriteDefaultForm0(d);
+    ComputeFrameBufferSizes(d, 0, d.ResolutionType);
+    SetFlashConstants(d, 0);
+    FillDefaultModuleSettings(d);
+    FillDefaultHardwareConfig(d, touchTypeCopy);
+}
+
+void InitDefaults(Designer& d) {
+    // The options' built-in values stand until Options.inc is read; the working serial settings
+    // start from them.
+    d.OptionsRecord = OptionsRecordType{};
+    WriteDefaultSettings(d);
+    d.WidgetDrawOrder = {Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
+                         Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
+    d.SerialTimeoutMs = 65535;
+
+    // A good Options.inc replaces the serial settings and the resolution; a bad one is reported and
+    // the built-in values stay.
     ReadOptionsFile(d);
     if (d.SettingsFileStatus != SettingsStatus::Ok) {
         d.ui->message(QStringLiteral(
@@ -165,7 +179,7 @@ void InitDefaults(Designer& d) {
         d.DeviceId = d.OptionsRecord.DeviceId;
         d.ResolutionType = d.OptionsRecord.ResolutionType;
     }
-    // 9
+    // The two catalogues: one that cannot be read is reported and left empty.
     ReadHardwareList(d);
     if (d.SettingsFileStatus != SettingsStatus::Ok) {
         d.ui->message(QStringLiteral(
@@ -173,7 +187,6 @@ void InitDefaults(Designer& d) {
         d.HardwareListCount = 0;
         d.HardwareList.clear();
     }
-    // 10
     ReadLcdList(d);
     if (d.SettingsFileStatus != SettingsStatus::Ok) {
         d.ui->message(
@@ -181,25 +194,17 @@ void InitDefaults(Designer& d) {
         d.LcdListCount = 0;
         d.LcdList.clear();
     }
-    // 11
+    // The display size follows the resolution chosen in the options.
     int width = 0, height = 0;
     if (ResolutionSize(d.ResolutionType, width, height)) {
         d.LcdWidth = static_cast<std::int16_t>(width);
         d.LcdHeight = static_cast<std::int16_t>(height);
     }
-    // 12
-    d.ProjectName = QString::fromLatin1(UntitledProjectName);
-    d.CurrentScreen = 0;
-    WriteDefaultForm0(d);
-    // 13
+
+    // The untitled project with its one form, in the tree and on the main window; the serial port is
+    // set up but not opened.
+    WriteDefaultProject(d, 1);
     AddProjectRootNode(d.Tree);
-    // 14
-    ComputeFrameBufferSizes(d, 0, d.ResolutionType);
-    SetFlashConstants(d, 0);
-    // 15, 16
-    FillDefaultModuleSettings(d);
-    FillDefaultHardwareConfig(d, 1);
-    // 17
     AddScreenNode(d, d.Tree, 0);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);

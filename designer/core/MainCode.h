@@ -13,6 +13,14 @@ inline constexpr const char* UntitledProjectName = "Untiteld";
 // project with form 0 and its tree nodes, caption, status panels and the serial port set-up.
 // Needs d.ui and d.ProgramFolder.
 void InitDefaults(Designer& d);
+// The program-wide settings that start-up and Close Project both set: the two colour sets, the
+// project folder, simulation off, zoom 1, 16-bit colour, the build options, the working serial
+// settings from OptionsRecord, and a 640 x 480 display with the backlight on at 128.
+void WriteDefaultSettings(Designer& d);
+// The untitled project on the working settings: its name, form 0, the frame-buffer sizes of
+// controller 0, the flash constants of index 0, and the default ModuleSettings and HardwareConfig
+// (HardwareConfig.TouchTypeCopy = `touchTypeCopy`).
+void WriteDefaultProject(Designer& d, std::int16_t touchTypeCopy);
 void LoadSystemObjectColors(Designer& d);
 void ResetCanvasColors(Designer& d);
 // controller: ModuleSettings.HardwareIndex; anything but 0 and 1, or a resolution type outside

@@ -123,42 +123,11 @@ void NewProject(Designer& d) {
     d.AudioTable.fill(AudioRecord{});
     ForgetFreeFontGlyphs(d);
 
-    LoadSystemObjectColors(d);
-    ResetCanvasColors(d);
-
-    d.ProjectFolder = Paths::withTrailingSlash(d.ProgramFolder);
-
-    d.ComPortNumber = d.OptionsRecord.ComPort;
-    d.BaudRateIndex = d.OptionsRecord.BaudIndex;
-    d.DeviceId = d.OptionsRecord.DeviceId;
-
-    d.SimulationRunning = VbFalse;
-    d.ZoomFactor = 1;
-    d.ColorDepthBits = 16;
-    d.Build.ProgramRegionFlags[ProgramRegion::All] = 1;
-    d.Build.CompileOption = 0;
-    d.Build.SaveProjectAfterBuild = 0;
-    d.Build.GenerateHexFile = 1;
-
-    d.ResolutionType = 3;
-    d.LcdWidth = 640;
-    d.LcdHeight = 480;
-    d.BacklightOn = 1;
-    d.BacklightLevel = 128;
-
-    d.ProjectName = QStringLiteral("Untiteld");
+    WriteDefaultSettings(d);
     d.ProjectFilePath.clear();
     d.ProjectReserved1.clear();
     d.ProjectReserved2.fill(0);
-
-    d.CurrentScreen = 0;
-    WriteDefaultForm0(d);
-
-    ComputeFrameBufferSizes(d, 0, d.ResolutionType);
-    SetFlashConstants(d, 0);
-
-    FillDefaultModuleSettings(d);
-    FillDefaultHardwareConfig(d, 0);
+    WriteDefaultProject(d, 0);
 
     ForgetEditorState(d);
 

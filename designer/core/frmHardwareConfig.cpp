@@ -2,6 +2,8 @@
 
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
+#include "core/QtColorControls.h"
+#include "core/QtSettingsControls.h"
 #include "core/SettingsForms.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
@@ -23,9 +25,6 @@ using namespace QtWindowHelpers;
 
 namespace {
 
-const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.2 kb/sec"),
-                               QStringLiteral("38.4 kb/sec"), QStringLiteral("57.6 kb/sec"),
-                               QStringLiteral("115.2 kb/sec")};
 const QStringList layerOrders = {QStringLiteral("0 - PIP2_PIP1_MAIN"), QStringLiteral("1 - MAIN_PIP2_PIP1"),
                                  QStringLiteral("2 - PIP1_PIP2_MAIN"), QStringLiteral("3 - MAIN_PIP1_PIP2")};
 
@@ -57,10 +56,6 @@ QPixmap layerOrderPicture(int index) {
                    names[static_cast<std::size_t>(layer)]);
     }
     return pm;
-}
-
-QString colourPart(float value) {
-    return QString::number(static_cast<int>(value));
 }
 
 } // namespace
@@ -186,7 +181,9 @@ QWidget* frmHardwareConfig::generalTab() {
     r->addWidget(new QLabel(QStringLiteral("Device ID"), rs232), 0, 0);
     r->addWidget(numberBox("txtDeviceID", rs232, 3), 0, 1);
     r->addWidget(new QLabel(QStringLiteral("Baud Rate"), rs232), 1, 0);
-    r->addWidget(combo("ComboBaudRate", baudRates, rs232, member<&HardwareConfigRecord::BaudRate>), 1, 1);
+    r->addWidget(combo("ComboBaudRate", QtSettingsControls::baudRateEntries(), rs232,
+                       member<&HardwareConfigRecord::BaudRate>),
+                 1, 1);
 
     auto* power = new QGroupBox(QStringLiteral("Power Management"), tab);
     auto* p = new QGridLayout(power);
@@ -459,10 +456,7 @@ void frmHardwareConfig::loadControls() {
 
 void frmHardwareConfig::showColor(const ColorBinding& c) {
     const float colour = d_.HardwareConfigEdit.*c.field;
-    setSwatch(c.button, colour);
-    c.red->setText(colourPart(RedOfColor(colour)));
-    c.green->setText(colourPart(GreenOfColor(colour)));
-    c.blue->setText(colourPart(BlueOfColor(colour)));
+    QtColorControls::showColor(colour, c.button, c.red, c.green, c.blue);
 }
 
 void frmHardwareConfig::pickColor(const ColorBinding& c) {

@@ -1,6 +1,7 @@
 #include "core/frmOptions.h"
 
 #include "core/Designer.h"
+#include "core/QtSettingsControls.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 
@@ -19,9 +20,6 @@ namespace {
 const QStringList resolutions = {QStringLiteral("320 X 240"), QStringLiteral("480 X 272"),
                                  QStringLiteral("640 X 240"), QStringLiteral("640 X 480"),
                                  QStringLiteral("800 X 480")};
-const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.2 kb/sec"),
-                               QStringLiteral("38.4 kb/sec"), QStringLiteral("57.6 kb/sec"),
-                               QStringLiteral("115.2 kb/sec")};
 } // namespace
 
 frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
@@ -44,18 +42,11 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     lcdRow->addWidget(ComboResolution, 1);
 
     auto* commFrame = new QGroupBox(QStringLiteral("Comm Starting Up Options"), this);
-    txtPortNumber = namedLineEdit("txtPortNumber", commFrame);
-    limitTyping(txtPortNumber, 3);
-    txtDeviceID = namedLineEdit("txtDeviceID", commFrame);
-    limitTyping(txtDeviceID, 3);
-    ComboBaudRate = namedCombo("ComboBaudRate", baudRates, commFrame);
-    auto* comm = new QGridLayout(commFrame);
-    comm->addWidget(new QLabel(QStringLiteral("Port Number"), commFrame), 0, 0);
-    comm->addWidget(txtPortNumber, 0, 1);
-    comm->addWidget(new QLabel(QStringLiteral("Device ID"), commFrame), 1, 0);
-    comm->addWidget(txtDeviceID, 1, 1);
-    comm->addWidget(new QLabel(QStringLiteral("Baud Rate"), commFrame), 2, 0);
-    comm->addWidget(ComboBaudRate, 2, 1);
+    const auto serial =
+        QtSettingsControls::addSerialControls(commFrame, "txtPortNumber", "txtDeviceID", "ComboBaudRate");
+    txtPortNumber = serial.port;
+    txtDeviceID = serial.device;
+    ComboBaudRate = serial.baud;
 
     cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
     cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
@@ -76,10 +67,7 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     ComboResolution->setEnabled(false);
     ComboResolution->setCurrentIndex(3);
     pending_.ResolutionType = 3;
-    if (pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size())
-        ComboBaudRate->setCurrentIndex(pending_.BaudIndex);
-    else
-        ComboBaudRate->setCurrentIndex(-1);
+    QtSettingsControls::selectBaudRate(ComboBaudRate, pending_.BaudIndex);
     txtPortNumber->setText(QString::number(pending_.ComPort));
     txtDeviceID->setText(QString::number(pending_.DeviceId));
 

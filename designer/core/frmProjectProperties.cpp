@@ -1,6 +1,7 @@
 #include "core/frmProjectProperties.h"
 
 #include "core/Designer.h"
+#include "core/QtSettingsControls.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -25,9 +26,6 @@ using namespace QtWindowHelpers;
 
 namespace {
 
-const QStringList baudRates = {QStringLiteral("9.6 kb/sec"), QStringLiteral("19.2 kb/sec"),
-                               QStringLiteral("38.4 kb/sec"), QStringLiteral("57.6 kb/sec"),
-                               QStringLiteral("115.2 kb/sec")};
 const QStringList hardwareCaptions = {QStringLiteral("Product #"), QStringLiteral("Main Controller"),
                                       QStringLiteral("Graphic Controller"), QStringLiteral("Flash Memory")};
 const QStringList lcdCaptions = {QStringLiteral("Part #"),
@@ -114,18 +112,11 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
 
     auto* commTab = new QWidget;
     auto* commFrame = new QGroupBox(QStringLiteral("Comm Options"), commTab);
-    txtComPort = namedLineEdit("txtComPort", commFrame);
-    limitTyping(txtComPort, 3);
-    txtDeviceID = namedLineEdit("txtDeviceID", commFrame);
-    limitTyping(txtDeviceID, 3);
-    ComboBR = namedCombo("ComboBR", baudRates, commFrame);
-    auto* comm = new QGridLayout(commFrame);
-    comm->addWidget(new QLabel(QStringLiteral("Port Number"), commFrame), 0, 0);
-    comm->addWidget(txtComPort, 0, 1);
-    comm->addWidget(new QLabel(QStringLiteral("Device ID"), commFrame), 1, 0);
-    comm->addWidget(txtDeviceID, 1, 1);
-    comm->addWidget(new QLabel(QStringLiteral("Baud Rate"), commFrame), 2, 0);
-    comm->addWidget(ComboBR, 2, 1);
+    const auto serial =
+        QtSettingsControls::addSerialControls(commFrame, "txtComPort", "txtDeviceID", "ComboBR");
+    txtComPort = serial.port;
+    txtDeviceID = serial.device;
+    ComboBR = serial.baud;
     auto* commLayout = new QVBoxLayout(commTab);
     commLayout->addWidget(commFrame);
     commLayout->addStretch();
@@ -185,8 +176,7 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
     pending_ = LoadProjectPropertiesPending(d_);
     txtComPort->setText(QString::number(pending_.ComPort));
     txtDeviceID->setText(QString::number(pending_.DeviceId));
-    ComboBR->setCurrentIndex(
-        pending_.BaudIndex >= 0 && pending_.BaudIndex < baudRates.size() ? pending_.BaudIndex : -1);
+    QtSettingsControls::selectBaudRate(ComboBR, pending_.BaudIndex);
     if (pending_.HardwareIndex >= 0 && pending_.HardwareIndex < List->count()) {
         List->setCurrentRow(pending_.HardwareIndex);
         List_Click();

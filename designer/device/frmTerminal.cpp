@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
+#include "core/QtColorControls.h"
 #include "core/QtWindowRegistry.h"
 #include "device/CommandSet.h"
 #include "device/RS232Comm.h"
@@ -65,10 +66,6 @@ QPushButton* colourButton(const char* name, QWidget* parent) {
     auto* b = QtWindowHelpers::namedButton(name, QString(), parent);
     b->setFixedSize(24, 24);
     return b;
-}
-
-QString colourPart(float value) {
-    return QString::number(static_cast<long long>(std::nearbyint(static_cast<double>(value))));
 }
 
 // Data byte k of the last reply.
@@ -369,10 +366,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
 // ---- colours ----------------------------------------------------------------------------------------
 
 void frmTerminal::showColour(float colour, QPushButton* button, QLabel* red, QLabel* green, QLabel* blue) {
-    QtWindowHelpers::setSwatch(button, colour);
-    red->setText(colourPart(RedOfColor(colour)));
-    green->setText(colourPart(GreenOfColor(colour)));
-    blue->setText(colourPart(BlueOfColor(colour)));
+    QtColorControls::showColor(colour, button, red, green, blue);
 }
 
 void frmTerminal::pickColour(float& colour, QPushButton* button, QLabel* red, QLabel* green, QLabel* blue) {

@@ -127,17 +127,3 @@ bool ScreenDialogClose(Designer& d, ScreenDialogState& s);
 void ScreenDialogTakeBitmap(const Designer& d, ScreenDialogState& s, int slot);
 // The slot holding the current list entry's file, looked up again (-1 when it is not in the project).
 int ScreenDialogBitmapSlot(const Designer& d, const ScreenDialogState& s);
-
-// The background bitmap facts that the dialog shows for a BitmapTable slot.
-struct ScreenBitmapFacts {
-    QString Name;
-    QString Width;
-    QString Height;
-    QString BackStyle; // "Transparent" or "Opaque"
-    QString TransColorR;
-    QString TransColorG;
-    QString TransColorB;
-    QString BitmapID; // empty for -1
-    float KeyColor = 0;
-};
-ScreenBitmapFacts ScreenBitmapFactsOf(const Designer& d, int slot);

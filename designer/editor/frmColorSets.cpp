@@ -3,6 +3,7 @@
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/MainCode.h"
+#include "core/QtColorControls.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 
@@ -201,10 +202,7 @@ void frmObjectColors::List_Click() {
 
 void frmObjectColors::showWorkingColor() {
     setSwatch(cmdColor, WorkingColor);
-    setSwatch(lblColor, WorkingColor);
-    lblRed->setText(QString::number(static_cast<int>(RedOfColor(WorkingColor))));
-    lblGreen->setText(QString::number(static_cast<int>(GreenOfColor(WorkingColor))));
-    lblBlue->setText(QString::number(static_cast<int>(BlueOfColor(WorkingColor))));
+    QtColorControls::showColor(WorkingColor, lblColor, lblRed, lblGreen, lblBlue);
 }
 
 void frmObjectColors::cmdColor_Click() {

@@ -5,23 +5,21 @@
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/KindRegistry.h"
+#include "core/QtColorControls.h"
 #include "editor/frmWidgetEditor.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
-#include "resources/BitmapDraw.h"
 #include "resources/frmProjectBitmaps.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,7 +28,6 @@
 
 namespace {
 
-constexpr int PreviewSize = 128;
 constexpr int BoxLength = 3; // the size and position boxes take three characters
 
 QLineEdit* numberBox(const char* name, QWidget* parent) {
@@ -38,17 +35,6 @@ QLineEdit* numberBox(const char* name, QWidget* parent) {
     e->setMaxLength(BoxLength);
     e->setFixedWidth(48);
     return e;
-}
-
-QString colourStyle(float colour) {
-    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
-    return QStringLiteral("background-color: %1;").arg(c.name());
-}
-
-void showColourParts(float colour, QLabel* r, QLabel* g, QLabel* b) {
-    r->setText(QString::number(int(RedOfColor(colour))));
-    g->setText(QString::number(int(GreenOfColor(colour))));
-    b->setText(QString::number(int(BlueOfColor(colour))));
 }
 
 // Selects a list entry from code and runs the list's click handler, as a user's click does. A value
@@ -90,8 +76,6 @@ frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
 
     // Load.
     SSTab->setCurrentIndex(0);
-    picSurface_ = Surface(PreviewSize, PreviewSize, 0);
-    showPicture();
     s_.ObjectCode = Kind::Form;
     lblWidCode->setText(QString::number(s_.ObjectCode));
 
@@ -214,47 +198,12 @@ void frmWid_Screen::buildControls() {
     ComboWidBitmap =
         QtWindowHelpers::namedCombo("ComboWidBitmap", {QStringLiteral("0 - BackGround")}, bitmapFrame);
     cmdLoad = QtWindowHelpers::namedButton("cmdLoad", QStringLiteral("Get Bitmap"), bitmapFrame);
-    Pic = new QLabel(bitmapFrame);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setFixedSize(PreviewSize, PreviewSize);
-    lblBitmapName = QtWindowHelpers::valueLabel("lblBitmapName", bitmapFrame);
-    lblBitmapName->setMinimumWidth(140);
-    lblBitmapWidth = QtWindowHelpers::valueLabel("lblBitmapWidth", bitmapFrame);
-    lblBitmapHeight = QtWindowHelpers::valueLabel("lblBitmapHeight", bitmapFrame);
-    lblBitmapBackStyle = QtWindowHelpers::valueLabel("lblBitmapBackStyle", bitmapFrame);
-    lblBitmapTransColorR = QtWindowHelpers::valueLabel("lblBitmapTransColorR", bitmapFrame);
-    lblBitmapTransColorG = QtWindowHelpers::valueLabel("lblBitmapTransColorG", bitmapFrame);
-    lblBitmapTransColorB = QtWindowHelpers::valueLabel("lblBitmapTransColorB", bitmapFrame);
-    lblTransColor = QtWindowHelpers::valueLabel("lblTransColor", bitmapFrame);
-    lblTransColor->setMinimumWidth(20);
-    lblBitmapID = QtWindowHelpers::valueLabel("lblBitmapID", bitmapFrame);
-
-    auto* facts = new QGridLayout;
-    int factRow = 0;
-    const auto addFact = [&](const char* caption, QWidget* value) {
-        facts->addWidget(new QLabel(QString::fromLatin1(caption), bitmapFrame), factRow, 0);
-        facts->addWidget(value, factRow, 1, 1, 4);
-        ++factRow;
-    };
-    addFact("Bitmap Name", lblBitmapName);
-    addFact("Width", lblBitmapWidth);
-    addFact("Height", lblBitmapHeight);
-    addFact("BackStyle", lblBitmapBackStyle);
-    facts->addWidget(new QLabel(QStringLiteral("TransColor"), bitmapFrame), factRow, 0);
-    facts->addWidget(lblBitmapTransColorR, factRow, 1);
-    facts->addWidget(lblBitmapTransColorG, factRow, 2);
-    facts->addWidget(lblBitmapTransColorB, factRow, 3);
-    facts->addWidget(lblTransColor, factRow, 4);
-    ++factRow;
-    addFact("Bitmap ID", lblBitmapID);
-
     auto* bitmapLayout = new QVBoxLayout(bitmapFrame);
     auto* pickRow = new QHBoxLayout;
     pickRow->addWidget(ComboWidBitmap, 1);
     pickRow->addWidget(cmdLoad);
     bitmapLayout->addLayout(pickRow);
-    bitmapLayout->addWidget(Pic, 0, Qt::AlignHCenter);
-    bitmapLayout->addLayout(facts);
+    bitmapLayout->addLayout(createBitmapFacts(bitmapFrame));
     bitmapLayout->addStretch();
 
     auto* tabLayout = new QHBoxLayout(general);
@@ -308,43 +257,10 @@ void frmWid_Screen::showWorkingCopy() {
 }
 
 void frmWid_Screen::showColours() {
-    cmdBackColor->setStyleSheet(colourStyle(s_.BackColor));
-    showColourParts(s_.BackColor, lblBackColorR, lblBackColorG, lblBackColorB);
-    CmdBorderColor->setStyleSheet(colourStyle(s_.BorderColor));
-    showColourParts(s_.BorderColor, lblBorderColorR, lblBorderColorG, lblBorderColorB);
-    CmdTransColor->setStyleSheet(colourStyle(s_.TransparentColor));
-    showColourParts(s_.TransparentColor, lblTransColorR, lblTransColorG, lblTransColorB);
-}
-
-void frmWid_Screen::showBitmapFacts(int slot) {
-    const ScreenBitmapFacts f = ScreenBitmapFactsOf(d_, slot);
-    lblBitmapName->setText(f.Name);
-    lblBitmapWidth->setText(f.Width);
-    lblBitmapHeight->setText(f.Height);
-    lblBitmapTransColorR->setText(f.TransColorR);
-    lblBitmapTransColorG->setText(f.TransColorG);
-    lblBitmapTransColorB->setText(f.TransColorB);
-    lblTransColor->setStyleSheet(colourStyle(f.KeyColor));
-    lblBitmapBackStyle->setText(f.BackStyle);
-    lblBitmapID->setText(f.BitmapID);
-    // A file that cannot be shown leaves a black box, not the picture of an earlier choice.
-    picSurface_.clear();
-    if (slot >= 0 && slot < MaxBitmaps)
-        PreviewBitmapFile(d_, picSurface_, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName);
-    showPicture();
-}
-
-void frmWid_Screen::clearBitmapFacts() {
-    for (QLabel* l : {lblBitmapName, lblBitmapWidth, lblBitmapHeight, lblBitmapBackStyle,
-                      lblBitmapTransColorR, lblBitmapTransColorG, lblBitmapTransColorB, lblBitmapID})
-        l->clear();
-    lblTransColor->setStyleSheet(colourStyle(0));
-    picSurface_.clear();
-    showPicture();
-}
-
-void frmWid_Screen::showPicture() {
-    Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
+    using QtColorControls::showColor;
+    showColor(s_.BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
+    showColor(s_.BorderColor, CmdBorderColor, lblBorderColorR, lblBorderColorG, lblBorderColorB);
+    showColor(s_.TransparentColor, CmdTransColor, lblTransColorR, lblTransColorG, lblTransColorB);
 }
 
 void frmWid_Screen::refreshButtons() {
@@ -400,10 +316,7 @@ void frmWid_Screen::ComboUIMode_Click() {
 void frmWid_Screen::ComboWidBitmap_Click() {
     s_.ListIndex = static_cast<std::int16_t>(std::max(0, ComboWidBitmap->currentIndex()));
     const int slot = ScreenDialogBitmapSlot(d_, s_);
-    if (slot == -1)
-        clearBitmapFacts();
-    else
-        showBitmapFacts(slot);
+    showBitmapFactsOf(d_, slot);
 }
 
 void frmWid_Screen::cmdLoad_Click() {
@@ -418,7 +331,7 @@ void frmWid_Screen::cmdLoad_Click() {
     refreshButtons();
     if (slot == -1) return;
     ScreenDialogTakeBitmap(d_, s_, slot);
-    showBitmapFacts(slot);
+    showBitmapFactsOf(d_, slot);
 }
 
 void frmWid_Screen::cmdAdd_Click() {

@@ -4,7 +4,7 @@
 // bitmap, border and colours. Modeless and single: opening it while it is open only raises it.
 #include "core/KindRegistry.h"
 #include "editor/ScreenDialogModel.h"
-#include "platform/Surface.h"
+#include "widgets/common/BitmapFactsView.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class QPushButton;
 class QTabWidget;
 struct Designer;
 
-class frmWid_Screen : public QWidget {
+class frmWid_Screen : public QWidget, public BitmapFactsView {
     Q_OBJECT
 public:
     // Loads the dialog in the mode the opener set: DialogAddMode -1 adds a form of NewScreenLayer,
@@ -25,8 +25,6 @@ public:
 
     Designer& designer() const { return d_; }
     const ScreenDialogState& state() const { return s_; }
-    // The bitmap preview picture box.
-    const Surface& preview() const { return picSurface_; }
     // True while Get Bitmap waits for the picker.
     bool waitingForPicker() const { return waiting_; }
     // False once the dialog has closed (it is then destroyed).
@@ -59,17 +57,7 @@ public:
     QLabel* lblTransColorG = nullptr;
     QLabel* lblTransColorB = nullptr;
     QComboBox* ComboWidBitmap = nullptr;
-    QPushButton* cmdLoad = nullptr;
-    QLabel* Pic = nullptr;
-    QLabel* lblBitmapName = nullptr;
-    QLabel* lblBitmapWidth = nullptr;
-    QLabel* lblBitmapHeight = nullptr;
-    QLabel* lblBitmapBackStyle = nullptr;
-    QLabel* lblBitmapTransColorR = nullptr;
-    QLabel* lblBitmapTransColorG = nullptr;
-    QLabel* lblBitmapTransColorB = nullptr;
-    QLabel* lblTransColor = nullptr;
-    QLabel* lblBitmapID = nullptr;
+    QPushButton* cmdLoad = nullptr; // the bitmap's facts and preview are BitmapFactsView's
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdAdd = nullptr;
@@ -83,9 +71,6 @@ private:
     void buildControls();
     void showWorkingCopy();
     void showColours();
-    void showBitmapFacts(int slot);
-    void clearBitmapFacts();
-    void showPicture();
     void refreshButtons();
     ScreenBoxTexts boxTexts() const;
     void setBoxTexts(const ScreenBoxTexts& boxes);
@@ -105,7 +90,6 @@ private:
 
     Designer& d_;
     ScreenDialogState s_;
-    Surface picSurface_;
     bool waiting_ = false;
     bool formGone_ = false; // edit mode: the form was deleted while the dialog was open
     bool closed_ = false;

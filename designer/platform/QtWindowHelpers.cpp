@@ -1,5 +1,7 @@
 #include "platform/QtWindowHelpers.h"
 
+#include "platform/VbNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +147,12 @@ void styleGauge(QProgressBar* gauge, const QColor& bar) {
     if (!gauge) return;
     gauge->setStyleSheet(gaugeStyle(bar));
     QObject::connect(gauge, &QProgressBar::valueChanged, gauge, [gauge] { gauge->update(); });
+}
+
+void setGauge(QProgressBar* gauge, double value) {
+    if (!std::isfinite(value)) return;
+    const double v = VbNumber::roundHalfEven(value);
+    if (v >= gauge->minimum() && v <= gauge->maximum()) gauge->setValue(static_cast<int>(v));
 }
 
 } // namespace QtWindowHelpers

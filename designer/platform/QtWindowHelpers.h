@@ -41,5 +41,8 @@ QString gaugeStyle(const QColor& bar);
 // Gives a progress bar the gauge style and repaints it on every change of value: a progress bar alone
 // skips the repaint of a change smaller than its chunk width, which leaves a few units as an empty bar.
 void styleGauge(QProgressBar* gauge, const QColor& bar);
+// A gauge takes a value (rounded half to even) only when it lies within its range; anything else,
+// or a value that is not a number, leaves it showing what it showed.
+void setGauge(QProgressBar* gauge, double value);
 
 } // namespace QtWindowHelpers

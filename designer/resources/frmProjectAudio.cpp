@@ -48,11 +48,6 @@ QProgressBar* gauge(const char* name, int maximum, QWidget* parent) {
     return g;
 }
 
-// A gauge takes a value only when its maximum reaches it; otherwise it keeps what it shows.
-void setGauge(QProgressBar* g, int value) {
-    if (value <= g->maximum()) g->setValue(value);
-}
-
 QString rateText(int code) {
     switch (code) {
     case 0:
@@ -193,8 +188,8 @@ void frmProjectAudio::showTotals() {
     shownPages_ = TotalAudioPages(d_);
     lblTotalCount->setText(QString::number(shownCount_));
     lblTotalSize->setText(QString::number(shownPages_) + QStringLiteral(" Page"));
-    setGauge(PBCount, shownCount_);
-    setGauge(PBSize, shownPages_);
+    QtWindowHelpers::setGauge(PBCount, shownCount_);
+    QtWindowHelpers::setGauge(PBSize, shownPages_);
 }
 
 void frmProjectAudio::RefreshAudioList() {

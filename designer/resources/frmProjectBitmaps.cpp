@@ -3,17 +3,15 @@
 
 #include "platform/QtWindowHelpers.h"
 
-#include "core/ColorHelpers.h"
 #include "core/Designer.h"
+#include "core/QtColorControls.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
-#include "platform/VbNumber.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
 #include "resources/ResFolderFiles.h"
 
 #include <QCloseEvent>
-#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -47,18 +45,6 @@ QString singleText(float value) {
     const double v = value;
     if (std::isfinite(v) && std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
     return QString::number(v, 'g', 7);
-}
-
-// A gauge takes a value only when it lies within its range; anything else leaves it as it was.
-void setGauge(QProgressBar* gauge, double value) {
-    if (!std::isfinite(value)) return;
-    const double v = VbNumber::roundHalfEven(value);
-    if (v >= gauge->minimum() && v <= gauge->maximum()) gauge->setValue(static_cast<int>(v));
-}
-
-void setSwatch(QLabel* swatch, float colour) {
-    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
-    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
 }
 
 frmProjectBitmaps* openWindow(const Designer& d) {
@@ -287,7 +273,7 @@ void frmProjectBitmaps::clearDetails() {
     for (QLabel* l : {lblIndex, lblUsed, lblWidth, lblHeight, lblSize, lblBackStyle, lblTransColorR,
                       lblTransColorG, lblTransColorB, lblID, lblStartAddress, lblEndAddress})
         l->clear();
-    setSwatch(lblColor, 0);
+    QtWindowHelpers::setSwatch(lblColor, 0);
 }
 
 void frmProjectBitmaps::showPreview() {
@@ -299,9 +285,9 @@ void frmProjectBitmaps::updateTotals() {
     const std::int32_t total = TotalBitmapPages(d_);
     lblTotalCount->setText(QString::number(count));
     lblTotalSize->setText(QString::number(total) + QStringLiteral(" Page"));
-    setGauge(PBCount, 100.0 / 512.0 * count);
+    QtWindowHelpers::setGauge(PBCount, 100.0 / 512.0 * count);
     const float capacity = d_.BitmapCapacityPages;
-    if (capacity != 0) setGauge(PBSize, double(100.0f / capacity) * double(total));
+    if (capacity != 0) QtWindowHelpers::setGauge(PBSize, double(100.0f / capacity) * double(total));
 }
 
 void frmProjectBitmaps::refillList() {
@@ -354,10 +340,7 @@ void frmProjectBitmaps::List_Click() {
     lblWidth->setText(QString::number(r.Width));
     lblHeight->setText(QString::number(r.Height));
     lblSize->setText(QString::number(r.Pages) + QStringLiteral(" Page"));
-    lblTransColorR->setText(QString::number(int(RedOfColor(r.KeyColor))));
-    lblTransColorG->setText(QString::number(int(GreenOfColor(r.KeyColor))));
-    lblTransColorB->setText(QString::number(int(BlueOfColor(r.KeyColor))));
-    setSwatch(lblColor, r.KeyColor);
+    QtColorControls::showColor(r.KeyColor, lblColor, lblTransColorR, lblTransColorG, lblTransColorB);
     lblBackStyle->setText(r.BackStyle == 0 ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));
     ComboBackStyle->setCurrentIndex(r.BackStyle == 0 ? 0 : 1);
     ComboBackStyle_Click();

@@ -65,11 +65,6 @@ QString statusText(int code) {
     }
 }
 
-// Sets a gauge when the value fits its range; otherwise it keeps what it shows.
-void setGauge(QProgressBar* pb, int value) {
-    if (value <= pb->maximum()) pb->setValue(value);
-}
-
 } // namespace
 
 frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
@@ -198,8 +193,8 @@ void frmProjectFonts::showTotals() {
     const int pages = CountProjectFontPages(d_);
     lblTotalCount->setText(QString::number(count));
     lblTotalSize->setText(QString::number(pages) + QStringLiteral(" Page"));
-    setGauge(PBCount, count);
-    setGauge(PBSize, pages);
+    QtWindowHelpers::setGauge(PBCount, count);
+    QtWindowHelpers::setGauge(PBSize, pages);
 }
 
 void frmProjectFonts::RefillList() {

@@ -11,6 +11,7 @@
 #include "editor/Wid_Screen.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
+#include "widgets/common/BitmapFacts.h"
 
 #include <QTest>
 
@@ -762,7 +763,7 @@ void TestScreenDialog::takeBitmapAndFacts() {
     QCOMPARE(s.BitmapFile[0], std::string("\xe9t\xe9.bmp"));
     QCOMPARE(ScreenDialogBitmapSlot(*d, s), 1);
 
-    const ScreenBitmapFacts f = ScreenBitmapFactsOf(*d, 1);
+    const BitmapFacts f = BitmapFactsOf(*d, 1);
     QCOMPARE(f.Name, QStringLiteral("\u00e9t\u00e9.bmp"));
     QCOMPARE(f.Width, QStringLiteral("5"));
     QCOMPARE(f.Height, QStringLiteral("6"));
@@ -771,10 +772,10 @@ void TestScreenDialog::takeBitmapAndFacts() {
     QCOMPARE(f.TransColorG, QStringLiteral("34"));
     QCOMPARE(f.TransColorB, QStringLiteral("51"));
     QCOMPARE(f.BitmapID, QStringLiteral("7"));
-    const ScreenBitmapFacts g = ScreenBitmapFactsOf(*d, 0);
+    const BitmapFacts g = BitmapFactsOf(*d, 0);
     QCOMPARE(g.BackStyle, QStringLiteral("Opaque"));
     QCOMPARE(g.BitmapID, QString());
-    QCOMPARE(ScreenBitmapFactsOf(*d, 2).Name, QString());
+    QCOMPARE(BitmapFactsOf(*d, 2).Name, QString());
 }
 
 void TestScreenDialog::propertyTable() {

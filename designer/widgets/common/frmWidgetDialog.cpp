@@ -6,10 +6,10 @@
 
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
+#include "core/QtColorControls.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
 #include "resources/Bitmap.h"
-#include "resources/BitmapDraw.h"
 #include "resources/FontState.h"
 #include "resources/frmInsertCharacter.h"
 #include "resources/frmProjectBitmaps.h"
@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,8 +36,6 @@
 
 namespace {
 
-constexpr int PreviewSize = 128;
-
 // Refuses a text that Windows-1252 cannot hold, so such characters cannot be typed or pasted.
 class AnsiValidator : public QValidator {
 public:
@@ -48,19 +44,6 @@ public:
         return Ansi::canEncode(input) ? Acceptable : Invalid;
     }
 };
-
-QString number(int value) {
-    return QString::number(value);
-}
-
-QString colourPart(float value) {
-    return QString::number(static_cast<int>(value));
-}
-
-void setSwatch(QWidget* w, float colour) {
-    const QColor c(int(RedOfColor(colour)), int(GreenOfColor(colour)), int(BlueOfColor(colour)));
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
-}
 
 } // namespace
 
@@ -121,8 +104,7 @@ void WidgetTextEdit::onContentsChanged() {
 // ---- frmWidgetDialog --------------------------------------------------------------------------------
 
 frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList)(Designer&), QWidget* parent)
-    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), buildFunctionList_(buildFunctionList),
-      preview_(PreviewSize, PreviewSize, 0) {
+    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), buildFunctionList_(buildFunctionList) {
     // Windows are named after their kind's module; the Chart's kind text is "Graph".
     const auto kindName = kind == Kind::Chart ? std::string_view("Chart") : Kind::name(kind);
     setObjectName(QStringLiteral("frmWid_") +
@@ -301,7 +283,7 @@ void frmWidgetDialog::formLoad() {
     txtWidTop->setEnabled(false);
     txtWidLeft->setEnabled(false);
     kindSetup();
-    lblWidCode->setText(number(kind()));
+    lblWidCode->setText(QString::number(kind()));
 
     if (d_.DialogAddMode == VbTrue) {
         InitNew();
@@ -337,7 +319,7 @@ void frmWidgetDialog::InitNew() {
         noFreeSlot();
         return;
     }
-    lblWidID->setText(number(core_.objectId()));
+    lblWidID->setText(QString::number(core_.objectId()));
     setNewDefaults(core_.work());
     showWorkingCopy();
     cmdAdd->setEnabled(true);
@@ -355,7 +337,7 @@ void frmWidgetDialog::LoadExisting() {
         return;
     }
     afterLoad();
-    lblWidID->setText(number(core_.objectId()));
+    lblWidID->setText(QString::number(core_.objectId()));
     showWorkingCopy();
     cmdAdd->setEnabled(false);
     cmdCancel->setEnabled(false);
@@ -378,11 +360,11 @@ void frmWidgetDialog::showWorkingCopy() {
         List_Click();
     }
     txtWidName->setText(Ansi::toUnicode(w.Name));
-    txtWidTop->setText(number(w.Top));
-    txtWidLeft->setText(number(w.Left));
-    txtWidWidth->setText(number(w.Width));
-    txtWidHeight->setText(number(w.Height));
-    txtBeepDuration->setText(number(w.BeepDuration));
+    txtWidTop->setText(QString::number(w.Top));
+    txtWidLeft->setText(QString::number(w.Left));
+    txtWidWidth->setText(QString::number(w.Width));
+    txtWidHeight->setText(QString::number(w.Height));
+    txtBeepDuration->setText(QString::number(w.BeepDuration));
     for (const auto& c : colorButtons_) showColor(c);
     {
         const QSignalBlocker block(chkTouchScreen);
@@ -415,8 +397,9 @@ void frmWidgetDialog::List_Click() {
 void frmWidgetDialog::ComboFunctionByte_Click() {
     const int index = ComboFunctionByte->currentIndex();
     if (index < 0) return;
-    lblFunctionByteValue->setText(QStringLiteral("Function Byte ") + number(index) + QStringLiteral(" ="));
-    txtFunctionValue->setText(number(core_.work().FunctionByte[static_cast<std::size_t>(index)]));
+    lblFunctionByteValue->setText(QStringLiteral("Function Byte ") + QString::number(index) +
+                                  QStringLiteral(" ="));
+    txtFunctionValue->setText(QString::number(core_.work().FunctionByte[static_cast<std::size_t>(index)]));
 }
 
 void frmWidgetDialog::txtFunctionValue_Change() {
@@ -440,7 +423,7 @@ bool frmWidgetDialog::fieldsAreValid() {
 
 void frmWidgetDialog::cmdAdd_Click() {
     const WidgetDialogStatus status = core_.checkAdd();
-    if (status != WidgetDialogStatus::FormGone) lblWidID->setText(number(core_.objectId()));
+    if (status != WidgetDialogStatus::FormGone) lblWidID->setText(QString::number(core_.objectId()));
     if (status != WidgetDialogStatus::Ok) {
         showMessage(status);
         return;
@@ -535,10 +518,7 @@ WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, co
 
 void frmWidgetDialog::showColor(const WidgetColorButton& c) {
     const float colour = core_.work().*(c.field);
-    setSwatch(c.button, colour);
-    c.red->setText(colourPart(RedOfColor(colour)));
-    c.green->setText(colourPart(GreenOfColor(colour)));
-    c.blue->setText(colourPart(BlueOfColor(colour)));
+    QtColorControls::showColor(colour, c.button, c.red, c.green, c.blue);
 }
 
 // ---- text panel -------------------------------------------------------------------------------------
@@ -580,10 +560,10 @@ void frmWidgetDialog::showTextStats() {
     if (!lblNOL) return;
     const WidgetRecord& w = core_.work();
     const WidgetTextStats s = MeasureWidgetText(d_, w.Font, textLineHeight, w.Text);
-    lblNOL->setText(number(s.lines));
-    lblNOC->setText(number(s.chars));
-    lblTW->setText(number(s.width));
-    lblTH->setText(number(s.height));
+    lblNOL->setText(QString::number(s.lines));
+    lblNOC->setText(QString::number(s.chars));
+    lblTW->setText(QString::number(s.width));
+    lblTH->setText(QString::number(s.height));
 }
 
 void frmWidgetDialog::cmdInsertChar_Click() {
@@ -596,67 +576,14 @@ void frmWidgetDialog::cmdInsertChar_Click() {
 QGroupBox* frmWidgetDialog::createBitmapPanel(const QString& title) {
     auto* frame = new QGroupBox(title, this);
     cmdLoad = QtWindowHelpers::namedButton("cmdLoad", QStringLiteral("Get Bitmap"), frame);
-    lblBitmapName = QtWindowHelpers::valueLabel("lblBitmapName", frame, 120);
-    lblBitmapWidth = QtWindowHelpers::valueLabel("lblBitmapWidth", frame);
-    lblBitmapHeight = QtWindowHelpers::valueLabel("lblBitmapHeight", frame);
-    lblBitmapBackStyle = QtWindowHelpers::valueLabel("lblBitmapBackStyle", frame, 80);
-    lblBitmapTransColorR = QtWindowHelpers::valueLabel("lblBitmapTransColorR", frame, 32);
-    lblBitmapTransColorG = QtWindowHelpers::valueLabel("lblBitmapTransColorG", frame, 32);
-    lblBitmapTransColorB = QtWindowHelpers::valueLabel("lblBitmapTransColorB", frame, 32);
-    lblTransColor = QtWindowHelpers::valueLabel("lblTransColor", frame, 24);
-    lblBitmapID = QtWindowHelpers::valueLabel("lblBitmapID", frame);
-    Pic = new QLabel(frame);
-    Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setFixedSize(PreviewSize, PreviewSize);
-
-    auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel(QStringLiteral("Bitmap Name"), frame), 0, 0);
-    grid->addWidget(lblBitmapName, 0, 1, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Width"), frame), 1, 0);
-    grid->addWidget(lblBitmapWidth, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Height"), frame), 1, 2);
-    grid->addWidget(lblBitmapHeight, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("BackStyle"), frame), 2, 0);
-    grid->addWidget(lblBitmapBackStyle, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("TransColor"), frame), 3, 0);
-    grid->addWidget(lblBitmapTransColorR, 3, 1);
-    grid->addWidget(lblBitmapTransColorG, 3, 2);
-    grid->addWidget(lblBitmapTransColorB, 3, 3);
-    grid->addWidget(lblTransColor, 3, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Bitmap ID"), frame), 4, 0);
-    grid->addWidget(lblBitmapID, 4, 1);
+    QGridLayout* grid = createBitmapFacts(frame);
     grid->addWidget(cmdLoad, 5, 0, 1, 2);
-    grid->addWidget(Pic, 0, 5, 6, 1);
-    showBitmapFacts({});
+    frame->setLayout(grid);
     return frame;
 }
 
 void frmWidgetDialog::showBitmapFacts(const std::string& fileName) {
-    if (!lblBitmapName) return;
-    const int slot = FindBitmapSlot(d_, fileName);
-    if (slot < 0) {
-        for (QLabel* l : {lblBitmapName, lblBitmapWidth, lblBitmapHeight, lblBitmapBackStyle,
-                          lblBitmapTransColorR, lblBitmapTransColorG, lblBitmapTransColorB, lblBitmapID})
-            l->clear();
-        setSwatch(lblTransColor, 0);
-        preview_.setBackColor(0);
-    } else {
-        const BitmapRecord& b = d_.BitmapTable[static_cast<std::size_t>(slot)];
-        lblBitmapName->setText(Ansi::toUnicode(b.FileName));
-        lblBitmapWidth->setText(number(b.Width));
-        lblBitmapHeight->setText(number(b.Height));
-        lblBitmapBackStyle->setText(b.BackStyle != 0 ? QStringLiteral("Transparent")
-                                                     : QStringLiteral("Opaque"));
-        lblBitmapTransColorR->setText(colourPart(RedOfColor(b.KeyColor)));
-        lblBitmapTransColorG->setText(colourPart(GreenOfColor(b.KeyColor)));
-        lblBitmapTransColorB->setText(colourPart(BlueOfColor(b.KeyColor)));
-        setSwatch(lblTransColor, b.KeyColor);
-        const int id = BitmapIdByName(d_, b.FileName);
-        lblBitmapID->setText(id >= 0 ? number(id) : QString());
-        preview_.setBackColor(0);
-        PreviewBitmapFile(d_, preview_, b.FileName);
-    }
-    Pic->setPixmap(QPixmap::fromImage(preview_.image()));
+    if (lblBitmapName) showBitmapFactsOf(d_, FindBitmapSlot(d_, fileName));
 }
 
 template <class Pick> auto frmWidgetDialog::runPicker(Pick pick) {

@@ -4,7 +4,7 @@
 // / Cancel / Close life cycle (WidgetDialogCore), colour buttons, the bitmap entry panel and the
 // 63-character text box with its statistics. A kind's dialog adds its own controls, then calls
 // formLoad() at the end of its constructor, and overrides the hooks it needs.
-#include "platform/Surface.h"
+#include "widgets/common/BitmapFactsView.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetText.h"
 
@@ -68,7 +68,7 @@ struct WidgetColorButton {
     float WidgetRecord::*field = nullptr;
 };
 
-class frmWidgetDialog : public QWidget {
+class frmWidgetDialog : public QWidget, public BitmapFactsView {
     Q_OBJECT
 public:
     ~frmWidgetDialog() override;
@@ -109,19 +109,8 @@ public:
     QLabel* lblTH = nullptr;
     QPushButton* cmdInsertChar = nullptr;
 
-    // The bitmap entry panel (createBitmapPanel).
+    // Get Bitmap of the bitmap entry panel (createBitmapPanel); the facts are BitmapFactsView's.
     QPushButton* cmdLoad = nullptr;
-    QLabel* lblBitmapName = nullptr;
-    QLabel* lblBitmapWidth = nullptr;
-    QLabel* lblBitmapHeight = nullptr;
-    QLabel* lblBitmapBackStyle = nullptr;
-    QLabel* lblBitmapTransColorR = nullptr;
-    QLabel* lblBitmapTransColorG = nullptr;
-    QLabel* lblBitmapTransColorB = nullptr;
-    QLabel* lblTransColor = nullptr;
-    QLabel* lblBitmapID = nullptr;
-    QLabel* Pic = nullptr;
-    const Surface& preview() const { return preview_; }
 
 signals:
     // The dialog unloaded (Close or its close box); a new widget has been handed to the canvas.
@@ -211,7 +200,6 @@ private:
     QHash<QComboBox*, std::function<void(int)>> listHandlers_;
     std::vector<WidgetColorButton> colorButtons_;
     int insertTarget_ = -1;
-    Surface preview_;
     bool picking_ = false;
     bool unloaded_ = false;
 };
