@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
@@ -47,16 +46,6 @@ void selectEntry(QComboBox* list, int position, void (frmWid_Screen::*handler)()
     list->setCurrentIndex(position);
     (owner->*handler)();
 }
-
-// Refuses a text that Windows-1252 (and so the project file) cannot hold, so such characters cannot
-// be typed or pasted into the name.
-class AnsiValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return Ansi::canEncode(input) ? Acceptable : Invalid;
-    }
-};
 
 void bringToFront(QWidget* w) {
     WindowRegistry::bringToFront(w);
@@ -123,7 +112,7 @@ void frmWid_Screen::buildControls() {
     properties->setObjectName(QStringLiteral("FrameProperties"));
     txtWidName = new QLineEdit(properties);
     txtWidName->setObjectName(QStringLiteral("txtWidName"));
-    txtWidName->setValidator(new AnsiValidator(txtWidName));
+    QtWindowHelpers::acceptAnsiOnly(txtWidName);
     lblWidID = QtWindowHelpers::valueLabel("lblWidID", properties);
     lblWidCode = QtWindowHelpers::valueLabel("lblWidCode", properties);
     ComboType = QtWindowHelpers::namedCombo(

@@ -1,5 +1,6 @@
 #include "platform/QtWindowHelpers.h"
 
+#include "platform/Ansi.h"
 #include "platform/VbNumber.h"
 
 #include <algorithm>
@@ -122,10 +123,22 @@ private:
     QLineEdit* box_;
     int length_;
 };
+
+class AnsiValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return Ansi::canEncode(input) ? Acceptable : Invalid;
+    }
+};
 } // namespace
 
 void limitTyping(QLineEdit* box, int length) {
     box->setValidator(new TypingLimit(box, length));
+}
+
+void acceptAnsiOnly(QLineEdit* box) {
+    box->setValidator(new AnsiValidator(box));
 }
 
 void setSwatch(QWidget* control, float colour) {

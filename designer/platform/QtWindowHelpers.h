@@ -34,6 +34,8 @@ QLineEdit* namedLineEdit(const char* name, QWidget* parent);
 // Limits what the user types into a box to `length` characters; a longer text set from code stays
 // whole (and can be shortened by editing).
 void limitTyping(QLineEdit* box, int length);
+// Refuses a text that Windows-1252 cannot hold, so such characters can be neither typed nor pasted.
+void acceptAnsiOnly(QLineEdit* box);
 // Shows a designer colour (0x00BBGGRR, as the single it is held in) as the back colour of a control.
 void setSwatch(QWidget* control, float colour);
 // Style of a usage gauge: a bar of the given colour on black.

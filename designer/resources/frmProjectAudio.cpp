@@ -11,7 +11,6 @@
 #include "resources/QtResourceLayout.h"
 #include "resources/ResFolderFiles.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -241,27 +240,10 @@ void frmProjectAudio::List_Click() {
 
 void frmProjectAudio::cmdAdd_Click() {
     try {
-        OpenFileRequest request;
-        request.filter = QString::fromLatin1(AudioFile::Filter);
-        request.multiSelect = true;
-        request.folder = ResFileDialogFolder(d_.ProjectFolder);
-        const auto chosen = d_.ui->openFiles(request);
-        if (!chosen) return;
-        // One dialog picks files of one folder: outside res, none of them is the file that would be read.
-        if (!chosen->isEmpty()) {
-            const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
-            if (!refusal.isEmpty()) {
-                lblStatus->setText(refusal);
-                d_.ui->message(refusal);
-                return;
-            }
-        }
-        // Clips are always read from the project's res folder by name; the dialog's folder plays no part.
-        QStringList names;
-        for (const QString& path : *chosen) {
-            if (names.size() == MaxAudioClips) break;
-            names.append(QFileInfo(path).fileName());
-        }
+        const auto picked = PickResFiles(d_, QString::fromLatin1(AudioFile::Filter), MaxAudioClips,
+                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        if (!picked) return;
+        const QStringList& names = *picked;
         if (List->count() >= MaxAudioClips || CountAudioClips(d_) >= MaxAudioClips) {
             lblStatus->setText(TableFullText);
             d_.ui->message(TableFullText);

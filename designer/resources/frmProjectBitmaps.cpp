@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -362,27 +361,10 @@ void frmProjectBitmaps::ComboBackStyle_Click() {
 }
 
 void frmProjectBitmaps::cmdAdd_Click() {
-    OpenFileRequest request;
-    request.filter = QStringLiteral("Bitmap(*.bmp)|*.bmp");
-    request.multiSelect = true;
-    request.folder = ResFileDialogFolder(d_.ProjectFolder);
-    const auto chosen = d_.ui->openFiles(request);
-    if (!chosen) return;
-    // One dialog picks files of one folder: outside res, none of them is the file that would be read.
-    if (!chosen->isEmpty()) {
-        const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
-        if (!refusal.isEmpty()) {
-            lblStatus->setText(refusal);
-            d_.ui->message(refusal);
-            return;
-        }
-    }
-
-    QStringList names;
-    for (const QString& path : *chosen) {
-        if (names.size() == MaxNamesPerLoad) break;
-        names.append(QFileInfo(path).fileName());
-    }
+    const auto picked = PickResFiles(d_, QStringLiteral("Bitmap(*.bmp)|*.bmp"), MaxNamesPerLoad,
+                                     [this](const QString& refusal) { lblStatus->setText(refusal); });
+    if (!picked) return;
+    const QStringList& names = *picked;
 
     auto& b = d_.Bitmaps;
     b.BitmapAddStopped = 0;

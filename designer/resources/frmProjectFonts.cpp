@@ -12,7 +12,6 @@
 #include "resources/QtResourceLayout.h"
 #include "resources/ResFolderFiles.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -248,26 +247,10 @@ void frmProjectFonts::List_Click() {
 
 void frmProjectFonts::cmdAdd_Click() {
     try {
-        const auto chosen = d_.ui->openFiles({.filter = QString::fromLatin1(FontFile::Filter),
-                                              .folder = ResFileDialogFolder(d_.ProjectFolder),
-                                              .multiSelect = true,
-                                              .existingOnly = true});
-        if (!chosen) return;
-        // One dialog picks files of one folder: outside res, none of them is the file that would be read.
-        if (!chosen->isEmpty()) {
-            const QString refusal = NotInResFolderMessage(d_.ProjectFolder, chosen->first());
-            if (!refusal.isEmpty()) {
-                lblStatus->setText(refusal);
-                d_.ui->message(refusal);
-                return;
-            }
-        }
-        // Fonts are always read from the project's res folder by name; the dialog's folder plays no part.
-        QStringList names;
-        for (const QString& path : *chosen) {
-            if (names.size() == MaxFonts) break;
-            names.append(QFileInfo(path).fileName());
-        }
+        const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts,
+                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        if (!picked) return;
+        const QStringList& names = *picked;
         if (CountProjectFonts(d_) == MaxFonts || List->count() >= MaxFonts) {
             const QString text = QStringLiteral("The maximum number of fonts has been reached!");
             lblStatus->setText(text);

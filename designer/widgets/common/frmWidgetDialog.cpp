@@ -30,22 +30,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
-
-namespace {
-
-// Refuses a text that Windows-1252 cannot hold, so such characters cannot be typed or pasted.
-class AnsiValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return Ansi::canEncode(input) ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 // ---- WidgetTextEdit ---------------------------------------------------------------------------------
 
@@ -128,7 +114,7 @@ void frmWidgetDialog::buildCommonControls() {
     // "General"
     auto* general = new QWidget(SSTab1);
     txtWidName = QtWindowHelpers::namedLineEdit("txtWidName", general);
-    txtWidName->setValidator(new AnsiValidator(txtWidName));
+    QtWindowHelpers::acceptAnsiOnly(txtWidName);
     lblWidID = QtWindowHelpers::valueLabel("lblWidID", general);
     lblWidCode = QtWindowHelpers::valueLabel("lblWidCode", general);
     txtWidTop = QtWindowHelpers::namedLineEdit("txtWidTop", general);
