@@ -1,12 +1,9 @@
 #include "build/BitmapRegion.h"
 
 #include "core/Designer.h"
-#include "platform/Ansi.h"
-#include "platform/Paths.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
 
-#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -16,26 +13,19 @@ namespace {
 
 constexpr std::int64_t PageBytes = 256;
 
-// The file of a project bitmap: res/<name> exactly, else found ignoring case. Nothing for an empty
-// name or one with a folder in it.
-std::optional<QString> bitmapFile(const Designer& d, const std::string& name) {
-    if (name.empty()) return std::nullopt;
-    const QString unicodeName = Ansi::toUnicode(name);
-    if (unicodeName.contains(QLatin1Char('/'))) return std::nullopt;
-    const QString exact = d.ResFolder() + unicodeName;
-    if (QFileInfo(exact).isFile()) return exact;
-    return Paths::findResFile(d.ProjectFolder, unicodeName);
-}
-
 // The bitmap's pixels, decoded once per file for the check and the compile of a build (and the
 // canvas) through the designer's cache of decoded files.
 enum class Read { Ok, Missing, Unreadable };
 Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
-    const auto path = bitmapFile(d, name);
-    if (!path) return Read::Missing;
-    picture = CachedBitmapFile(d, *path);
-    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return Read::Unreadable;
-    return Read::Ok;
+    switch (CachedProjectBitmap(d, name, picture)) {
+    case BitmapReadResult::NotFound:
+        return Read::Missing;
+    case BitmapReadResult::ReadFailed:
+        return Read::Unreadable;
+    case BitmapReadResult::Ok:
+        break;
+    }
+    return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
 }
 
 void fail(Designer& d, std::int16_t code, const std::string& name = {}) {

@@ -62,17 +62,18 @@ bool rleStreamComplete(const QByteArray& b, qint64 at, qint64 height, bool rle8)
 }
 
 // Opaque RGB32 with the source's own red, green and blue.
-QImage opaqueRgb(const QImage& decoded) {
-    QImage src = decoded;
-    if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
-        src = src.convertToFormat(QImage::Format_ARGB32);
-    if (src.isNull()) return {};
-    QImage out(src.size(), QImage::Format_RGB32);
+QImage opaqueRgb(QImage decoded) {
+    QImage out = decoded.format() == QImage::Format_RGB32 || decoded.format() == QImage::Format_ARGB32
+                     ? std::move(decoded)
+                     : decoded.convertToFormat(QImage::Format_ARGB32);
     if (out.isNull()) return {};
-    for (int y = 0; y < src.height(); ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) to[x] = from[x] | 0xFF000000u;
+    // In place: the decoder's image is ours alone, so setting the alpha bits copies nothing.
+    out.reinterpretAsFormat(QImage::Format_RGB32);
+    const int width = out.width();
+    const int height = out.height();
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
     }
     return out;
 }
@@ -218,6 +219,33 @@ bool indexesWithinPalette(const QByteArray& file, const BmpHeaderFields& h) {
     return true;
 }
 
+// The common file, uncompressed 24-bit pixels after a Windows header of 40, 108 or 124 bytes, decoded
+// row by row: blue, green, red bytes, rows padded to 4 bytes, bottom row first unless the height is
+// negative. Null for any other file, which Qt's reader then decodes. The pixel data is known to be
+// complete.
+QImage decodePlain24(const QByteArray& file) {
+    const std::uint32_t headerSize = le32(file, 14);
+    if (headerSize != 40 && headerSize != 108 && headerSize != 124) return {};
+    if (file.size() < qsizetype(14 + headerSize)) return {};
+    const auto h = bmpHeaderFields(file);
+    if (!h || h->bits != 24 || h->compression != 0 || le16(file, 26) != 1) return {};
+    if (h->offset < qint64(14 + headerSize)) return {};
+    const int width = int(h->width);
+    const int height = int(h->height);
+    const bool topDown = std::int32_t(le32(file, 22)) < 0;
+    const qint64 stride = ((qint64(width) * 24 + 31) / 32) * 4;
+    if (h->offset + stride * height > file.size()) return {};
+    QImage out(width, height, QImage::Format_RGB32);
+    if (out.isNull()) return {};
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(file.constData()) + h->offset;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = pixels + stride * (topDown ? y : height - 1 - y);
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
+    }
+    return out;
+}
+
 } // namespace
 
 bool BmpDecodesFaithfully(const QByteArray& file) {
@@ -272,9 +300,17 @@ QImage DecodeBitmapData(const QByteArray& file) {
     const auto declared = BmpDeclaredSizeOf(file);
     if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
     if (!BmpDecodesFaithfully(file)) return {};
-    const QImage decoded = QImage::fromData(file, "BMP");
+    if (QImage plain = decodePlain24(file); !plain.isNull()) return plain;
+    return DecodeBitmapDataWithQt(file);
+}
+
+QImage DecodeBitmapDataWithQt(const QByteArray& file) {
+    const auto declared = BmpDeclaredSizeOf(file);
+    if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
+    if (!BmpDecodesFaithfully(file)) return {};
+    QImage decoded = QImage::fromData(file, "BMP");
     if (decoded.isNull()) return {};
-    return opaqueRgb(decoded);
+    return opaqueRgb(std::move(decoded));
 }
 
 QImage DecodeBitmapFile(const QString& path) {
@@ -368,6 +404,13 @@ std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, cons
 bool ProjectBitmapReadable(Designer& d, const std::string& name) {
     const auto file = projectFile(d, name);
     return file && !cachedDecode(d, file->path, file->stamp).isNull();
+}
+
+BitmapReadResult CachedProjectBitmap(Designer& d, const std::string& name, QImage& picture) {
+    const auto file = projectFile(d, name);
+    if (!file) return BitmapReadResult::NotFound;
+    picture = cachedDecode(d, file->path, file->stamp);
+    return picture.isNull() ? BitmapReadResult::ReadFailed : BitmapReadResult::Ok;
 }
 
 BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name) {

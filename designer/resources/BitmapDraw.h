@@ -49,6 +49,9 @@ bool BmpDecodesFaithfully(const QByteArray& file);
 // (alpha dropped, never premultiplied); null when the bytes are not a complete BMP Qt reads faithfully or
 // declare a picture larger than MaxBitmapWidth x MaxBitmapHeight (refused before decoding).
 QImage DecodeBitmapData(const QByteArray& file);
+// The same through Qt's reader alone, for every file (the designer decodes plain 24-bit files itself,
+// to the same pixels).
+QImage DecodeBitmapDataWithQt(const QByteArray& file);
 // The same for a file; null when it cannot be read.
 QImage DecodeBitmapFile(const QString& path);
 // DecodeBitmapFile through the Designer's cache (path, size and modification time).
@@ -67,6 +70,9 @@ std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, cons
 bool ProjectBitmapReadable(Designer& d, const std::string& name);
 
 enum class BitmapReadResult { Ok, NotFound, ReadFailed };
+// The decoded picture of res/<name> (found ignoring case) through the cache: NotFound when there is no
+// such file, ReadFailed when it does not decode.
+BitmapReadResult CachedProjectBitmap(Designer& d, const std::string& name, QImage& picture);
 // Reads res/<name> into d.Bitmaps.PixelBuffer and d.Bitmaps.PixelHeader (the build and LoadBitmapInfo).
 BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name);
 

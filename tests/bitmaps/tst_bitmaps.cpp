@@ -75,6 +75,8 @@ class TestBitmaps : public QObject {
 private slots:
     void variantsReadTheSamePixels_data();
     void variantsReadTheSamePixels();
+    void plainFilesDecodeAsQtReadsThem_data();
+    void plainFilesDecodeAsQtReadsThem();
     void imageMagickVariantsReadTheSamePixels_data();
     void imageMagickVariantsReadTheSamePixels();
     void sixteenBitWidensByShift();
@@ -145,6 +147,61 @@ void TestBitmaps::variantsReadTheSamePixels() {
     QCOMPARE(p.d->Bitmaps.LastBitmapInfo.Width, expected.width());
     QCOMPARE(p.d->Bitmaps.LastBitmapInfo.Height, expected.height());
     QCOMPARE(p.d->Bitmaps.LastBitmapInfo.KeyColor, float(colorOf(expected.pixel(0, 0))));
+}
+
+// Uncompressed 24-bit files are decoded by the designer itself; every such file must give exactly
+// what Qt's reader gives (null included).
+void TestBitmaps::plainFilesDecodeAsQtReadsThem_data() {
+    QTest::addColumn<QByteArray>("file");
+    // A 24-bit file with a Windows header of `headerSize` bytes and `gap` bytes before the pixels.
+    const auto plain = [](const QImage& picture, int headerSize, bool topDown, int gap, int planes = 1,
+                          int offsetShift = 0) {
+        const int w = picture.width(), h = picture.height();
+        const int stride = ((w * 24 + 31) / 32) * 4;
+        const int offset = 14 + headerSize + gap;
+        QByteArray b("BM");
+        put32(b, offset + std::int64_t(stride) * h);
+        put32(b, 0);
+        put32(b, offset + offsetShift);
+        put32(b, headerSize);
+        put32(b, w);
+        put32(b, topDown ? -h : h);
+        put16(b, planes);
+        put16(b, 24);
+        put32(b, 0);
+        put32(b, std::int64_t(stride) * h);
+        while (b.size() < offset) b.append(char(0x11));
+        for (int row = 0; row < h; ++row) {
+            const int y = topDown ? row : h - 1 - row;
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = picture.pixel(x, y);
+                b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+            }
+            for (int pad = w * 3; pad < stride; ++pad) b.append(char(0x7E));
+        }
+        return b;
+    };
+    for (int w = 1; w <= 5; ++w)
+        for (const bool topDown : {false, true})
+            QTest::addRow("%d wide, %s", w, topDown ? "top-down" : "bottom-up")
+                << plain(richPicture(w, 3), 40, topDown, 0);
+    QTest::newRow("108-byte header") << plain(richPicture(7, 4), 108, false, 0);
+    QTest::newRow("124-byte header, top-down") << plain(richPicture(7, 4), 124, true, 0);
+    QTest::newRow("gap before the pixels") << plain(richPicture(6, 5), 40, false, 12);
+    QTest::newRow("bytes after the pixels") << plain(richPicture(6, 5), 40, false, 0) + QByteArray(9, '\x33');
+    QTest::newRow("offset inside the header") << plain(richPicture(6, 5), 40, false, 0, 1, -4);
+    QTest::newRow("offset past the pixels") << plain(richPicture(6, 5), 40, false, 0, 1, 4);
+    QTest::newRow("two planes") << plain(richPicture(6, 5), 40, false, 0, 2);
+    QTest::newRow("largest") << plain(richPicture(MaxBitmapWidth, 3), 40, true, 0);
+}
+
+void TestBitmaps::plainFilesDecodeAsQtReadsThem() {
+    QFETCH(QByteArray, file);
+    const QImage ours = DecodeBitmapData(file);
+    const QImage qt = DecodeBitmapDataWithQt(file);
+    QCOMPARE(ours.isNull(), qt.isNull());
+    QCOMPARE(ours, qt);
+    if (!ours.isNull()) QCOMPARE(ours.format(), QImage::Format_RGB32);
 }
 
 void TestBitmaps::imageMagickVariantsReadTheSamePixels_data() {

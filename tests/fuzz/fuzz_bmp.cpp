@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::ensureApplication();
     const QByteArray file = FuzzSupport::bytesOf(data, size);
     const QImage decoded = DecodeBitmapData(file);
+    FUZZ_CHECK(decoded == DecodeBitmapDataWithQt(file));
     if (!decoded.isNull()) {
         FUZZ_CHECK(decoded.width() <= MaxBitmapWidth && decoded.height() <= MaxBitmapHeight);
         FUZZ_CHECK(decoded.format() == QImage::Format_RGB32);
