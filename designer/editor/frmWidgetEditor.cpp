@@ -1,34 +1,14 @@
 #include "editor/frmWidgetEditor.h"
 
-#include "build/frmBuild.h"
-#include "build/frmBuildOptions.h"
-#include "build/frmGenerateHeaderFile.h"
-#include "build/frmProgram.h"
-#include "core/QtWindowRegistry.h"
-#include "core/frmHardwareConfig.h"
-#include "core/frmOptions.h"
-#include "core/frmProjectProperties.h"
-#include "editor/frmColorSets.h"
-#include "editor/frmEditPalette.h"
-#include "editor/frmSimulation.h"
-
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "core/Project.h"
-#include "core/frmAbout.h"
+#include "core/QtWindowRegistry.h"
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
 #include "device/RS232Comm.h"
-#include "device/frmAnalogIO.h"
-#include "device/frmAudio.h"
-#include "device/frmBeep.h"
-#include "device/frmCommunication.h"
-#include "device/frmDigitalIO.h"
-#include "device/frmObjCommands.h"
-#include "device/frmTerminal.h"
-#include "device/frmTouchScreen.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
@@ -37,11 +17,6 @@
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
-#include "resources/frmAudioConverter.h"
-#include "resources/frmFontEditor.h"
-#include "resources/frmProjectAudio.h"
-#include "resources/frmProjectBitmaps.h"
-#include "resources/frmProjectFonts.h"
 #include "widgets/common/frmDialogRegistry.h"
 
 #include <QAction>
@@ -56,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,12 +188,6 @@ QToolBar* toolbar(const char* name, Qt::Orientation orientation, QWidget* parent
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     return bar;
-}
-
-// Toolbar button `index` (1-based, separators counted, as the toolbars number them), or null.
-QAction* toolbarButton(QToolBar* bar, int index) {
-    const auto actions = bar->actions();
-    return index >= 1 && index <= actions.size() ? actions[index - 1] : nullptr;
 }
 
 } // namespace
@@ -503,109 +473,51 @@ void frmWidgetEditor::setupUsageGauges() {
 
 // ---- menus ----------------------------------------------------------------------------------------------
 
-QAction* frmWidgetEditor::addItem(QMenu* menu, const char* name, const QString& caption,
-                                  void (frmWidgetEditor::*handler)()) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    if (handler)
-        connect(item, &QAction::triggered, this, handler);
-    else
-        item->setEnabled(false); // its window is not part of the program yet
-    return item;
-}
-
 void frmWidgetEditor::setupMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    const auto menu = [&](const char* name, const char* caption) {
-        QMenu* m = bar->addMenu(QString::fromLatin1(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    using W = frmWidgetEditor;
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : MainMenuRows()) {
+        switch (row.kind) {
+        case MenuRowKind::Menu:
+            menu = bar->addMenu(QString::fromLatin1(row.caption));
+            menu->setObjectName(QString::fromLatin1(row.name));
+            menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+            break;
+        case MenuRowKind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuRowKind::Item: {
+            QAction* item = menu->addAction(QString::fromLatin1(row.caption));
+            item->setObjectName(QString::fromLatin1(row.name));
+            if (row.shortcut) item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+            const MenuCommand run = row.run;
+            connect(item, &QAction::triggered, this, [this, run] { run(*this); });
+            if (row.enabled) ruledActions_.push_back({item, row.enabled});
+            break;
+        }
+        }
+    }
+}
 
-    QMenu* file = menu("mnuFile", "File");
-    addItem(file, "mnuNewProject", QStringLiteral("New Project..."), &W::mnuNewProject_Click);
-    file->addSeparator();
-    addItem(file, "mnuOpenProject", QStringLiteral("Open Project..."), &W::mnuOpenProject_Click);
-    file->addSeparator();
-    addItem(file, "mnuSaveProject", QStringLiteral("Save Project"), &W::mnuSaveProject_Click);
-    addItem(file, "mnuSaveProjectAs", QStringLiteral("Save Project As..."), &W::mnuSaveProjectAs_Click);
-    file->addSeparator();
-    addItem(file, "mnuCloseProject", QStringLiteral("Close Project"), &W::mnuCloseProject_Click);
-    file->addSeparator();
-    addItem(file, "mnuExport", QStringLiteral("Export Screen As Bitmap"), &W::mnuExport_Click);
-    file->addSeparator();
-    addItem(file, "mnuExit", QStringLiteral("Exit"), &W::mnuExit_Click);
-
-    QMenu* edit = menu("mnuEdit", "Edit");
-    addItem(edit, "mnuEditObject", QStringLiteral("Object Properties..."), &W::mnuEditObject_Click);
-    edit->addSeparator();
-    addItem(edit, "mnuDuplicateObject", QStringLiteral("Duplicate Object"), &W::mnuDuplicateObject_Click);
-    edit->addSeparator();
-    addItem(edit, "mnuDelete", QStringLiteral("Delete"), &W::mnuDelete_Click);
-    addItem(edit, "mnuCopy", QStringLiteral("Copy"), &W::mnuCopy_Click);
-    addItem(edit, "mnuPaste", QStringLiteral("Paste"), &W::mnuPaste_Click);
-    edit->addSeparator();
-    addItem(edit, "mnuObjectColors", QStringLiteral("Object Colors"), &W::mnuObjectColors_Click);
-    addItem(edit, "mnuEditDisplay", QStringLiteral("Layout Colors"), &W::mnuEditDisplay_Click);
-    edit->addSeparator();
-    addItem(edit, "mnuEditAHighlightAll", QStringLiteral("Highlight All"), &W::mnuEditAHighlightAll_Click);
-    addItem(edit, "mnuUnHighlightAll", QStringLiteral("UnHighlight All"), &W::mnuUnHighlightAll_Click);
-    addItem(edit, "mnuEditDelete", QStringLiteral("Delete All"), &W::mnuEditDelete_Click);
-
-    QMenu* project = menu("mnuProject", "Project");
-    addItem(project, "mnuAddScreen", QStringLiteral("Add Screen"), &W::mnuAddScreen_Click);
-    addItem(project, "mnuAddWindow", QStringLiteral("Add Window1"), &W::mnuAddWindow_Click);
-    addItem(project, "mnuAddChildWindow", QStringLiteral("Add Window2"), &W::mnuAddChildWindow_Click);
-    project->addSeparator();
-    addItem(project, "mnuProjectBitmaps", QStringLiteral("Poject Bitmaps..."), &W::mnuProjectBitmaps_Click);
-    addItem(project, "mnuProjectFonts", QStringLiteral("Project Fonts..."), &W::mnuProjectFonts_Click);
-    addItem(project, "mnuProjectAudio", QStringLiteral("Project Audio..."), &W::mnuProjectAudio_Click);
-    project->addSeparator();
-    addItem(project, "mnuBuildAll", QStringLiteral("Build"), &W::mnuBuildAll_Click);
-    addItem(project, "mnuBuildOptions", QStringLiteral("Build Options..."), &W::mnuBuildOptions_Click);
-    project->addSeparator();
-    addItem(project, "mnuProjectProperties", QStringLiteral("Project Properties..."),
-            &W::mnuProjectProperties_Click);
-
-    QMenu* config = menu("mnuConfig", "Configure");
-    addItem(config, "mnuHardware", QStringLiteral("Hardware..."), &W::mnuHardware_Click);
-    config->addSeparator();
-    addItem(config, "mnuOptions", QStringLiteral("Options..."), &W::mnuOptions_Click);
-
-    QMenu* simulate = menu("mnuSimulate", "Simulate");
-    addItem(simulate, "mnuRun", QStringLiteral("Run"), &W::mnuRun_Click);
-    simulate->addSeparator();
-    addItem(simulate, "mnuObjectCommands", QStringLiteral("GUI Commands"), &W::mnuObjectCommands_Click);
-    addItem(simulate, "mnuTerminalCommands", QStringLiteral("Terminal Commands"),
-            &W::mnuTerminalCommands_Click);
-
-    QMenu* program = menu("mnuProgram", "Program");
-    addItem(program, "mnuProgramAll", QStringLiteral("Program"), &W::mnuProgramAll_Click);
-
-    QMenu* tools = menu("mnuTools", "Tools");
-    addItem(tools, "mnuFontEditor", QStringLiteral("Font Converter"), &W::mnuFontEditor_Click);
-    addItem(tools, "mnuAudioConverter", QStringLiteral("Audio Converter"), &W::mnuAudioConverter_Click);
-    addItem(tools, "mnuColorConverter", QStringLiteral("Color Converter"), &W::mnuColorConverter_Click);
-    addItem(tools, "mnuGenerateHeaderFile", QStringLiteral("Generate Project Header File"),
-            &W::mnuGenerateHeaderFile_Click);
-    tools->addSeparator();
-    addItem(tools, "mnuCheckMainComm", QStringLiteral("Check Main Communication"),
-            &W::mnuCheckMainComm_Click);
-    addItem(tools, "mnuTouchScreen", QStringLiteral("Touch Screen"), &W::mnuTouchScreen_Click);
-    addItem(tools, "mnuAudio", QStringLiteral("Audio"), &W::mnuAudio_Click);
-    addItem(tools, "mnuDigitalIO", QStringLiteral("Digital I/O"), &W::mnuDigitalIO_Click);
-    addItem(tools, "mnuPWM", QStringLiteral("PWM"), &W::mnuPWM_Click);
-    addItem(tools, "mnuAnalogIn", QStringLiteral("Analog In"), &W::mnuAnalogIn_Click);
-    addItem(tools, "mnuBackLight", QStringLiteral("Backlight"), &W::mnuBackLight_Click);
-    addItem(tools, "mnuBuzzer", QStringLiteral("Beep"), &W::mnuBuzzer_Click);
-
-    QMenu* help = menu("mnuHelp", "Help");
-    addItem(help, "mnuLumetrixHelp", QStringLiteral("Pexta Help"), &W::mnuLumetrixHelp_Click);
-    help->addSeparator();
-    addItem(help, "mnuAbout", QStringLiteral("About"), &W::mnuAbout_Click);
+void frmWidgetEditor::setupToolbars() {
+    for (const ToolbarRow& row : MainToolbarRows()) {
+        auto* bar = findChild<QToolBar*>(QString::fromLatin1(row.name));
+        declaredToolbars_.push_back(bar);
+        for (int i = 1; i <= row.buttons; ++i) {
+            const QString tip = QString::fromLatin1(row.tip(d_, i));
+            QAction* a = bar->addAction(row.picture(d_, i), tip);
+            a->setToolTip(tip);
+            a->setObjectName(QStringLiteral("%1_%2").arg(bar->objectName()).arg(i));
+            a->setCheckable(row.checkable && row.checkable(i));
+            const auto click = row.click;
+            // A mode button that did nothing must not stay pressed: the states follow every click.
+            connect(a, &QAction::triggered, this, [this, click, i] {
+                click(*this, i);
+                applyControlStates();
+            });
+        }
+    }
 }
 
 void frmWidgetEditor::connectControls() {
@@ -738,184 +650,6 @@ void frmWidgetEditor::mnuCloseProject_Click() {
     ResetEditorControls(d_);
 }
 
-void frmWidgetEditor::mnuExport_Click() {
-    ExportScreenBitmap(d_);
-}
-
-void frmWidgetEditor::mnuExit_Click() {
-    close();
-}
-
-// ---- Edit menu ------------------------------------------------------------------------------------------
-
-void frmWidgetEditor::mnuEditObject_Click() {
-    OpenObjectProperties(d_, this);
-}
-
-void frmWidgetEditor::mnuDuplicateObject_Click() {
-    DuplicateObject(d_);
-}
-
-void frmWidgetEditor::mnuDelete_Click() {
-    DeleteObject(d_);
-}
-
-void frmWidgetEditor::mnuCopy_Click() {
-    CopyObject(d_);
-}
-
-void frmWidgetEditor::mnuPaste_Click() {
-    PasteObject(d_);
-}
-
-void frmWidgetEditor::mnuEditAHighlightAll_Click() {
-    HighlightAll(d_);
-}
-
-void frmWidgetEditor::mnuUnHighlightAll_Click() {
-    UnHighlightAll(d_);
-}
-
-void frmWidgetEditor::mnuEditDelete_Click() {
-    DeleteAllWidgets(d_);
-}
-
-// ---- Project, Tools and Help menus ----------------------------------------------------------------------
-
-void frmWidgetEditor::mnuAddScreen_Click() {
-    OpenAddFormDialog(d_, Layer::Screen, this);
-}
-
-void frmWidgetEditor::mnuAddWindow_Click() {
-    OpenAddFormDialog(d_, Layer::Window1, this);
-}
-
-void frmWidgetEditor::mnuAddChildWindow_Click() {
-    OpenAddFormDialog(d_, Layer::Window2, this);
-}
-
-void frmWidgetEditor::mnuProjectBitmaps_Click() {
-    ShowProjectBitmaps(d_, this);
-}
-
-void frmWidgetEditor::mnuProjectFonts_Click() {
-    OpenProjectFonts(d_, this);
-}
-
-void frmWidgetEditor::mnuProjectAudio_Click() {
-    ShowProjectAudio(d_, this);
-}
-
-void frmWidgetEditor::mnuAudioConverter_Click() {
-    ShowAudioConverter(d_, this);
-}
-
-void frmWidgetEditor::mnuRun_Click() {
-    RunSimulation(d_, this);
-}
-
-void frmWidgetEditor::mnuObjectCommands_Click() {
-    OpenObjCommands(d_, this);
-}
-
-void frmWidgetEditor::mnuTerminalCommands_Click() {
-    OpenTerminal(d_, this);
-}
-
-void frmWidgetEditor::mnuFontEditor_Click() {
-    OpenFontEditor(d_, this);
-}
-
-void frmWidgetEditor::mnuBuildAll_Click() {
-    OpenBuild(d_, this);
-}
-
-void frmWidgetEditor::mnuBuildOptions_Click() {
-    OpenBuildOptions(d_, this);
-}
-
-void frmWidgetEditor::mnuProgramAll_Click() {
-    OpenProgram(d_, this);
-}
-
-void frmWidgetEditor::mnuGenerateHeaderFile_Click() {
-    OpenGenerateHeaderFile(d_, this);
-}
-
-void frmWidgetEditor::mnuCheckMainComm_Click() {
-    OpenCommunicationTest(d_, this);
-}
-
-void frmWidgetEditor::mnuBackLight_Click() {
-    OpenBacklight(d_, this);
-}
-
-void frmWidgetEditor::mnuBuzzer_Click() {
-    OpenBeep(d_, this);
-}
-
-void frmWidgetEditor::mnuTouchScreen_Click() {
-    OpenTouchScreen(d_, this);
-}
-
-void frmWidgetEditor::mnuDigitalIO_Click() {
-    OpenDigitalIO(d_, this);
-}
-
-void frmWidgetEditor::mnuAnalogIn_Click() {
-    OpenAnalogIO(d_, this);
-}
-
-void frmWidgetEditor::mnuPWM_Click() {
-    OpenPWM(d_, this);
-}
-
-void frmWidgetEditor::mnuAudio_Click() {
-    OpenAudio(d_, this);
-}
-
-void frmWidgetEditor::mnuOptions_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmOptions>([this] { return new frmOptions(d_, this); });
-}
-
-// The module settings windows hold values of the open project: they close with it.
-void frmWidgetEditor::mnuProjectProperties_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmProjectProperties>(
-        QStringLiteral("frmProjectProperties"), [this] { return new frmProjectProperties(d_, this); },
-        WindowGroup::ProjectDialogs);
-}
-
-void frmWidgetEditor::mnuHardware_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmHardwareConfig>(
-        QStringLiteral("frmHardwareConfig"), [this] { return new frmHardwareConfig(d_, this); },
-        WindowGroup::ProjectDialogs);
-}
-
-void frmWidgetEditor::mnuColorConverter_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmEditPalette>([this] { return new frmEditPalette(d_, this); });
-}
-
-void frmWidgetEditor::mnuEditDisplay_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmEditDisplayWindow>(
-        [this] { return new frmEditDisplayWindow(d_, this); });
-}
-
-void frmWidgetEditor::mnuObjectColors_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmObjectColors>([this] { return new frmObjectColors(d_, this); });
-}
-
-void frmWidgetEditor::mnuLumetrixHelp_Click() {
-    ShowHelp(d_, openHelpFile);
-}
-
-void frmWidgetEditor::mnuAbout_Click() {
-    WindowRegistry::of(d_).showOrRaise<frmAbout>([this] {
-        auto* w = new frmAbout(this);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        return w;
-    });
-}
-
 // ---- load and unload --------------------------------------------------------------------------------
 
 void frmWidgetEditor::formLoad() {
@@ -1002,10 +736,6 @@ bool frmWidgetEditor::saveProjectInteractive(bool alwaysAskForFile) {
 
 // ---- object edit controls -----------------------------------------------------------------------------
 
-QAction* frmWidgetEditor::menuItem(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
 void frmWidgetEditor::enableObjectEditControls() {
     EnableObjectEditControls(d_);
 }
@@ -1017,30 +747,29 @@ void frmWidgetEditor::disableObjectEditControls() {
 // ---- showing the model ----------------------------------------------------------------------------------
 
 void frmWidgetEditor::applyControlStates() {
+    for (const RuledAction& entry : ruledActions_) entry.action->setEnabled(entry.enabled(d_));
+
+    // The object toolbar, the tree and the alignment buttons follow the canvas's state: a mouse edit
+    // mode, a group selection or a widget waiting to be dropped turn them off.
+    Pic->updatePointer();
+    const auto toolbarRows = MainToolbarRows();
+    for (std::size_t t = 0; t < declaredToolbars_.size(); ++t) {
+        const ToolbarRow& row = toolbarRows[t];
+        QToolBar* bar = declaredToolbars_[t];
+        if (row.barEnabled) bar->setEnabled(row.barEnabled(d_));
+        const auto buttons = bar->actions();
+        for (int i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setEnabled(row.enabled(d_, i + 1));
+            if (buttons[i]->isCheckable()) buttons[i]->setChecked(row.pressed(d_, i + 1));
+        }
+    }
+    TV->setEnabled(CanvasControlsFor(d_).tree);
+
     const auto& m = d_.Main;
     for (QToolButton* b : {cmdMoveUp, cmdMoveDown, cmdMoveLeft, cmdMoveRight})
         b->setEnabled(m.StraightMoveButtonsEnabled);
     for (QToolButton* b : {CmdMoveUpLeft, CmdMoveUpRight, CmdMoveDownLeft, CmdMoveDownRight})
         b->setEnabled(m.MoveButtonsEnabled);
-    const auto setItem = [this](const char* name, bool enabled) {
-        if (QAction* a = menuItem(name)) a->setEnabled(enabled);
-    };
-    setItem("mnuDelete", m.DeleteEnabled);
-    setItem("mnuCopy", m.CopyEnabled);
-    setItem("mnuPaste", m.PasteEnabled);
-    setItem("mnuEditObject", m.ObjectPropertiesEnabled);
-    setItem("mnuDuplicateObject", m.DuplicateEnabled);
-    setItem("mnuEditDelete", m.DeleteAllEnabled);
-    for (const char* name : {"mnuAddScreen", "mnuAddWindow", "mnuAddChildWindow"})
-        setItem(name, m.AddFormEnabled);
-    for (int button : {1, 2})
-        if (QAction* a = toolbarButton(ToolbarEdit, button)) a->setEnabled(m.EditButtonsEnabled);
-    ToolbarAligment->setEnabled(m.AlignmentToolbarEnabled);
-
-    // The object toolbar, the tree and the alignment buttons follow the canvas's state: a mouse edit
-    // mode, a group selection or a widget waiting to be dropped turn them off.
-    applyToolbarStates();
-
     // One exchange at a time: View and Hide wait for the link.
     const bool viewHide = m.ViewHideEnabled && !IsLinkBusy(d_);
     cmdView->setEnabled(viewHide);

@@ -3,6 +3,8 @@
 // move options, the labels of the highlighted object, the usage gauges and the status bar. It shows
 // what the model writes into d.Main and d.Canvas and follows d.Tree; it is the hub from which every
 // other window opens, and the program ends when it closes.
+#include "editor/frmWidgetEditorActions.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CanvasEditing;
 class CanvasView;
@@ -19,7 +22,6 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
@@ -56,6 +58,14 @@ public:
 
     // Opens the help file ("Pexta Help"); the desktop's viewer by default. Tests replace it.
     std::function<bool(const QString&)> openHelpFile;
+
+    // The File menu's commands on the project (the other menu items are declared with their
+    // commands in frmWidgetEditorMenus.cpp).
+    void mnuNewProject_Click();
+    void mnuOpenProject_Click();
+    void mnuSaveProject_Click();
+    void mnuSaveProjectAs_Click();
+    void mnuCloseProject_Click();
 
     // Pixels the move buttons move by.
     std::int16_t MoveStep = 1;
@@ -107,17 +117,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The menu bar and the buttons of the three toolbars, from their declarations.
     void setupMenus();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     void (frmWidgetEditor::*handler)());
-    void connectControls();
-
-    // The three toolbars (frmWidgetEditorToolbars.cpp): buttons, clicks by 1-based index, states.
     void setupToolbars();
-    void Toolbar2_ButtonClick(int index);
-    void ToolbarAligment_ButtonClick(int index);
-    void ToolbarEdit_ButtonClick(int index);
-    void applyToolbarStates();
+    void connectControls();
 
     // Draw options, move buttons, View and Hide.
     void ComboGrid_Click();
@@ -126,57 +129,6 @@ private:
     void ChkShowGrid_Click();
     void chkShowScreen_Click();
     void moveButtonClick(int button);
-
-    // File menu.
-    void mnuNewProject_Click();
-    void mnuOpenProject_Click();
-    void mnuSaveProject_Click();
-    void mnuSaveProjectAs_Click();
-    void mnuCloseProject_Click();
-    void mnuExport_Click();
-    void mnuExit_Click();
-    // Edit menu.
-    void mnuEditObject_Click();
-    void mnuDuplicateObject_Click();
-    void mnuDelete_Click();
-    void mnuCopy_Click();
-    void mnuPaste_Click();
-    void mnuEditAHighlightAll_Click();
-    void mnuUnHighlightAll_Click();
-    void mnuEditDelete_Click();
-    // Project menu.
-    void mnuAddScreen_Click();
-    void mnuAddWindow_Click();
-    void mnuAddChildWindow_Click();
-    void mnuProjectBitmaps_Click();
-    void mnuProjectFonts_Click();
-    // Tools and Help menus.
-    void mnuRun_Click();
-    void mnuObjectCommands_Click();
-    void mnuTerminalCommands_Click();
-    void mnuFontEditor_Click();
-    void mnuBuildAll_Click();
-    void mnuBuildOptions_Click();
-    void mnuProgramAll_Click();
-    void mnuGenerateHeaderFile_Click();
-    void mnuCheckMainComm_Click();
-    void mnuBackLight_Click();
-    void mnuBuzzer_Click();
-    void mnuPWM_Click();
-    void mnuTouchScreen_Click();
-    void mnuDigitalIO_Click();
-    void mnuAnalogIn_Click();
-    void mnuAudio_Click();
-    void mnuProjectAudio_Click();
-    void mnuAudioConverter_Click();
-    void mnuOptions_Click();
-    void mnuProjectProperties_Click();
-    void mnuHardware_Click();
-    void mnuColorConverter_Click();
-    void mnuEditDisplay_Click();
-    void mnuObjectColors_Click();
-    void mnuLumetrixHelp_Click();
-    void mnuAbout_Click();
 
     // Asks to save a changed project before it is replaced; false when the command must stop (the
     // save dialog was cancelled or the save failed).
@@ -197,10 +149,9 @@ private:
 
     void refreshMainWindow();
     void refreshCanvas();
-    // Enabled states and the canvas pointer from d.Main, the link and a widget waiting to be dropped.
+    // Enabled states and the canvas pointer from d.Main, the link and a widget waiting to be dropped:
+    // every declared rule of the menus and toolbars, and the window's own controls.
     void applyControlStates();
-    // Action `name` of the menus, or null.
-    QAction* menuItem(const char* name) const;
 
     Designer& d_;
     std::unique_ptr<CanvasEditing> canvasEditing_; // the canvas's mouse editing
@@ -208,4 +159,11 @@ private:
     QString shownFrameImagePath_;
     bool unloaded_ = false;
     bool fileBusy_ = false; // a save or open runs inside the progress window
+    // The menu items that have an enabled rule, and the toolbar of each declared toolbar row.
+    struct RuledAction {
+        QAction* action;
+        EnabledRule enabled;
+    };
+    std::vector<RuledAction> ruledActions_;
+    std::vector<QToolBar*> declaredToolbars_;
 };

@@ -1,20 +1,18 @@
 // The main window's object, alignment and edit toolbars: their buttons with pictures and tool tips,
-// the clicks handed to the toolbar commands, and the buttons' enabled states.
-#include "editor/frmWidgetEditor.h"
+// the clicks handed to the toolbar commands, and when each button is on.
+#include "editor/frmWidgetEditorActions.h"
 
 #include "core/Designer.h"
 #include "editor/CanvasEditing.h"
-#include "editor/CanvasView.h"
-#include "editor/ProjectTreeView.h"
 #include "editor/ToolbarCommands.h"
+#include "editor/frmWidgetEditor.h"
 
-#include <QAction>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QToolBar>
 
+#include <array>
 #include <functional>
 
 // The kind pictures live in this static library's resources.
@@ -162,57 +160,65 @@ QIcon kindPicture(const KindDescriptor& kind) {
     return kind.toolbarPicture ? QIcon(QString::fromLatin1(kind.toolbarPicture)) : QIcon();
 }
 
-QAction* addButton(QToolBar* bar, int index, const char* tip, const QIcon& icon) {
-    QAction* a = bar->addAction(icon, QString::fromLatin1(tip));
-    a->setToolTip(QString::fromLatin1(tip));
-    a->setObjectName(QStringLiteral("%1_%2").arg(bar->objectName()).arg(index));
-    return a;
+// ---- object toolbar: one button per kind, in the kinds' toolbar order ----
+
+const KindDescriptor& objectButtonKind(const Designer& d, int button) {
+    return d.Kinds[ObjectToolbarKind(d, button)];
 }
+const char* objectTip(const Designer& d, int button) {
+    const char* tip = objectButtonKind(d, button).toolbarTip;
+    return tip ? tip : "";
+}
+QIcon objectPicture(const Designer& d, int button) {
+    return kindPicture(objectButtonKind(d, button));
+}
+void objectClick(frmWidgetEditor& w, int button) {
+    ObjectToolbarClick(w.designer(), button, &w);
+}
+bool objectToolbarOn(const Designer& d) {
+    return CanvasControlsFor(d).objectToolbar;
+}
+
+// ---- alignment toolbar ----
+
+const char* alignmentTip(const Designer&, int button) {
+    return AlignmentToolbarTips[button - 1];
+}
+QIcon alignmentPicture(const Designer&, int button) {
+    return alignmentIcon(button);
+}
+void alignmentClick(frmWidgetEditor& w, int button) {
+    AlignmentToolbarClick(w.designer(), button);
+}
+bool alignmentToolbarOn(const Designer& d) {
+    return d.Main.AlignmentToolbarEnabled;
+}
+
+// ---- edit toolbar ----
+
+const char* editTip(const Designer&, int button) {
+    return EditToolbarTips[button - 1];
+}
+QIcon editPicture(const Designer&, int button) {
+    return editIcon(button);
+}
+void editClick(frmWidgetEditor& w, int button) {
+    EditToolbarClick(w.designer(), button, &w);
+}
+bool editButtonOn(const Designer& d, int) {
+    return d.Main.EditButtonsEnabled;
+}
+
+const auto Rows = std::to_array<ToolbarRow>({
+    {"Toolbar2", ObjectToolbarButtons, objectTip, objectPicture, objectClick, ObjectToolbarButtonEnabled,
+     objectToolbarOn},
+    {"ToolbarAligment", AlignmentToolbarButtons, alignmentTip, alignmentPicture, alignmentClick,
+     AlignmentButtonEnabled, alignmentToolbarOn, AlignmentButtonShowsMode, AlignmentButtonPressed},
+    {"ToolbarEdit", EditToolbarButtons, editTip, editPicture, editClick, editButtonOn},
+});
 
 } // namespace
 
-void frmWidgetEditor::setupToolbars() {
-    for (int i = 1; i <= ObjectToolbarButtons; ++i) {
-        const KindDescriptor& kind = d_.Kinds[ObjectToolbarKind(d_, i)];
-        QAction* a = addButton(Toolbar2, i, kind.toolbarTip ? kind.toolbarTip : "", kindPicture(kind));
-        connect(a, &QAction::triggered, this, [this, i] { Toolbar2_ButtonClick(i); });
-    }
-    for (int i = 1; i <= AlignmentToolbarButtons; ++i) {
-        QAction* a = addButton(ToolbarAligment, i, AlignmentToolbarTips[i - 1], alignmentIcon(i));
-        a->setCheckable(AlignmentButtonShowsMode(i));
-        connect(a, &QAction::triggered, this, [this, i] { ToolbarAligment_ButtonClick(i); });
-    }
-    for (int i = 1; i <= EditToolbarButtons; ++i) {
-        QAction* a = addButton(ToolbarEdit, i, EditToolbarTips[i - 1], editIcon(i));
-        connect(a, &QAction::triggered, this, [this, i] { ToolbarEdit_ButtonClick(i); });
-    }
-}
-
-void frmWidgetEditor::Toolbar2_ButtonClick(int index) {
-    ObjectToolbarClick(d_, index, this);
-}
-
-void frmWidgetEditor::ToolbarAligment_ButtonClick(int index) {
-    AlignmentToolbarClick(d_, index);
-    applyToolbarStates(); // a mode button that did nothing must not stay pressed
-}
-
-void frmWidgetEditor::ToolbarEdit_ButtonClick(int index) {
-    EditToolbarClick(d_, index, this);
-}
-
-void frmWidgetEditor::applyToolbarStates() {
-    Pic->updatePointer();
-    const CanvasControlStates s = CanvasControlsFor(d_);
-    Toolbar2->setEnabled(s.objectToolbar);
-    TV->setEnabled(s.tree);
-    const auto objectButtons = Toolbar2->actions();
-    for (int i = 0; i < objectButtons.size(); ++i)
-        objectButtons[i]->setEnabled(ObjectToolbarButtonEnabled(d_, i + 1));
-    const auto alignmentButtons = ToolbarAligment->actions();
-    for (int i = 0; i < alignmentButtons.size(); ++i) {
-        alignmentButtons[i]->setEnabled(AlignmentButtonEnabled(d_, i + 1));
-        if (alignmentButtons[i]->isCheckable())
-            alignmentButtons[i]->setChecked(AlignmentButtonPressed(d_, i + 1));
-    }
+std::span<const ToolbarRow> MainToolbarRows() {
+    return Rows;
 }

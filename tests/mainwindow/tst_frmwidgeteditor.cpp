@@ -14,6 +14,7 @@
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
 #include "editor/frmWid_Screen.h"
+#include "editor/frmWidgetEditorActions.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
 #include "resources/frmProjectAudio.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
@@ -126,6 +128,61 @@ private slots:
                               "mnuAnalogIn|Analog In", "mnuBackLight|Backlight", "mnuBuzzer|Beep"}));
         QCOMPARE(itemsOf(menu("mnuHelp")),
                  (QStringList{"mnuLumetrixHelp|Pexta Help", "-", "mnuAbout|About"}));
+    }
+
+    // Every declared menu row is complete, and the menu bar shows exactly those rows in their order;
+    // every declared toolbar has its buttons with their tips.
+    void declaredRowsAreCompleteAndShown() {
+        MainWindowFixture f;
+        QSet<QString> names;
+        QStringList declared;
+        for (const MenuRow& row : MainMenuRows()) {
+            if (row.kind == MenuRowKind::Separator) {
+                QVERIFY(!row.name && !row.caption && !row.run && !row.enabled);
+                declared << QStringLiteral("-");
+                continue;
+            }
+            const QString name = QString::fromLatin1(row.name ? row.name : "");
+            QVERIFY2(!name.isEmpty(), row.caption);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+            QVERIFY2(row.caption && *row.caption, qPrintable(name));
+            if (row.kind == MenuRowKind::Menu) {
+                QVERIFY2(!row.run && !row.enabled && !row.shortcut, qPrintable(name));
+                declared << QStringLiteral("menu ") + name + QLatin1Char('|') +
+                                QString::fromLatin1(row.caption);
+                continue;
+            }
+            QVERIFY2(row.run, qPrintable(name));
+            declared << name + QLatin1Char('|') + QString::fromLatin1(row.caption) + QLatin1Char('|') +
+                            QKeySequence(QString::fromLatin1(row.shortcut ? row.shortcut : "")).toString();
+        }
+        QVERIFY(MainMenuRows().front().kind == MenuRowKind::Menu);
+
+        QStringList shown;
+        for (const QAction* title : f.window->menuBar()->actions()) {
+            shown << QStringLiteral("menu ") + title->objectName() + QLatin1Char('|') + title->text();
+            for (const QAction* a : title->menu()->actions())
+                shown << (a->isSeparator() ? QStringLiteral("-")
+                                           : a->objectName() + QLatin1Char('|') + a->text() +
+                                                 QLatin1Char('|') + a->shortcut().toString());
+        }
+        QCOMPARE(shown, declared);
+
+        for (const ToolbarRow& row : MainToolbarRows()) {
+            QVERIFY(row.name && row.buttons > 0 && row.tip && row.picture && row.click && row.enabled);
+            QVERIFY2(!row.checkable == !row.pressed, row.name);
+            const auto* bar = f.control<QToolBar>(row.name);
+            QVERIFY2(bar, row.name);
+            const auto buttons = bar->actions();
+            QCOMPARE(buttons.size(), row.buttons);
+            for (int i = 1; i <= row.buttons; ++i) {
+                const QString tip = QString::fromLatin1(row.tip(*f.d, i));
+                QVERIFY2(!tip.isEmpty(), row.name);
+                QCOMPARE(buttons[i - 1]->objectName(), QStringLiteral("%1_%2").arg(row.name).arg(i));
+                QCOMPARE(buttons[i - 1]->toolTip(), tip);
+            }
+        }
     }
 
     void enabledStatesAtLoad() {
