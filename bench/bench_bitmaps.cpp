@@ -4,6 +4,7 @@
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
+#include "resources/BitmapState.h"
 
 #include <QDir>
 #include <QImage>

@@ -11,6 +11,7 @@
 #include "build/MainHeaderBlock.h"
 #include "core/Designer.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
 

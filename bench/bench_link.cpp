@@ -2,6 +2,7 @@
 // reply, page-write rate, and the designer's CPU time while it waits for a slow reply.
 #include "ModuleEmulator.h"
 #include "ScriptedUiHooks.h"
+#include "device/LinkState.h"
 
 #include "core/Designer.h"
 #include "device/FlashCommands.h"

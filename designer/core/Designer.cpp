@@ -1,6 +1,25 @@
 #include "core/Designer.h"
 
-Designer::Designer() {
+#include "device/LinkState.h"
+#include "editor/CanvasEditState.h"
+#include "resources/AudioState.h"
+#include "resources/BitmapState.h"
+#include "resources/FontState.h"
+#include "widgets/common/WidgetDialogState.h"
+
+struct Designer::AreaStates {
+    CanvasEditState CanvasEdit;
+    WidgetDialogState WidgetDialogs;
+    BitmapState Bitmaps;
+    FontState Fonts;
+    AudioState Audio;
+    DeviceLinkState Link;
+};
+
+Designer::Designer()
+    : areas_(std::make_unique<AreaStates>()), CanvasEdit(areas_->CanvasEdit),
+      WidgetDialogs(areas_->WidgetDialogs), Bitmaps(areas_->Bitmaps), Fonts(areas_->Fonts),
+      Audio(areas_->Audio), Link(areas_->Link) {
     RegisterWidgetKinds(Kinds);
     // Every change to what Save writes is announced by one of these: the changed mark follows them.
     const auto mark = [this] { ProjectChanged = true; };

@@ -9,25 +9,27 @@
 #include "core/MainWindowState.h"
 #include "core/ModuleSettings.h"
 #include "core/ProjectTree.h"
+#include "core/ResourceRecords.h"
 #include "core/SettingsFiles.h"
-#include "device/LinkState.h"
-#include "editor/CanvasEditState.h"
 #include "platform/Surface.h"
-#include "resources/AudioState.h"
-#include "resources/BitmapState.h"
-#include "resources/FontState.h"
-#include "resources/ResourceRecords.h"
-#include "widgets/common/WidgetDialogState.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class UiHooks;
+// Working states of the areas above core; a file that uses one includes its header.
+struct AudioState;
+struct BitmapState;
+struct CanvasEditState;
+struct DeviceLinkState;
+struct FontState;
+struct WidgetDialogState;
 
 // Change announcements for the windows that show the model. The model signals are named for what
 // changed; every one of them but projectReplaced changes what Save writes, and the Designer marks
@@ -50,6 +52,13 @@ signals:
 };
 
 struct Designer {
+private:
+    // Owns the working states of the areas above core, made in Designer.cpp; first, so that the
+    // references below are bound to live objects.
+    struct AreaStates;
+    std::unique_ptr<AreaStates> areas_;
+
+public:
     Designer();
     ~Designer();
     Designer(const Designer&) = delete;
@@ -145,7 +154,7 @@ struct Designer {
     float CanvasLimitY = 0;
     GroupSelectionState GroupSelection;
     std::int16_t NewScreenLayer = 0;
-    CanvasEditState CanvasEdit; // pointer position and drag state of the canvas
+    CanvasEditState& CanvasEdit; // pointer position and drag state of the canvas
 
     // ---- widget kinds and their device tables ----------------------------------------------------
     KindRegistry Kinds;
@@ -153,13 +162,13 @@ struct Designer {
     std::array<std::string, 65> ObjectCommandTable;
     std::array<std::string, 33> ObjectFunctionList;
     std::array<std::uint8_t, 8> DecimalDigits{};
-    WidgetDialogState WidgetDialogs; // open property dialogs and their working copies
+    WidgetDialogState& WidgetDialogs; // open property dialogs and their working copies
 
     // ---- resources and device link ---------------------------------------------------------------
-    BitmapState Bitmaps;
-    FontState Fonts;
-    AudioState Audio;
-    DeviceLinkState Link;
+    BitmapState& Bitmaps;
+    FontState& Fonts;
+    AudioState& Audio;
+    DeviceLinkState& Link;
 
     // ---- build and programming -------------------------------------------------------------------
     BuildState Build;

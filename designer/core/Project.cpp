@@ -14,6 +14,7 @@
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
+#include "resources/FontState.h"
 #include "resources/FontTable.h"
 
 #include <QFile>

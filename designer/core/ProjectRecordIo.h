@@ -6,7 +6,7 @@
 #include "core/AllWidgets.h"
 #include "core/Colors.h"
 #include "core/ModuleSettings.h"
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

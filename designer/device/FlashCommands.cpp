@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "device/CommandSet.h"
+#include "device/LinkState.h"
 
 #include <string_view>
 

@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "device/CommandSet.h"
+#include "device/LinkState.h"
 #include "device/ObjCommands.h"
 #include "platform/UiHooks.h"
 #include "widgets/common/DeviceContract.h"

@@ -1,6 +1,7 @@
 #include "device/RS232Comm.h"
 
 #include "core/Designer.h"
+#include "device/LinkState.h"
 #include "platform/SerialPortName.h"
 #include "platform/UiHooks.h"
 

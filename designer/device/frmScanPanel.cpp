@@ -1,6 +1,7 @@
 #include "device/frmScanPanel.h"
 
 #include "core/Designer.h"
+#include "device/LinkState.h"
 #include "device/RS232Comm.h"
 #include "platform/QtWindowHelpers.h"
 

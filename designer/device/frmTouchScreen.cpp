@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "device/LinkState.h"
 #include "device/RS232Comm.h"
 #include "device/TerCommands.h"
 #include "platform/Paths.h"

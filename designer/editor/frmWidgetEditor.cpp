@@ -8,6 +8,7 @@
 #include "core/QtWindowRegistry.h"
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
+#include "device/LinkState.h"
 #include "device/RS232Comm.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"

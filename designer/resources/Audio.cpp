@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "resources/AudioFile.h"
+#include "resources/AudioState.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // Turning a WAV recording into an audio file: the rate code, the 16-bit to 8-bit sample rule, the
 // header of the written file, and the facts the Audio Converter shows.
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 #include <QString>
 

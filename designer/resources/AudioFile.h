@@ -12,7 +12,7 @@
 // or, for a clip of the project's table, LoadAudioFile (Audio.h), which looks the name up in the res
 // folder and leaves the same two results in d.Audio.AudioFileHeader and d.Audio.AudioSampleBuffer.
 // The samples are exactly the file's SampleCount bytes: no leading or trailing byte.
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 // Working state of the audio table: the status of the last read or add, the last audio file read, and
 // the open audio windows.
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 #include <QObject>
 

@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "resources/BitmapDraw.h"
+#include "resources/BitmapState.h"
 
 #include <algorithm>
 #include <limits>

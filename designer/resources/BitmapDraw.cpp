@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 
 #include <QFile>
 

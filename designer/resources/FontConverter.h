@@ -3,8 +3,8 @@
 // character cell's top at y = 0, quantises the pixels to 1 or 2 bits, measures and packs each glyph into
 // its 256-byte character record, and saves or opens font files. No window is involved, so conversions
 // can be tested and measured directly.
+#include "core/ResourceRecords.h"
 #include "resources/FontFile.h"
-#include "resources/ResourceRecords.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // The font file "*.pxf": the FontRecord header (packed), then the 224 character records of 256 bytes
 // stored byte position by byte position: byte j of the record of code k at G + 224 j + (k - 32).
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

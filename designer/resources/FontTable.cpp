@@ -5,6 +5,7 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "resources/FontFile.h"
+#include "resources/FontState.h"
 
 #include <algorithm>
 #include <vector>

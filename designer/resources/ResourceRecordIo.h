@@ -1,6 +1,6 @@
 #pragma once
 // Packed forms of the resource records, shared by the project file and the font and audio files.
-#include "resources/ResourceRecords.h"
+#include "core/ResourceRecords.h"
 
 class RecordWriter;
 class RecordReader;

@@ -1,5 +1,6 @@
 #include "resources/frmInsertCharacter.h"
 #include "core/QtWindowRegistry.h"
+#include "resources/FontState.h"
 
 #include "core/Designer.h"
 #include "platform/Ansi.h"

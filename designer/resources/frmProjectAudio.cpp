@@ -8,6 +8,7 @@
 #include "platform/UiHooks.h"
 #include "resources/Audio.h"
 #include "resources/AudioFile.h"
+#include "resources/AudioState.h"
 #include "resources/QtResourceLayout.h"
 #include "resources/ResFolderFiles.h"
 

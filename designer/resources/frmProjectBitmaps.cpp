@@ -1,5 +1,6 @@
 #include "resources/frmProjectBitmaps.h"
 #include "core/QtWindowRegistry.h"
+#include "resources/BitmapState.h"
 
 #include "platform/QtWindowHelpers.h"
 

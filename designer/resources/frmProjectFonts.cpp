@@ -1,5 +1,6 @@
 #include "resources/frmProjectFonts.h"
 #include "core/QtWindowRegistry.h"
+#include "resources/FontState.h"
 
 #include "platform/QtWindowHelpers.h"
 

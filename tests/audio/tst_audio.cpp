@@ -4,6 +4,7 @@
 #include "resources/Audio.h"
 #include "resources/AudioConverter.h"
 #include "resources/AudioFile.h"
+#include "resources/AudioState.h"
 #include "resources/WavReader.h"
 
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "core/Project.h"
 #include "resources/Audio.h"
 #include "resources/AudioFile.h"
+#include "resources/AudioState.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmProjectAudio.h"
 

@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
+#include "resources/BitmapState.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "resources/frmProjectBitmaps.h"
 
 #include <QComboBox>

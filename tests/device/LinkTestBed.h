@@ -4,6 +4,7 @@
 // that expect a time-out set a short one.
 #include "ModuleEmulator.h"
 #include "ScriptedUiHooks.h"
+#include "device/LinkState.h"
 
 #include "core/Designer.h"
 #include "device/RS232Comm.h"

@@ -2,6 +2,7 @@
 // reply length, the worked examples, the refusals of fields that cannot be carried, and the flash
 // areas of the module.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/CommandSet.h"
 #include "device/FlashCommands.h"

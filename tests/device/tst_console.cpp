@@ -1,6 +1,7 @@
 // The GUI Commands console's model: the target object and its lists from the kinds' device tables,
 // the command data line, and Send over a pseudo-terminal to the emulated module.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/GuiConsole.h"
 

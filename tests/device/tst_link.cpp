@@ -1,6 +1,7 @@
 // The serial exchange against an emulated module: reply codes, messages, time-out, port errors,
 // one exchange at a time, and closing under a wait.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/ObjCommands.h"
 #include "device/TerCommands.h"

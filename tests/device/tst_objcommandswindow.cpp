@@ -1,6 +1,7 @@
 // The GUI Commands window: what it shows on opening, its lists and labels, Send and the reply
 // displays, one window at a time, and Send locked while an exchange runs.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/frmObjCommands.h"
 

@@ -1,6 +1,7 @@
 // The module test panels against an emulated module: the frames each control sends and what the
 // panel shows afterwards.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/frmAudio.h"
 #include "device/frmBeep.h"

@@ -2,6 +2,7 @@
 // each scan sends, what the panels show, a module that stops answering, Stop while a reply is on its
 // way, and closing a panel in the middle of a scan.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
 
 #include "device/frmAnalogIO.h"
 #include "device/frmDigitalIO.h"

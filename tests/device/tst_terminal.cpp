@@ -1,6 +1,8 @@
 // The Terminal Commands window against an emulated module: the frames each button sends, in order,
 // and what the window shows afterwards.
 #include "LinkTestBed.h"
+#include "device/LinkState.h"
+#include "resources/FontState.h"
 
 #include "core/QtWindowRegistry.h"
 #include "device/frmTerminal.h"

@@ -7,6 +7,7 @@
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "editor/Wid_Screen.h"
+#include "resources/BitmapState.h"
 
 #include "../bitmaps/BmpFixtures.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Synthetic font files for the font tests: glyphs drawn as text rows, packed into character records
 // the way the converter packs them (every strip of the sampling width, background right of the glyph).
+#include "core/ResourceRecords.h"
 #include "resources/FontFile.h"
-#include "resources/ResourceRecords.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/Surface.h"
 #include "resources/FontFile.h"
+#include "resources/FontState.h"
 #include "resources/FontTable.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "core/QtWindowRegistry.h"
 #include "resources/FontConverter.h"
 #include "resources/FontPictureView.h"
+#include "resources/FontState.h"
 #include "resources/FontTable.h"
 #include "resources/frmFontEditor.h"
 #include "resources/frmInsertCharacter.h"

@@ -3,6 +3,7 @@
 // pixels.
 #include "FuzzSupport.h"
 #include "ProjectFixture.h"
+#include "resources/BitmapState.h"
 
 #include "../bitmaps/BmpFixtures.h"
 

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
+#include "resources/BitmapState.h"
 
 #include "core/Project.h"
 

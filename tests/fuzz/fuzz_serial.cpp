@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "ModuleEmulator.h"
 #include "ScriptedUiHooks.h"
+#include "device/LinkState.h"
 
 #include "core/Designer.h"
 #include "device/RS232Comm.h"

@@ -3,6 +3,7 @@
 // (Delete, Copy, Paste, Duplicate, Highlight All, UnHighlight All, Delete All), Export and Help.
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
+#include "device/LinkState.h"
 
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"

@@ -4,6 +4,8 @@
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
 #include "core/QtWindowRegistry.h"
+#include "device/LinkState.h"
+#include "resources/BitmapState.h"
 
 #include "core/DrawScreen.h"
 #include "core/Project.h"

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ModuleEmulator.h"
 #include "ProjectFixture.h"
+#include "device/LinkState.h"
 
 #include "core/TreeNodes.h"
 #include "device/ObjCommands.h"

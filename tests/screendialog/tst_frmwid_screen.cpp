@@ -8,6 +8,7 @@
 #include "core/QtWindowRegistry.h"
 #include "editor/frmWid_Screen.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "resources/frmProjectBitmaps.h"
 #include "widgets/common/frmDialogRegistry.h"
 

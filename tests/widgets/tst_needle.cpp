@@ -4,6 +4,7 @@
 #include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/needle/Wid_Needle.h"
 

@@ -5,6 +5,7 @@
 #include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/slider/Wid_Slider.h"
 

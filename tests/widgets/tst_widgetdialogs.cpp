@@ -6,6 +6,7 @@
 #include "core/DrawScreen.h"
 #include "core/QtWindowRegistry.h"
 #include "resources/Bitmap.h"
+#include "resources/BitmapState.h"
 #include "resources/FontState.h"
 #include "resources/frmInsertCharacter.h"
 #include "resources/frmProjectBitmaps.h"

@@ -4,6 +4,7 @@
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
 #include "platform/VbNumber.h"
+#include "widgets/common/WidgetDialogState.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/QtWindowHelpers.h"
 #include "resources/Bitmap.h"
+#include "widgets/common/WidgetDialogState.h"
 #include "widgets/common/WidgetFunctionLists.h"
 #include "widgets/numberbox/Wid_NumberBox.h"
 

@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
+#include "widgets/common/WidgetDialogState.h"
 #include "widgets/common/WidgetFunctionLists.h"
 #include "widgets/common/frmWidgetBoxes.h"
 
