@@ -1,7 +1,7 @@
 // Building the largest project the tables allow: 512 bitmaps filling the 16MB module's 57344 bitmap
 // pages, 8 fonts and 16 clips of 128 pages each, through the resource stages, the main header, the
 // checksum and the image file; against the floor of reading every input file and writing an image
-// file of the same size once. The counter "x_floor" is the build's time over the floor's.
+// file of the same size once. The counter "x_floor" is the build's best time over the floor's best.
 #include "build/AudioRegion.h"
 #include "build/BitmapRegion.h"
 #include "build/FontRegion.h"
@@ -172,14 +172,15 @@ void BM_BuildLargestProject(benchmark::State& state) {
         state.SkipWithError("project not built");
         return;
     }
+    // Best against best: on a busy machine a mean measures the other processes as much as the build.
     const double floor = floorSeconds(p);
-    double total = 0;
+    double best = 1e9;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!p.build()) state.SkipWithError("build failed");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
-    state.counters["x_floor"] = total / double(state.iterations()) / floor;
+    state.counters["x_floor"] = best / floor;
 }
 
 void BM_FloorReadInputsWriteImage(benchmark::State& state) {
