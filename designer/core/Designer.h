@@ -129,8 +129,6 @@ public:
     std::int16_t CurrentWidgetKind = 0;
     std::string CurrentWidgetName;
     std::int16_t SelectionActive = 0;
-    std::int16_t DialogAddMode = 0;
-    std::int16_t DialogEditMode = 0;
     std::int16_t PlacingWidget = 0;
     std::int16_t PlacingWidgetIndex = 0;
     std::int16_t PlacingWidgetKind = 0;
@@ -185,9 +183,3 @@ public:
     // The res folder of the project: ProjectFolder + "res/".
     QString ResFolder() const;
 };
-
-// Sets DialogAddMode and DialogEditMode for a property dialog opened in `mode`.
-inline void ApplyDialogMode(Designer& d, DialogMode mode) {
-    d.DialogAddMode = mode == DialogMode::Add ? VbTrue : VbFalse;
-    d.DialogEditMode = mode == DialogMode::Edit ? VbTrue : VbFalse;
-}

@@ -18,8 +18,7 @@ int ObjectToolbarKind(const Designer& d, int button);
 // Whether button 1..10 can add its kind now: the kind has a property dialog, and the toolbar is on
 // (no mouse edit mode, no group selection, no widget waiting to be dropped).
 bool ObjectToolbarButtonEnabled(const Designer& d, int button);
-// Opens the kind's property dialog in add mode (DialogAddMode -1, DialogEditMode 0). False, and
-// nothing changes, when the button cannot add now.
+// Opens the kind's property dialog in add mode; false, and nothing changes, when the button cannot add now.
 bool ObjectToolbarClick(Designer& d, int button, QWidget* parent);
 
 // ---- alignment toolbar ---------------------------------------------------------------------------------

@@ -53,10 +53,10 @@ void bringToFront(QWidget* w) {
 
 } // namespace
 
-frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
+frmWid_Screen::frmWid_Screen(Designer& d, DialogMode mode, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      d_(d) {
+      d_(d), mode_(mode) {
     setObjectName(QStringLiteral("frmWid_Screen"));
     setWindowTitle(QStringLiteral("Object Peoperties [Screen/Window]"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,7 +68,7 @@ frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
     s_.ObjectCode = Kind::Form;
     lblWidCode->setText(QString::number(s_.ObjectCode));
 
-    if (d_.DialogAddMode == VbTrue) {
+    if (mode_ == DialogMode::Add) {
         ComboType->setEnabled(false);
         if (!InitNewScreenDialog(d_, s_, d_.NewScreenLayer)) {
             txtWidName->clear();
@@ -82,7 +82,7 @@ frmWid_Screen::frmWid_Screen(Designer& d, QWidget* parent)
             }
             showWorkingCopy();
         }
-    } else if (d_.DialogEditMode == VbTrue) {
+    } else {
         LoadScreenDialog(d_, s_, d_.CurrentWidget);
         ComboType->setEnabled(false);
         if (s_.Type == Layer::Screen) {
@@ -365,18 +365,17 @@ frmWid_Screen* OpenedScreenDialog(const Designer& d) {
     return dialog && dialog->isOpen() ? dialog : nullptr;
 }
 
-frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent) {
+frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent, DialogMode mode) {
     if (frmWid_Screen* open = OpenedScreenDialog(d)) {
         bringToFront(open);
         return open;
     }
-    auto* dialog = new frmWid_Screen(d, parent);
+    auto* dialog = new frmWid_Screen(d, mode, parent);
     QtWindowHelpers::centreOnScreen(dialog);
     bringToFront(dialog);
     return dialog;
 }
 
 void OpenScreenDialogIn(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenScreenDialog(d, parent);
+    OpenScreenDialog(d, parent, mode);
 }

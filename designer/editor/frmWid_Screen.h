@@ -18,13 +18,15 @@ struct Designer;
 class frmWid_Screen : public QWidget, public BitmapFactsView {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode the opener set: DialogAddMode -1 adds a form of NewScreenLayer,
-    // DialogEditMode -1 edits form CurrentWidget. The three are read here only.
-    explicit frmWid_Screen(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog in `mode`: Add adds a form of NewScreenLayer, Edit edits form CurrentWidget.
+    // The two are read here only.
+    frmWid_Screen(Designer& d, DialogMode mode, QWidget* parent = nullptr);
     ~frmWid_Screen() override;
 
     Designer& designer() const { return d_; }
     const ScreenDialogState& state() const { return s_; }
+    // Add or Edit, as the dialog was opened; it keeps that mode until it closes.
+    DialogMode mode() const { return mode_; }
     // True while Get Bitmap waits for the picker.
     bool waitingForPicker() const { return waiting_; }
     // False once the dialog has closed (it is then destroyed).
@@ -89,14 +91,15 @@ private:
     void cmdCancel_Click();
 
     Designer& d_;
+    const DialogMode mode_;
     ScreenDialogState s_;
     bool waiting_ = false;
     bool formGone_ = false; // edit mode: the form was deleted while the dialog was open
     bool closed_ = false;
 };
 
-// Opens the dialog (modeless), or raises it when it is open (it keeps its mode and contents).
-frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent);
+// Opens the dialog (modeless) in `mode`, or raises it when it is open (it keeps its mode and contents).
+frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent, DialogMode mode);
 // The open dialog of this Designer, or null.
 frmWid_Screen* OpenedScreenDialog(const Designer& d);
 // The opener of kind 11 in the kind registry: OpenScreenDialog in the given mode.

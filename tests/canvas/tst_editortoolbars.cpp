@@ -19,8 +19,9 @@ namespace {
 using ProjectFixture::addWidget;
 
 void OpenedDialog(Designer& d, QWidget*, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    d.Main.Caption = QStringLiteral("opened add %1 edit %2").arg(d.DialogAddMode).arg(d.DialogEditMode);
+    d.Main.Caption = QStringLiteral("opened add %1 edit %2")
+                         .arg(mode == DialogMode::Add ? VbTrue : VbFalse)
+                         .arg(mode == DialogMode::Edit ? VbTrue : VbFalse);
 }
 
 struct ToolbarWindow : MainWindowFixture {
@@ -85,7 +86,6 @@ private slots:
         d.Kinds.set(Kind::Chart, chart);
         emit d.events.mainWindowChanged();
         QVERIFY(f.on(f.w.Toolbar2, 9));
-        d.DialogEditMode = VbTrue;
         f.click(f.w.Toolbar2, 9);
         QCOMPARE(d.Main.Caption, QStringLiteral("opened add -1 edit 0"));
     }

@@ -14,9 +14,10 @@ namespace {
 
 // A property dialog that only says that it was opened, and in which mode.
 template <int K> void FakeDialog(Designer& d, QWidget*, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    d.Main.Caption =
-        QStringLiteral("kind %1 add %2 edit %3").arg(K).arg(d.DialogAddMode).arg(d.DialogEditMode);
+    d.Main.Caption = QStringLiteral("kind %1 add %2 edit %3")
+                         .arg(K)
+                         .arg(mode == DialogMode::Add ? VbTrue : VbFalse)
+                         .arg(mode == DialogMode::Edit ? VbTrue : VbFalse);
 }
 
 template <int... K> void registerFakeDialogs(Designer& d, std::integer_sequence<int, K...>) {
@@ -98,7 +99,6 @@ private slots:
         const int kinds[] = {7, 2, 1, 4, 5, 8, 9, 10, 6, 3};
         for (int button = 1; button <= ObjectToolbarButtons; ++button) {
             QCOMPARE(ObjectToolbarKind(*f.d, button), kinds[button - 1]);
-            f.d->DialogEditMode = VbTrue;
             QVERIFY(ObjectToolbarClick(*f.d, button, nullptr));
             QCOMPARE(f.d->Main.Caption, QStringLiteral("kind %1 add -1 edit 0").arg(kinds[button - 1]));
         }
@@ -118,7 +118,6 @@ private slots:
         f.d->Main.Caption.clear();
         QVERIFY(!ObjectToolbarClick(*f.d, 9, nullptr));
         QVERIFY(f.d->Main.Caption.isEmpty());
-        QCOMPARE(f.d->DialogAddMode, VbFalse);
         QVERIFY(ObjectToolbarButtonEnabled(*f.d, 10));
     }
 
@@ -361,7 +360,6 @@ private slots:
         QVERIFY(!EditToolbarClick(*f.d, 1, nullptr)); // nothing highlighted
         QVERIFY(f.d->Main.Caption.isEmpty());
         f.select(1);
-        f.d->DialogAddMode = VbTrue;
         QVERIFY(EditToolbarClick(*f.d, 1, nullptr));
         QCOMPARE(f.d->Main.Caption, QStringLiteral("kind 2 add 0 edit -1"));
         f.selectForm();

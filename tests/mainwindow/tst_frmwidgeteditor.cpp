@@ -62,11 +62,10 @@ const char* const MoveButtons[] = {"cmdMoveUp",     "cmdMoveDown",    "cmdMoveLe
 
 // A fake property dialog: tells its opener what it was opened for.
 void fakeDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
     parent->setProperty("opened", QStringLiteral("kind %1 edit %2 add %3 layer %4")
                                       .arg(d.CurrentWidgetKind)
-                                      .arg(d.DialogEditMode)
-                                      .arg(d.DialogAddMode)
+                                      .arg(mode == DialogMode::Edit ? VbTrue : VbFalse)
+                                      .arg(mode == DialogMode::Add ? VbTrue : VbFalse)
                                       .arg(d.NewScreenLayer));
 }
 

@@ -61,18 +61,14 @@ struct Fixture {
     }
 
     frmWid_Screen* openAdd(int layer) {
-        d->DialogAddMode = VbTrue;
-        d->DialogEditMode = VbFalse;
         d->NewScreenLayer = std::int16_t(layer);
-        return OpenScreenDialog(*d, nullptr);
+        return OpenScreenDialog(*d, nullptr, DialogMode::Add);
     }
     frmWid_Screen* openEdit(int form, QWidget* parent = nullptr) {
-        d->DialogAddMode = VbFalse;
-        d->DialogEditMode = VbTrue;
         d->CurrentScreen = std::int16_t(form);
         d->CurrentWidget = std::int16_t(form);
         d->CurrentWidgetKind = Kind::Form;
-        return OpenScreenDialog(*d, parent);
+        return OpenScreenDialog(*d, parent, DialogMode::Edit);
     }
 };
 

@@ -524,7 +524,6 @@ private slots:
     void newTakesTheFirstFreeSlot() {
         ProjectFixture::addWidget(d(), 0, Kind::Button);
         ProjectFixture::addWidget(d(), 0, Kind::Button);
-        d().DialogAddMode = VbTrue;
         WidgetDialogCore core(d(), Kind::TextBox);
         core.work().TouchZone = 1;
         core.work().BeepDuration = 5;

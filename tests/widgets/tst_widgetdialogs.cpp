@@ -54,7 +54,8 @@ void flushDeletes() {
 // A dialog of a kind that has bitmaps, showing the shared bitmap entry panel.
 class BitmapPanelDialog : public frmWidgetDialog {
 public:
-    explicit BitmapPanelDialog(Designer& d) : frmWidgetDialog(d, Kind::PictureBox, nullptr, nullptr) {
+    explicit BitmapPanelDialog(Designer& d)
+        : frmWidgetDialog(d, Kind::PictureBox, DialogMode::Add, nullptr, nullptr) {
         kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps")), 0, 0);
         formLoad();
     }
@@ -715,7 +716,6 @@ private slots:
         d().BitmapTable[1].BackStyle = 1;
         d().BitmapTable[1].Placed = 1;
         d().BitmapTable[1].BitmapID = 7;
-        d().DialogAddMode = VbTrue;
         auto* w = new BitmapPanelDialog(d());
         w->show();
         QCOMPARE(w->objectName(), QStringLiteral("frmWid_PictureBox"));

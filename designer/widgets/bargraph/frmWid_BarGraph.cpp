@@ -26,8 +26,8 @@ int selectedEntry(const WidgetRecord& w) {
 
 } // namespace
 
-frmWid_BarGraph::frmWid_BarGraph(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::BarGraph, BuildFunctionCodeList, parent) {
+frmWid_BarGraph::frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::BarGraph, mode, BuildFunctionCodeList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Bitmap"), QStringLiteral("1 - Standard")});
@@ -163,6 +163,5 @@ void frmWid_BarGraph::writeKindFields(const WidgetRecord& work, WidgetRecord& ta
 }
 
 void OpenBarGraphDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_BarGraph>(d, Kind::BarGraph, parent);
+    OpenWidgetDialog<frmWid_BarGraph>(d, Kind::BarGraph, parent, mode);
 }

@@ -8,8 +8,8 @@
 class frmWid_BarGraph : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_BarGraph(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent = nullptr);
 
     QComboBox* ComboWidStyle = nullptr;
     QComboBox* ComboWidType = nullptr;

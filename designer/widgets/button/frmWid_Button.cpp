@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmWid_Button::frmWid_Button(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Button, BuildButtonFunctionList, parent) {
+frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Button, mode, BuildButtonFunctionList, parent) {
     // The Button's own controls on the left, its bitmaps on the right.
     auto* grid = new QGridLayout;
     kindGrid()->addLayout(grid, 0, 0);
@@ -194,6 +194,5 @@ void frmWid_Button::writeKindFields(const WidgetRecord& work, WidgetRecord& targ
 }
 
 void OpenButtonDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Button>(d, Kind::Button, parent);
+    OpenWidgetDialog<frmWid_Button>(d, Kind::Button, parent, mode);
 }

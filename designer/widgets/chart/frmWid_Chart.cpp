@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmWid_Chart::frmWid_Chart(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Chart, BuildFunctionCodeList, parent) {
+frmWid_Chart::frmWid_Chart(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Chart, mode, BuildFunctionCodeList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Line"), QStringLiteral("1 - Bar")});
@@ -110,6 +110,5 @@ void frmWid_Chart::writeKindFields(const WidgetRecord& work, WidgetRecord& targe
 }
 
 void OpenChartDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Chart>(d, Kind::Chart, parent);
+    OpenWidgetDialog<frmWid_Chart>(d, Kind::Chart, parent, mode);
 }

@@ -89,8 +89,9 @@ void WidgetTextEdit::onContentsChanged() {
 
 // ---- frmWidgetDialog --------------------------------------------------------------------------------
 
-frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList)(Designer&), QWidget* parent)
-    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), buildFunctionList_(buildFunctionList) {
+frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*buildFunctionList)(Designer&),
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), mode_(mode), buildFunctionList_(buildFunctionList) {
     // Windows are named after their kind's module; the Chart's kind text is "Graph".
     const auto kindName = kind == Kind::Chart ? std::string_view("Chart") : Kind::name(kind);
     setObjectName(QStringLiteral("frmWid_") +
@@ -271,15 +272,10 @@ void frmWidgetDialog::formLoad() {
     kindSetup();
     lblWidCode->setText(QString::number(kind()));
 
-    if (d_.DialogAddMode == VbTrue) {
+    if (mode_ == DialogMode::Add)
         InitNew();
-    } else if (d_.DialogEditMode == VbTrue) {
+    else
         LoadExisting();
-    } else {
-        cmdAdd->setEnabled(false);
-        cmdEdit->setEnabled(false);
-        cmdCancel->setEnabled(false);
-    }
 }
 
 void frmWidgetDialog::fillFunctionListBox() {

@@ -4,6 +4,7 @@
 // / Cancel / Close life cycle (WidgetDialogCore), colour buttons, the bitmap entry panel and the
 // 63-character text box with its statistics. A kind's dialog adds its own controls, then calls
 // formLoad() at the end of its constructor, and overrides the hooks it needs.
+#include "core/KindRegistry.h"
 #include "widgets/common/BitmapFactsView.h"
 #include "widgets/common/WidgetDialogCore.h"
 #include "widgets/common/WidgetText.h"
@@ -76,6 +77,8 @@ public:
     WidgetDialogCore& core() { return core_; }
     const WidgetDialogCore& core() const { return core_; }
     int kind() const { return core_.kind(); }
+    // Add or Edit, as the dialog was opened; it keeps that mode until it closes.
+    DialogMode mode() const { return mode_; }
 
     // Controls common to all kinds, named as the dialogs' controls.
     QTabWidget* SSTab1 = nullptr;
@@ -117,7 +120,8 @@ signals:
     void unloaded();
 
 protected:
-    frmWidgetDialog(Designer& d, int kind, void (*buildFunctionList)(Designer&), QWidget* parent);
+    frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*buildFunctionList)(Designer&),
+                    QWidget* parent);
 
     // Form_Load: call once at the end of the kind's constructor, when its controls exist.
     void formLoad();
@@ -195,6 +199,7 @@ private:
     void unload(bool interactive);
 
     WidgetDialogCore core_;
+    const DialogMode mode_;
     void (*buildFunctionList_)(Designer&) = nullptr;
     QGridLayout* kindGrid_ = nullptr;
     QHash<QComboBox*, std::function<void(int)>> listHandlers_;
@@ -204,21 +209,21 @@ private:
     bool unloaded_ = false;
 };
 
-// Shows the kind's dialog modeless, or only raises it when it is open (it then keeps the mode it was
-// opened in). The opener sets DialogAddMode or DialogEditMode first.
-template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent);
+// Shows the kind's dialog modeless in `mode`, or only raises it when it is open (it then keeps the
+// mode it was opened in).
+template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent, DialogMode mode);
 
 // Brings an open window to the front.
 void RaiseWidgetDialog(QWidget* dialog);
 // The open dialog of a kind, if any.
 frmWidgetDialog* OpenWidgetDialogOf(const Designer& d, int kind);
 
-template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent) {
+template <class Dialog> Dialog* OpenWidgetDialog(Designer& d, int kind, QWidget* parent, DialogMode mode) {
     if (auto* open = qobject_cast<Dialog*>(OpenWidgetDialogOf(d, kind))) {
         RaiseWidgetDialog(open);
         return open;
     }
-    auto* dialog = new Dialog(d, parent);
+    auto* dialog = new Dialog(d, mode, parent);
     RaiseWidgetDialog(dialog);
     return dialog;
 }

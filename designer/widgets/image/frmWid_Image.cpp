@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmWid_Image::frmWid_Image(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Image, BuildDefaultFunctionList, parent) {
+frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Image, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - ImageSequence"), QStringLiteral("1 - Animation")});
@@ -135,6 +135,5 @@ void frmWid_Image::writeKindFields(const WidgetRecord& work, WidgetRecord& targe
 }
 
 void OpenImageDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Image>(d, Kind::Image, parent);
+    OpenWidgetDialog<frmWid_Image>(d, Kind::Image, parent, mode);
 }

@@ -21,8 +21,8 @@ namespace {
 constexpr int DialSize = 128;
 } // namespace
 
-frmWid_Needle::frmWid_Needle(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Needle, BuildFunctionCodeList, parent), dial_(DialSize, DialSize, 0) {
+frmWid_Needle::frmWid_Needle(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Needle, mode, BuildFunctionCodeList, parent), dial_(DialSize, DialSize, 0) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Needle Only"), QStringLiteral("1 - Analog Guage")});
@@ -199,6 +199,5 @@ void frmWid_Needle::writeKindFields(const WidgetRecord& work, WidgetRecord& targ
 }
 
 void OpenNeedleDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Needle>(d, Kind::Needle, parent);
+    OpenWidgetDialog<frmWid_Needle>(d, Kind::Needle, parent, mode);
 }

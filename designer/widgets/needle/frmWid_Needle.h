@@ -16,8 +16,8 @@ class QScrollBar;
 class frmWid_Needle : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_Needle(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_Needle(Designer& d, DialogMode mode, QWidget* parent = nullptr);
 
     QComboBox* ComboWidStyle = nullptr;
     QComboBox* ComboWidType = nullptr;

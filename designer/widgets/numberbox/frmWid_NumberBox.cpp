@@ -49,8 +49,8 @@ int clampEntry(int entry) {
 
 } // namespace
 
-frmWid_NumberBox::frmWid_NumberBox(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::NumberBox, BuildFunctionCodeList, parent) {
+frmWid_NumberBox::frmWid_NumberBox(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::NumberBox, mode, BuildFunctionCodeList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Bitmap"), QStringLiteral("1 - Font")});
@@ -159,6 +159,5 @@ void frmWid_NumberBox::writeKindFields(const WidgetRecord& work, WidgetRecord& t
 }
 
 void OpenNumberBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_NumberBox>(d, Kind::NumberBox, parent);
+    OpenWidgetDialog<frmWid_NumberBox>(d, Kind::NumberBox, parent, mode);
 }

@@ -9,8 +9,8 @@
 class frmWid_NumberBox : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_NumberBox(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_NumberBox(Designer& d, DialogMode mode, QWidget* parent = nullptr);
     ~frmWid_NumberBox() override;
 
     QComboBox* ComboWidStyle = nullptr;

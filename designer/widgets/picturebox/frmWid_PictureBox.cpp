@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmWid_PictureBox::frmWid_PictureBox(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::PictureBox, BuildDefaultFunctionList, parent) {
+frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::PictureBox, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidBackStyle = addList(grid, 0, 0, "ComboWidBackStyle", QStringLiteral("Back Style"),
                                 {QStringLiteral("0 - Solid Color"), QStringLiteral("1 - Bitmap")});
@@ -129,6 +129,5 @@ void frmWid_PictureBox::writeKindFields(const WidgetRecord& work, WidgetRecord& 
 }
 
 void OpenPictureBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_PictureBox>(d, Kind::PictureBox, parent);
+    OpenWidgetDialog<frmWid_PictureBox>(d, Kind::PictureBox, parent, mode);
 }

@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-frmWid_Shape::frmWid_Shape(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Shape, BuildDefaultFunctionList, parent) {
+frmWid_Shape::frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Shape, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle =
         addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Shape"),
@@ -69,6 +69,5 @@ void frmWid_Shape::writeKindFields(const WidgetRecord& work, WidgetRecord& targe
 }
 
 void OpenShapeDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Shape>(d, Kind::Shape, parent);
+    OpenWidgetDialog<frmWid_Shape>(d, Kind::Shape, parent, mode);
 }

@@ -7,8 +7,8 @@
 class frmWid_Shape : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_Shape(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent = nullptr);
 
     QComboBox* ComboWidStyle = nullptr;
     QComboBox* ComboWidDrawType = nullptr;

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 
-frmWid_Slider::frmWid_Slider(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::Slider, BuildSliderFunctionList, parent) {
+frmWid_Slider::frmWid_Slider(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::Slider, mode, BuildSliderFunctionList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Graphical"), QStringLiteral("1 - Standard")});
@@ -160,6 +160,5 @@ void frmWid_Slider::writeKindFields(const WidgetRecord& work, WidgetRecord& targ
 }
 
 void OpenSliderDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_Slider>(d, Kind::Slider, parent);
+    OpenWidgetDialog<frmWid_Slider>(d, Kind::Slider, parent, mode);
 }

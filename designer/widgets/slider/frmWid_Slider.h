@@ -12,8 +12,8 @@ class QLineEdit;
 class frmWid_Slider : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_Slider(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_Slider(Designer& d, DialogMode mode, QWidget* parent = nullptr);
 
     QComboBox* ComboWidStyle = nullptr;
     QComboBox* ComboWidOrientation = nullptr;

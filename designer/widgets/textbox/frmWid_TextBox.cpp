@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-frmWid_TextBox::frmWid_TextBox(Designer& d, QWidget* parent)
-    : frmWidgetDialog(d, Kind::TextBox, BuildDefaultFunctionList, parent) {
+frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
+    : frmWidgetDialog(d, Kind::TextBox, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
     ComboWidStyle = addList(grid, 0, 0, "ComboWidStyle", QStringLiteral("Style"),
                             {QStringLiteral("0 - Standard"), QStringLiteral("1 - Static")});
@@ -88,6 +88,5 @@ void frmWid_TextBox::writeKindFields(const WidgetRecord& work, WidgetRecord& tar
 }
 
 void OpenTextBoxDialog(Designer& d, QWidget* parent, DialogMode mode) {
-    ApplyDialogMode(d, mode);
-    OpenWidgetDialog<frmWid_TextBox>(d, Kind::TextBox, parent);
+    OpenWidgetDialog<frmWid_TextBox>(d, Kind::TextBox, parent, mode);
 }

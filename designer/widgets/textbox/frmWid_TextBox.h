@@ -7,8 +7,8 @@
 class frmWid_TextBox : public frmWidgetDialog {
     Q_OBJECT
 public:
-    // Loads the dialog in the mode of DialogAddMode / DialogEditMode.
-    explicit frmWid_TextBox(Designer& d, QWidget* parent = nullptr);
+    // Loads the dialog to add a widget to the current form or to edit the current widget.
+    frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent = nullptr);
 
     QComboBox* ComboWidStyle = nullptr;
     QComboBox* ComboWidAlignment = nullptr;
