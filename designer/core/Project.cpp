@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -69,6 +70,32 @@ void reportUnreadableResources(Designer& d) {
     const QStringList names = UnreadableProjectResources(d);
     if (names.isEmpty() || !d.ui) return;
     d.ui->message(UnreadableResourcesMessage(names));
+}
+
+// The bytes of an open project file, read into one buffer of the file's size. A file that does not
+// start like a project is refused (false, no file error) before the rest is read.
+bool readProjectBytes(QFile& file, QByteArray& data) {
+    constexpr qint64 HeaderBytes = 64;
+    const qint64 size = file.size();
+    data.resize(std::max(size, HeaderBytes));
+    const qint64 head = file.read(data.data(), HeaderBytes);
+    if (head < 0 || file.error() != QFileDevice::NoError) return false;
+    if (const auto header = CheckProjectFileHeader(QByteArrayView(data.constData(), head));
+        header == ProjectFileCheck::NotAProject || header == ProjectFileCheck::UnknownVersion)
+        return false;
+    qint64 have = head;
+    if (head == HeaderBytes && size > have) {
+        const qint64 rest = file.read(data.data() + have, size - have);
+        if (rest < 0 || file.error() != QFileDevice::NoError) return false;
+        have += rest;
+    }
+    data.truncate(have);
+    // A file that grew after its size was taken is read to its end.
+    if (head == HeaderBytes && !file.atEnd()) {
+        data += file.readAll();
+        if (file.error() != QFileDevice::NoError) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -226,20 +253,10 @@ void OpenProject(Designer& d, const QString& path) {
         d.ProjectStatus = ProjectResult::RunTimeError;
         return;
     }
-    // A file that does not start like a project is refused before the rest is read.
-    QByteArray data = file.read(64);
-    if (file.error() != QFileDevice::NoError) {
-        d.ProjectStatus = ProjectResult::RunTimeError;
-        return;
-    }
-    if (const auto header = CheckProjectFileHeader(data);
-        header == ProjectFileCheck::NotAProject || header == ProjectFileCheck::UnknownVersion) {
-        d.ProjectStatus = ProjectResult::NotAProject;
-        return;
-    }
-    data += file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        d.ProjectStatus = ProjectResult::RunTimeError;
+    QByteArray data;
+    if (!readProjectBytes(file, data)) {
+        d.ProjectStatus = file.error() != QFileDevice::NoError ? ProjectResult::RunTimeError
+                                                                : ProjectResult::NotAProject;
         return;
     }
     file.close();
