@@ -29,6 +29,9 @@ ProjectTreeView::ProjectTreeView(ProjectTree& tree, QWidget* parent) : QTreeWidg
     setRootIsDecorated(true);
     setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line beside a 16 x 16 picture; the view need not measure thousands of rows.
+    setUniformRowHeights(true);
+    for (int i = 0; i <= ImageCount; ++i) icons_[static_cast<std::size_t>(i)] = imageListIcon(i);
 
     connect(&tree_, &ProjectTree::nodeAdded, this, &ProjectTreeView::addNode);
     connect(&tree_, &ProjectTree::nodeRemoved, this, &ProjectTreeView::removeNode);
@@ -41,10 +44,31 @@ ProjectTreeView::ProjectTreeView(ProjectTree& tree, QWidget* parent) : QTreeWidg
     rebuild();
 }
 
+// The items are made and linked to their parents while they are outside the view, then handed to it
+// in one insertion: the view sees one change, not one per node and per field.
 void ProjectTreeView::rebuild() {
     clear();
     items_.clear();
-    for (int i = 1; i <= tree_.count(); ++i) addNode(QString::fromLatin1(tree_.node(i).Key));
+    items_.reserve(tree_.count());
+    QList<QTreeWidgetItem*> roots;
+    for (int i = 1; i <= tree_.count(); ++i) {
+        const TreeNode& node = tree_.node(i);
+        const QString key = QString::fromLatin1(node.Key);
+        if (items_.contains(key)) continue;
+        QTreeWidgetItem* parent = nullptr;
+        if (!node.ParentKey.empty()) {
+            parent = itemForKey(QString::fromLatin1(node.ParentKey));
+            if (!parent) continue;
+        }
+        auto* item = new QTreeWidgetItem;
+        apply(item, node);
+        if (parent)
+            parent->addChild(item);
+        else
+            roots.append(item);
+        items_.insert(key, item);
+    }
+    insertTopLevelItems(0, roots);
 }
 
 void ProjectTreeView::apply(QTreeWidgetItem* item, const TreeNode& node) {
@@ -52,7 +76,9 @@ void ProjectTreeView::apply(QTreeWidgetItem* item, const TreeNode& node) {
     item->setData(0, KeyRole, QString::fromLatin1(node.Key));
     item->setData(0, TagRole, QString::fromLatin1(node.Tag));
     item->setData(0, ImageRole, node.Image);
-    item->setIcon(0, imageListIcon(node.Image));
+    item->setIcon(0, node.Image >= 1 && node.Image <= ImageCount
+                         ? icons_[static_cast<std::size_t>(node.Image)]
+                         : QIcon());
     item->setForeground(0, windowsColor(node.ForeColor));
     item->setBackground(0, windowsColor(node.BackColor));
 }

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QTreeWidget>
 
+#include <array>
+
 class ProjectTree;
 struct TreeNode;
 
@@ -39,4 +41,6 @@ private:
 
     ProjectTree& tree_;
     QHash<QString, QTreeWidgetItem*> items_;
+    // The image list, loaded once: every item of a kind shares its picture.
+    std::array<QIcon, ImageCount + 1> icons_;
 };
