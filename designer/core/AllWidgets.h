@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     void set(int i, std::string name);
     void clear() { names_.clear(); }
     bool operator==(const BitmapNameArray& other) const;
+    // The names up to the last one set; every name after them is empty.
+    std::span<const std::string> stored() const { return names_; }
 
 private:
     std::vector<std::string> names_;

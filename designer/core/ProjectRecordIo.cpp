@@ -222,18 +222,19 @@ void WriteWidgetRecord(RecordWriter& out, const WidgetRecord& r) {
         .to(out);
     n.f32(r.BorderColor).i16s(r.BitmapSlot).to(out);
     // Most names are empty: a run of them is a run of zero lengths.
-    int emptyRun = 0;
-    for (int i = 0; i < BitmapNameArray::Size; ++i) {
-        const std::string& name = r.BitmapName[i];
+    const auto names = r.BitmapName.stored();
+    std::size_t emptyRun = 0;
+    for (const std::string& name : names) {
         if (name.empty()) {
             ++emptyRun;
             continue;
         }
-        out.zeros(2 * static_cast<std::size_t>(emptyRun));
+        out.zeros(2 * emptyRun);
         emptyRun = 0;
         out.string(name);
     }
-    out.zeros(2 * static_cast<std::size_t>(emptyRun));
+    emptyRun += BitmapNameArray::Size - names.size();
+    out.zeros(2 * emptyRun);
     n.i16s({r.SoundEvent, r.NotifyHostEvent, r.ToggleEvent, r.SketchEvent, r.MoveEvent, r.FunctionCode})
         .i16s(r.FunctionByte)
         .f32(r.ExtraColorA)
@@ -343,8 +344,23 @@ bool ReadProjectRecord(RecordReader& in, ProjectRecord& r) {
 
 // ---- The whole file
 
+namespace {
+
+// The text bytes of a widget record's strings: with the fixed part, its size in the file.
+std::size_t widgetTextBytes(const WidgetRecord& w) {
+    std::size_t n = w.Name.size() + w.KindName.size() + w.Text.size() + w.TreeKey.size();
+    for (const std::string& name : w.BitmapName.stored()) n += name.size();
+    return n;
+}
+
+} // namespace
+
 void WriteProjectFile(RecordWriter& out, const ProjectRecord& record, const ScreenTableType& screens,
                       const WidgetTableType& widgets) {
+    // The widget records make up nearly all of the file: room for them is taken in one piece.
+    std::size_t expected = ProjectFileSize::EmptyFile;
+    for (int i = 0; i < WidgetTableType::Count; ++i) expected += widgetTextBytes(widgets.stored(i));
+    out.reserve(expected + 64 * 1024);
     WriteProjectRecord(out, record);
     for (const auto& s : screens) WriteScreenRecord(out, s);
     for (int i = 0; i < WidgetTableType::Count; ++i) WriteWidgetRecord(out, widgets.stored(i));

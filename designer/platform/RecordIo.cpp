@@ -7,7 +7,9 @@
 // ---- RecordWriter
 
 void RecordWriter::append(std::uint32_t value, int byteCount) {
-    for (int i = 0; i < byteCount; ++i) data_.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char bytes[4] = {};
+    for (int i = 0; i < byteCount; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    data_.append(bytes, byteCount);
 }
 
 void RecordWriter::uint8(std::uint8_t value) {
@@ -57,23 +59,6 @@ void RecordWriter::float32Array(std::span<const float> values) {
 
 // ---- RecordReader
 
-bool RecordReader::take(std::size_t count, Status failure, const char*& where) {
-    if (status_ != Status::Ok) return false;
-    if (count > remaining()) {
-        status_ = failure;
-        return false;
-    }
-    where = data_.data() + pos_;
-    pos_ += count;
-    return true;
-}
-
-std::uint32_t RecordReader::little(const char* p, int byteCount) const {
-    std::uint32_t value = 0;
-    for (int i = byteCount - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(p[i]);
-    return value;
-}
-
 bool RecordReader::uint8(std::uint8_t& value) {
     const char* p = nullptr;
     if (!take(1, Status::Truncated, p)) return false;
@@ -85,13 +70,6 @@ bool RecordReader::int16(std::int16_t& value) {
     std::uint16_t v = 0;
     if (!uint16(v)) return false;
     value = static_cast<std::int16_t>(v);
-    return true;
-}
-
-bool RecordReader::uint16(std::uint16_t& value) {
-    const char* p = nullptr;
-    if (!take(2, Status::Truncated, p)) return false;
-    value = static_cast<std::uint16_t>(little(p, 2));
     return true;
 }
 
@@ -119,13 +97,6 @@ bool RecordReader::string(std::string& text) {
         return false;
     }
     text.assign(p, length);
-    return true;
-}
-
-bool RecordReader::bytes(std::span<std::uint8_t> out) {
-    const char* p = nullptr;
-    if (!take(out.size(), Status::Truncated, p)) return false;
-    if (!out.empty()) std::memcpy(out.data(), p, out.size());
     return true;
 }
 

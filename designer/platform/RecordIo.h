@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     void int16Array(std::span<const std::int16_t> values);
     void int32Array(std::span<const std::int32_t> values);
     void float32Array(std::span<const float> values);
+
+    // Room for `bytes` bytes in all, so that a large file is not copied as it grows.
+    void reserve(std::size_t bytes) { data_.reserve(static_cast<qsizetype>(bytes)); }
 
     bool ok() const { return ok_; }
     const QByteArray& data() const { return data_; }
@@ -59,11 +63,21 @@ public:
 
     bool uint8(std::uint8_t& value);
     bool int16(std::int16_t& value);
-    bool uint16(std::uint16_t& value);
+    bool uint16(std::uint16_t& value) {
+        const char* p = nullptr;
+        if (!take(2, Status::Truncated, p)) return false;
+        value = static_cast<std::uint16_t>(little(p, 2));
+        return true;
+    }
     bool int32(std::int32_t& value);
     bool float32(float& value);
     bool string(std::string& text);
-    bool bytes(std::span<std::uint8_t> out);
+    bool bytes(std::span<std::uint8_t> out) {
+        const char* p = nullptr;
+        if (!take(out.size(), Status::Truncated, p)) return false;
+        if (!out.empty()) std::memcpy(out.data(), p, out.size());
+        return true;
+    }
     bool skip(std::size_t count);
 
     bool int16Array(std::span<std::int16_t> values);
@@ -78,8 +92,21 @@ public:
     bool atEnd() const { return remaining() == 0; }
 
 private:
-    bool take(std::size_t count, Status failure, const char*& where);
-    std::uint32_t little(const char* p, int byteCount) const;
+    bool take(std::size_t count, Status failure, const char*& where) {
+        if (status_ != Status::Ok) return false;
+        if (count > remaining()) {
+            status_ = failure;
+            return false;
+        }
+        where = data_.data() + pos_;
+        pos_ += count;
+        return true;
+    }
+    static std::uint32_t little(const char* p, int byteCount) {
+        std::uint32_t value = 0;
+        for (int i = byteCount - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(p[i]);
+        return value;
+    }
 
     QByteArrayView data_;
     std::size_t pos_ = 0;
