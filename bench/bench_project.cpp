@@ -80,13 +80,18 @@ void BM_ReadRawBytes(benchmark::State& state) {
 }
 
 // Open as the designer does it, with the main window's tree view following the tree: the view is
-// rebuilt once per open.
+// rebuilt once per open. The view is on screen at the size it has in the main window, and the events
+// that follow an open (its layout and one repaint) are handled inside the measured time.
 void BM_OpenProjectWithTreeView(benchmark::State& state) {
     FullProject p;
     auto target = ProjectFixture::makeDesigner(p.dir.path());
     ProjectTreeView view(target->Tree);
+    view.resize(210, 600);
+    view.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         OpenProject(*target, p.path);
+        QCoreApplication::processEvents();
         if (target->ProjectStatus != 0 || view.topLevelItemCount() != 1) state.SkipWithError("open failed");
     }
     setBytes(state, p);
