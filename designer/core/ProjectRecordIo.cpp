@@ -265,15 +265,15 @@ bool ReadWidgetRecord(RecordReader& in, WidgetRecord& r) {
         .i16(r.BorderStyle);
     if (!n.load(in, WidgetGroup8)) return false;
     n.f32(r.BorderColor).i16s(r.BitmapSlot);
-    std::string name;
-    for (int i = 0; i < BitmapNameArray::Size; ++i) {
+    constexpr auto NameCount = static_cast<std::size_t>(BitmapNameArray::Size);
+    for (std::size_t i = in.zeroWords(NameCount); i < NameCount; i += 1 + in.zeroWords(NameCount - i - 1)) {
+        // Most names are empty: each run of zero lengths is passed over in one step.
         std::uint16_t length = 0;
         if (!in.uint16(length)) return false;
-        if (length == 0) continue; // most names are empty
-        name.resize(length);
+        std::string name(length, '\0');
         if (!in.bytes(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(name.data()), length)))
             return false;
-        r.BitmapName.set(i, name);
+        r.BitmapName.set(static_cast<int>(i), std::move(name));
     }
     if (!n.load(in, WidgetGroup10)) return false;
     n.i16s({&r.SoundEvent, &r.NotifyHostEvent, &r.ToggleEvent, &r.SketchEvent, &r.MoveEvent, &r.FunctionCode})

@@ -1,5 +1,6 @@
 #include "platform/RecordIo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -98,6 +99,21 @@ bool RecordReader::string(std::string& text) {
     }
     text.assign(p, length);
     return true;
+}
+
+std::size_t RecordReader::zeroWords(std::size_t max) {
+    if (status_ != Status::Ok) return 0;
+    const std::size_t limit = std::min(max, remaining() / 2);
+    const char* p = data_.data() + pos_;
+    std::size_t n = 0;
+    for (; n + 4 <= limit; n += 4) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, p + 2 * n, sizeof eight);
+        if (eight != 0) break;
+    }
+    while (n < limit && p[2 * n] == 0 && p[2 * n + 1] == 0) ++n;
+    pos_ += 2 * n;
+    return n;
 }
 
 bool RecordReader::skip(std::size_t count) {

@@ -79,6 +79,9 @@ public:
         return true;
     }
     bool skip(std::size_t count);
+    // Passes over the 16-bit zeros that follow, at most `max` of them, and returns how many there
+    // were: a run of empty strings in one step.
+    std::size_t zeroWords(std::size_t max);
 
     bool int16Array(std::span<std::int16_t> values);
     bool int32Array(std::span<std::int32_t> values);

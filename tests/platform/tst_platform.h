@@ -34,6 +34,8 @@ private slots:
     void readerShortReads_data();
     void readerShortReads();
     void readerFailureIsSticky();
+    void readerZeroWordRuns_data();
+    void readerZeroWordRuns();
     void bigEndianPut_data();
     void bigEndianPut();
     void bigEndianPutOutsideBuffer();

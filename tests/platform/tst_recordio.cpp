@@ -183,6 +183,54 @@ void TestPlatform::readerFailureIsSticky() {
     QVERIFY(!r.uint8(b));
     QVERIFY(!r.skip(0));
     QCOMPARE(int(r.status()), int(RecordReader::Status::StringPastEnd));
+
+    // Nor does it pass over zeros after a failure.
+    RecordReader cut(hex("000000"));
+    std::int32_t l = 0;
+    QVERIFY(!cut.int32(l));
+    QCOMPARE(cut.zeroWords(5), std::size_t(0));
+    QCOMPARE(cut.position(), std::size_t(0));
+}
+
+void TestPlatform::readerZeroWordRuns_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("zeros");
+    QTest::addColumn<int>("next"); // the word read after the run, -1 when none is left
+
+    QTest::newRow("nothing") << QByteArray() << 10 << 0 << -1;
+    QTest::newRow("a word first") << hex("03000000") << 10 << 0 << 3;
+    QTest::newRow("run inside eight bytes") << hex("000000000000"
+                                                   "0100")
+                                            << 10 << 3 << 1;
+    QTest::newRow("high byte of a word") << hex("0000"
+                                                "0001")
+                                         << 10 << 1 << 256;
+    QTest::newRow("long run") << hex("000000000000000000000000000000000000"
+                                     "0500")
+                              << 100 << 9 << 5;
+    QTest::newRow("stops at max") << hex("000000000000000000000000") << 4 << 4 << 0;
+    QTest::newRow("max 0") << hex("0000") << 0 << 0 << 0;
+    QTest::newRow("odd byte at the end") << hex("0000000000") << 10 << 2 << -1;
+    QTest::newRow("all zeros") << QByteArray(512, '\0') << 256 << 256 << -1;
+}
+
+void TestPlatform::readerZeroWordRuns() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, max);
+    QFETCH(int, zeros);
+    QFETCH(int, next);
+
+    const QByteArray exact(data.constData(), data.size());
+    RecordReader r(exact);
+    QCOMPARE(r.zeroWords(static_cast<std::size_t>(max)), static_cast<std::size_t>(zeros));
+    QCOMPARE(r.position(), static_cast<std::size_t>(2 * zeros));
+    std::uint16_t word = 0;
+    QCOMPARE(r.uint16(word), next >= 0);
+    if (next >= 0)
+        QCOMPARE(int(word), next);
+    else
+        QCOMPARE(int(r.status()), int(RecordReader::Status::Truncated));
 }
 
 void TestPlatform::bigEndianPut_data() {

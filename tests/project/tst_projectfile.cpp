@@ -514,6 +514,7 @@ void TestProjectFile::openFailuresChangeNothing_data() {
                              "cut in project record",
                              "cut in form records",
                              "cut in last widget",
+                             "cut in empty bitmap names",
                              "string past the end",
                              "zoom 0",
                              "zoom 9",
@@ -583,6 +584,8 @@ void TestProjectFile::openFailuresChangeNothing() {
     if (damage == "cut in project record") bytes.truncate(screensAt - 100);
     if (damage == "cut in form records") bytes.truncate(screensAt + 60);
     if (damage == "cut in last widget") bytes.chop(1);
+    // The last widget's names end in a run of empty ones before its last 70 bytes: cut inside a length.
+    if (damage == "cut in empty bitmap names") bytes.chop(70 + 101);
     if (damage == "string past the end") {
         // The last widget record's last bitmap name claims more bytes than the file has.
         const qsizetype lastName = bytes.size() - 70 - 2;
