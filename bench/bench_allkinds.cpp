@@ -21,7 +21,7 @@ std::unique_ptr<Designer> makeDesigner(const QString& folder, int zoom) {
     ResetCanvasColors(*d);
     d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
     d->ZoomFactor = static_cast<std::int16_t>(zoom);
-    d->ShowGrid = VbTrue;
+    d->Editor.ShowGrid = true;
     SetupEditorFrame(*d);
     AllKindsFixture::addBitmaps(*d);
     AllKindsFixture::fillForm(*d, 0, MaxWidgets);

@@ -31,7 +31,7 @@ std::unique_ptr<Designer> makeDesigner() {
     d->ZoomFactor = 2;
     d->LcdWidth = 800;
     d->LcdHeight = 480;
-    d->ShowGrid = VbTrue;
+    d->Editor.ShowGrid = true;
     auto& s = d->ScreenTable[0];
     s.Name = "Screen_0";
     s.Key = ScreenKey(0);
@@ -80,7 +80,7 @@ void BM_MoveModeDrag(benchmark::State& state) {
     edit.MouseMove(0, 0, (w.Left + 5) * 2, (w.Top + 5) * 2);
     edit.MouseDown(MouseButtons::Left, 0);
     edit.MouseUp(MouseButtons::Left, 0);
-    d->MouseEditMode = 1;
+    d->Editor.MouseEditMode = EditMode::Move;
     edit.MouseDown(MouseButtons::Left, 0);
     moveLoop(state, *d, edit);
 }
@@ -92,7 +92,7 @@ void BM_AdjustBothDrag(benchmark::State& state) {
     edit.MouseMove(0, 0, 20, 20);
     edit.MouseDown(MouseButtons::Left, 0);
     edit.MouseUp(MouseButtons::Left, 0);
-    d->MouseEditMode = 4;
+    d->Editor.MouseEditMode = EditMode::AdjustBoth;
     edit.MouseDown(MouseButtons::Left, 0);
     moveLoop(state, *d, edit);
 }

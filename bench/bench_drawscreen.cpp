@@ -36,7 +36,7 @@ std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
     d->ZoomFactor = static_cast<std::int16_t>(zoom);
     d->LcdWidth = 800;
     d->LcdHeight = 480;
-    d->ShowGrid = VbTrue;
+    d->Editor.ShowGrid = true;
     d->GridStep = 8;
     auto& s = d->ScreenTable[0];
     s.Name = "Screen_0";
@@ -84,11 +84,11 @@ BENCHMARK(BM_DrawScreenFull)
 void BM_DrawScreenSelected(benchmark::State& state) {
     auto d = makeDesigner(static_cast<int>(state.range(0)), 64);
     DrawScreen(*d, d->Canvas, 0, 0);
-    d->SelectionActive = VbTrue;
+    d->Editor.SelectionActive = true;
     d->CurrentWidget = 10;
     d->CurrentWidgetKind = d->Widget(0, 10).Kind;
     for (auto _ : state) {
-        d->DrawSelectedOnly = VbTrue;
+        d->Editor.DrawSelectedOnly = true;
         DrawScreen(*d, d->Canvas, 0, 0);
         benchmark::DoNotOptimize(d->Canvas.image().constBits());
     }

@@ -77,7 +77,7 @@ void DeleteAllScreens(Designer& d, ProjectTree& tree) {
 }
 
 void DeselectScreenWidgets(Designer& d) {
-    d.SelectionActive = VbFalse;
+    d.Editor.SelectionActive = false;
     if (!validForm(d.CurrentScreen)) return;
     for (int w = 0; w < MaxWidgets; ++w) {
         auto& wid = d.Widget(d.CurrentScreen, w);
@@ -86,7 +86,7 @@ void DeselectScreenWidgets(Designer& d) {
 }
 
 void DeselectAllWidgets(Designer& d) {
-    d.SelectionActive = VbFalse;
+    d.Editor.SelectionActive = false;
     for (int i = 0; i < WidgetTableType::Count; ++i) {
         auto& wid = d.WidgetTable.stored(i);
         if (wid.used() && wid.Selected == VbTrue) wid.Selected = VbFalse;

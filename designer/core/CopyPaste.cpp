@@ -41,7 +41,7 @@ void PasteScreen(Designer& d) {
     d.CurrentWidget = static_cast<std::int16_t>(n);
     d.CurrentWidgetKind = Kind::Form;
     d.CurrentWidgetName = copy.Name;
-    d.SelectionActive = VbTrue;
+    d.Editor.SelectionActive = true;
 
     const QString name = Ansi::toUnicode(copy.Name);
     d.Main.lblScreenName = name;
@@ -94,7 +94,7 @@ void PasteWidget(Designer& d) {
     d.CurrentWidget = static_cast<std::int16_t>(slot);
     d.CurrentWidgetKind = static_cast<std::int16_t>(kind);
     d.CurrentWidgetName = copy.Name;
-    d.SelectionActive = VbTrue;
+    d.Editor.SelectionActive = true;
 
     d.Main.lblWidName = Ansi::toUnicode(copy.Name);
     d.Main.lblWidID = QString::number(copy.ObjectID);
@@ -120,7 +120,7 @@ std::string UniqueScreenName(const Designer& d, const std::string& name) {
 }
 
 void PasteScreenOrWidget(Designer& d) {
-    if (d.CopyAllowed != VbTrue) return;
+    if (!d.Editor.CopyAllowed) return;
     if (d.CopySourceKind == Kind::Form) {
         if (!validForm(d.CopySourceWidget) || !d.ScreenTable[d.CopySourceWidget].used()) return;
         PasteScreen(d);
@@ -133,8 +133,8 @@ void PasteScreenOrWidget(Designer& d) {
 }
 
 bool CopySelectedObject(Designer& d) {
-    if (d.CopyAllowed != VbTrue || d.GroupSelection.Active != VbFalse) return false;
-    d.ClipboardFull = VbTrue;
+    if (!d.Editor.CopyAllowed || d.GroupSelection.Active != VbFalse) return false;
+    d.Editor.ClipboardFull = true;
     d.CopySourceScreen = d.CurrentScreen;
     d.CopySourceWidget = d.CurrentWidget;
     d.CopySourceKind = d.CurrentWidgetKind;
@@ -142,20 +142,20 @@ bool CopySelectedObject(Designer& d) {
 }
 
 bool PasteCopiedObject(Designer& d) {
-    if (d.ClipboardFull != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    if (!d.Editor.ClipboardFull || d.GroupSelection.Active != VbFalse) return false;
     PasteScreenOrWidget(d);
-    d.ClipboardFull = VbFalse;
-    d.CopyAllowed = VbFalse;
+    d.Editor.ClipboardFull = false;
+    d.Editor.CopyAllowed = false;
     return true;
 }
 
 bool DuplicateSelectedObject(Designer& d) {
-    if (d.CopyAllowed != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    if (!d.Editor.CopyAllowed || d.GroupSelection.Active != VbFalse) return false;
     d.CopySourceScreen = d.CurrentScreen;
     d.CopySourceWidget = d.CurrentWidget;
     d.CopySourceKind = d.CurrentWidgetKind;
     PasteScreenOrWidget(d);
-    d.CopyAllowed = VbFalse;
+    d.Editor.CopyAllowed = false;
     return true;
 }
 

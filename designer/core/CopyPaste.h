@@ -8,14 +8,14 @@ struct Designer;
 // Copies the object recorded as the copy source (CopySourceKind 11: the form CopySourceWidget with
 // all its widgets into the first free form slot; otherwise the widget CopySourceWidget of
 // CopySourceScreen into the first free slot of CurrentScreen, at Left = Top = 0, highlighted alone).
-// The source is read now, not at the Copy. Does nothing unless CopyAllowed is -1 and the source slot
+// The source is read now, not at the Copy. Does nothing unless CopyAllowed is on and the source slot
 // is used. Shows "The maximum number of screen has been reached" or "... widget ..." when no slot is
 // free. The new object becomes the current selection; its tree nodes, the labels, the gauges and the
 // canvas follow.
 void PasteScreenOrWidget(Designer& d);
 
 // The Edit menu's Copy, Paste and Duplicate Object with their flags. Each does nothing (and returns
-// false) when its guard fails: Copy and Duplicate need CopyAllowed -1, Paste needs ClipboardFull -1,
+// false) when its guard fails: Copy and Duplicate need CopyAllowed, Paste needs ClipboardFull,
 // and none works while a group selection is on. One Copy allows one Paste.
 bool CopySelectedObject(Designer& d);
 bool PasteCopiedObject(Designer& d);

@@ -5,6 +5,7 @@
 #include "core/AllWidgets.h"
 #include "core/BuildState.h"
 #include "core/Colors.h"
+#include "core/EditorState.h"
 #include "core/KindRegistry.h"
 #include "core/MainWindowState.h"
 #include "core/ModuleSettings.h"
@@ -89,7 +90,6 @@ public:
     QString ProjectName;
     QString ProjectFilePath; // empty for an untitled project
     QString ProjectFolder;   // ends with "/"
-    std::int16_t ProjectOpen = 0;
     std::int16_t ProjectStatus = 0;
     bool ProjectChanged = false;  // changed since it was last opened or saved
     std::string ProjectReserved1; // kept as read from the file and written back unchanged
@@ -124,27 +124,18 @@ public:
     std::array<std::int16_t, 10> WidgetDrawOrder{};
 
     // ---- editor state ----------------------------------------------------------------------------
+    EditorState Editor; // flags no file stores
     std::int16_t CurrentScreen = 0;
     std::int16_t CurrentWidget = 0;
     std::int16_t CurrentWidgetKind = 0;
     std::string CurrentWidgetName;
-    std::int16_t SelectionActive = 0;
-    std::int16_t PlacingWidget = 0;
     std::int16_t PlacingWidgetIndex = 0;
     std::int16_t PlacingWidgetKind = 0;
-    std::int16_t ShapeDragActive = 0;
     std::int16_t DrawMode = 0;
-    std::int16_t DrawSelectedOnly = 0;
-    std::int16_t MouseEditMode = 0;
-    std::int16_t LoadAndDrawForm = 0;
-    std::int16_t ClipboardFull = 0;
-    std::int16_t CopyAllowed = 0;
     std::int16_t CopySourceScreen = 0;
     std::int16_t CopySourceWidget = 0;
     std::int16_t CopySourceKind = 0;
-    std::int16_t SimulationRunning = 0;
     std::int16_t SimulatedScreen = 0;
-    std::int16_t ShowGrid = 0;
     std::int16_t GridStep = 8;
     std::int16_t GridListIndex = 3;
     std::int16_t ZoomFactor = 1;

@@ -123,20 +123,19 @@ void DrawScreenBackground(Designer& d, Surface& canvas, int form, int mode) {
 }
 
 void DrawScreen(Designer& d, Surface& canvas, int form, int mode) {
-    if (d.PlacingWidget != 0 || d.GroupSelection.RubberBand != 0) {
+    if (d.Editor.PlacingWidget || d.GroupSelection.RubberBand != 0) {
         canvas.restore();
         canvas.store();
-    } else if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form &&
-               d.DrawSelectedOnly == VbTrue) {
+    } else if (d.Editor.SelectionActive && d.CurrentWidgetKind != Kind::Form && d.Editor.DrawSelectedOnly) {
         canvas.restore();
         canvas.store();
-        d.DrawSelectedOnly = 0;
+        d.Editor.DrawSelectedOnly = false;
         if (validForm(form)) drawWidget(d, canvas, form, d.CurrentWidget, d.CurrentWidgetKind, mode);
     } else {
-        d.DrawSelectedOnly = 0;
+        d.Editor.DrawSelectedOnly = false;
         if (validForm(form)) {
             DrawScreenBackground(d, canvas, form, mode);
-            if (d.ShowGrid == VbTrue) drawGrid(d, canvas, d.ScreenTable[form]);
+            if (d.Editor.ShowGrid) drawGrid(d, canvas, d.ScreenTable[form]);
             drawWidgets(d, canvas, form, mode);
             drawGroupBox(d, canvas, form);
         }

@@ -10,7 +10,7 @@ struct Designer;
 
 // Draws form `form` on `canvas` in draw mode `mode` (0 objects, 1 touch zones), by one of three
 // paths: while a widget is placed or a rubber band is drawn, only the stored picture comes back;
-// right after a selection (DrawSelectedOnly -1), the stored picture comes back with only the
+// right after a selection (DrawSelectedOnly), the stored picture comes back with only the
 // selected widget drawn over it; otherwise the whole form is drawn (background, grid, widgets in
 // WidgetDrawOrder, group box) and stored, and DrawSelectedOnly is cleared. Drawing on d.Canvas
 // announces canvasChanged.

@@ -129,7 +129,7 @@ void WriteDefaultSettings(Designer& d) {
     ResetCanvasColors(d);
     d.ProjectFolder = Paths::withTrailingSlash(d.ProgramFolder);
 
-    d.SimulationRunning = 0;
+    d.Editor.SimulationRunning = false;
     d.ZoomFactor = 1;
     d.ColorDepthBits = 16;
     d.Build.ProgramRegionFlags[ProgramRegion::All] = 1;

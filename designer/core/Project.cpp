@@ -44,22 +44,22 @@ QString folderOf(const QString& path) {
 // Nothing of the previous project may come back through the clipboard, a group, a widget waiting
 // to be dropped or a selection.
 void ForgetEditorState(Designer& d) {
-    d.ClipboardFull = VbFalse;
-    d.CopyAllowed = VbFalse;
+    d.Editor.ClipboardFull = false;
+    d.Editor.CopyAllowed = false;
     d.CopySourceScreen = 0;
     d.CopySourceWidget = 0;
     d.CopySourceKind = 0;
     d.GroupSelection = GroupSelectionState{};
-    d.PlacingWidget = VbFalse;
+    d.Editor.PlacingWidget = false;
     d.PlacingWidgetIndex = 0;
     d.PlacingWidgetKind = 0;
-    d.ShapeDragActive = VbFalse;
-    d.SelectionActive = VbFalse;
+    d.Editor.ShapeDragActive = false;
+    d.Editor.SelectionActive = false;
     d.CurrentWidget = 0;
     d.CurrentWidgetKind = 0;
     d.CurrentWidgetName.clear();
-    d.DrawSelectedOnly = VbFalse;
-    d.MouseEditMode = 0;
+    d.Editor.DrawSelectedOnly = false;
+    d.Editor.MouseEditMode = EditMode::None;
 }
 
 // Names listed in the unreadable-resources message; more are summed up in one line.
@@ -171,12 +171,12 @@ void NewProject(Designer& d) {
     d.Main.clearObjectLabels();
     emit d.events.mainWindowChanged();
 
-    d.SelectionActive = VbFalse;
-    d.MouseEditMode = 0;
+    d.Editor.SelectionActive = false;
+    d.Editor.MouseEditMode = EditMode::None;
     UpdateUsageBars(d, d.CurrentScreen);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
 
-    d.ProjectOpen = VbFalse;
+    d.Editor.ProjectOpen = false;
     d.ProjectChanged = false;
     emit d.events.projectReplaced();
 }
@@ -286,7 +286,7 @@ void OpenProject(Designer& d, const QString& path) {
     staged.reset();
 
     d.ProjectStatus = ProjectResult::Ok;
-    d.ProjectOpen = VbTrue;
+    d.Editor.ProjectOpen = true;
     ForgetEditorState(d);
 
     d.ProjectName = FileTitleOf(QFileInfo(path).fileName());
@@ -303,8 +303,8 @@ void OpenProject(Designer& d, const QString& path) {
     d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[0].Name);
     d.Main.clearObjectLabels();
     d.Main.DeleteAllEnabled = false;
-    d.SelectionActive = VbFalse;
-    d.MouseEditMode = 0;
+    d.Editor.SelectionActive = false;
+    d.Editor.MouseEditMode = EditMode::None;
     d.ProjectChanged = false;
     emit d.events.projectReplaced();
     emit d.events.mainWindowChanged();

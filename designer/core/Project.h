@@ -35,7 +35,7 @@ bool SaveProjectTo(Designer& d, const QString& path, const QString& name);
 // colours, zoom, settings and resource tables, and everything the Open command does with a good
 // file is done here: the name (FileTitleOf the file name), the path and folder, the tree rebuilt,
 // ApplyLoadedProject, form 0 current with nothing selected, the labels, the canvas drawn; the
-// clipboard, the group selection and a widget being placed are forgotten. ProjectOpen becomes -1
+// clipboard, the group selection and a widget being placed are forgotten. ProjectOpen becomes true
 // and ProjectChanged false. A refused file shows no message (see OpenProjectMessage); an opened one
 // whose resource files cannot all be read shows UnreadableResourcesMessage once, at the end.
 void OpenProject(Designer& d, const QString& path);

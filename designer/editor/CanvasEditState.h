@@ -1,6 +1,7 @@
 #pragma once
 // Working state of the canvas's mouse editing (d.CanvasEdit). The editor flags it shares with the
-// rest of the designer (PlacingWidget, MouseEditMode, GroupSelection ...) are Designer members.
+// rest of the designer (d.Editor.PlacingWidget, d.Editor.MouseEditMode, GroupSelection ...) live in
+// the Designer.
 #include <cstdint>
 
 struct CanvasEditState {

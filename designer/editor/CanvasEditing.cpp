@@ -18,13 +18,7 @@
 
 namespace {
 
-namespace Mode {
-inline constexpr int None = 0;
-inline constexpr int Move = 1;
-inline constexpr int AdjustWidth = 2;
-inline constexpr int AdjustHeight = 3;
-inline constexpr int AdjustBoth = 4;
-} // namespace Mode
+using Mode = EditMode;
 
 namespace ShapeStyle {
 inline constexpr int Line = 0;
@@ -44,8 +38,8 @@ std::int16_t clamp16(int value) {
                                                      std::numeric_limits<std::int16_t>::max()));
 }
 
-bool isEditMode(int mode) {
-    return mode >= Mode::Move && mode <= Mode::AdjustBoth;
+bool isEditMode(EditMode mode) {
+    return mode != Mode::None;
 }
 
 // A Shape drawn as a circle keeps its centre in Left and Top and its radius in Width.
@@ -133,7 +127,7 @@ QString number(int value) {
 } // namespace
 
 CanvasMousePointer CanvasPointerFor(const Designer& d) {
-    switch (d.MouseEditMode) {
+    switch (d.Editor.MouseEditMode) {
     case Mode::Move:
         return CanvasMousePointer::SizeAll;
     case Mode::AdjustWidth:
@@ -145,15 +139,15 @@ CanvasMousePointer CanvasPointerFor(const Designer& d) {
     default:
         break;
     }
-    if (d.PlacingWidget == VbTrue && d.PlacingWidgetKind == Kind::Shape) return CanvasMousePointer::Cross;
+    if (d.Editor.PlacingWidget && d.PlacingWidgetKind == Kind::Shape) return CanvasMousePointer::Cross;
     return CanvasMousePointer::Arrow;
 }
 
 CanvasControlStates CanvasControlsFor(const Designer& d) {
-    const bool noMode = d.MouseEditMode == Mode::None;
+    const bool noMode = d.Editor.MouseEditMode == Mode::None;
     const bool noGroup = d.GroupSelection.Active == VbFalse;
     const bool controlsFree = noGroup || d.CanvasEdit.GroupControlsReleased;
-    const bool noPlacing = d.PlacingWidget == VbFalse && d.ShapeDragActive == VbFalse;
+    const bool noPlacing = !d.Editor.PlacingWidget && !d.Editor.ShapeDragActive;
     CanvasControlStates s;
     s.objectToolbar = noMode && controlsFree && noPlacing;
     s.tree = s.objectToolbar;
@@ -166,10 +160,10 @@ CanvasControlStates CanvasControlsFor(const Designer& d) {
 bool BeginPlacingWidget(Designer& d, int slot, int kind) {
     if (!validForm(d.CurrentScreen) || !validSlot(slot) || !d.Widget(d.CurrentScreen, slot).used())
         return false;
-    d.PlacingWidget = VbTrue;
+    d.Editor.PlacingWidget = true;
     d.PlacingWidgetIndex = static_cast<std::int16_t>(slot);
     d.PlacingWidgetKind = static_cast<std::int16_t>(kind == Kind::Shape ? Kind::Shape : 0);
-    d.ShapeDragActive = VbFalse;
+    d.Editor.ShapeDragActive = false;
     emit d.events.mainWindowChanged();
     return true;
 }
@@ -190,9 +184,9 @@ void CanvasEditing::restoreCanvas() {
 // The editor names a widget to drop that does not exist (its slot or form is out of the tables or
 // was freed): nothing is waiting any more.
 void CanvasEditing::abandonPlacing() {
-    d_.PlacingWidget = VbFalse;
+    d_.Editor.PlacingWidget = false;
     d_.PlacingWidgetKind = 0;
-    d_.ShapeDragActive = VbFalse;
+    d_.Editor.ShapeDragActive = false;
     emit d_.events.mainWindowChanged();
     redraw();
 }
@@ -225,21 +219,21 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
 
     // A drag while something is highlighted first wipes what was drawn over the stored picture (the
     // marks of a selection just made, the previous preview).
-    if (leftHeld && d_.SelectionActive == VbTrue) {
+    if (leftHeld && d_.Editor.SelectionActive) {
         restoreCanvas();
-        if (isEditMode(d_.MouseEditMode)) {
+        if (isEditMode(d_.Editor.MouseEditMode)) {
             previewModeDrag(px, py);
             return;
         }
     }
 
-    if (d_.PlacingWidget == VbTrue && d_.GroupSelection.RubberBand == VbFalse) {
+    if (d_.Editor.PlacingWidget && d_.GroupSelection.RubberBand == VbFalse) {
         WidgetRecord* w = placingWidget(d_);
         if (!w) {
             abandonPlacing();
             return;
         }
-        if (d_.ShapeDragActive == VbFalse) {
+        if (!d_.Editor.ShapeDragActive) {
             // The outline of the widget waiting to be dropped follows the pointer.
             redraw();
             w->Left = clamp16(px);
@@ -253,7 +247,7 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
                         d_.CanvasColors.Place);
             }
             emit d_.events.canvasChanged();
-        } else if (d_.ShapeDragActive == VbTrue && leftHeld) {
+        } else if (d_.Editor.ShapeDragActive && leftHeld) {
             // The Shape's extent follows the pointer, signed: dragging up or left gives negative values.
             redraw();
             w->Width = clamp16(px - w->Left);
@@ -266,7 +260,7 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
     }
 
     auto& g = d_.GroupSelection;
-    if (d_.PlacingWidget == VbFalse && d_.ShapeDragActive == VbFalse && g.RubberBand == VbTrue && leftHeld) {
+    if (!d_.Editor.PlacingWidget && !d_.Editor.ShapeDragActive && g.RubberBand == VbTrue && leftHeld) {
         // The band spans from the point of the press to the pointer, whichever way it is dragged.
         redraw();
         g.X = std::min<std::int16_t>(e.BandAnchorX, clamp16(px));
@@ -287,15 +281,15 @@ void CanvasEditing::previewModeDrag(int x, int y) {
     const int z = zoomOf(d_);
     const float colour = d_.CanvasColors.Highlight;
 
-    if (d_.MouseEditMode == Mode::Move) {
+    if (d_.Editor.MouseEditMode == Mode::Move) {
         const int extentY = isCircle(*w) ? w->Width : w->Height;
         doubleOutline(d_.Canvas, z * x, z * y, z * x + z * w->Width, z * y + z * extentY, colour);
         emit d_.events.canvasChanged();
         return;
     }
 
-    const bool adjustsWidth = d_.MouseEditMode != Mode::AdjustHeight;
-    const bool adjustsHeight = d_.MouseEditMode != Mode::AdjustWidth;
+    const bool adjustsWidth = d_.Editor.MouseEditMode != Mode::AdjustHeight;
+    const bool adjustsHeight = d_.Editor.MouseEditMode != Mode::AdjustWidth;
     const int newWidth = adjustsWidth ? x - w->Left : w->Width;
     const int newHeight = adjustsHeight ? y - w->Top : w->Height;
     // At or beyond the widget's left (top) edge there is no size: no outline, the pending size stays.
@@ -303,7 +297,7 @@ void CanvasEditing::previewModeDrag(int x, int y) {
 
     int width = newWidth, height = newHeight;
     if (isCircle(*w)) {
-        switch (d_.MouseEditMode) {
+        switch (d_.Editor.MouseEditMode) {
         case Mode::AdjustWidth:
             width = height = std::abs(x - w->Left);
             break;
@@ -335,8 +329,8 @@ void CanvasEditing::MouseDown(int, int) {
     e.PendingValid = false;
 
     // A Shape waiting to be drawn: the press fixes its origin and places it.
-    if (d_.PlacingWidget == VbTrue && d_.PlacingWidgetKind == Kind::Shape && g.Active == VbFalse &&
-        d_.ShapeDragActive == VbFalse) {
+    if (d_.Editor.PlacingWidget && d_.PlacingWidgetKind == Kind::Shape && g.Active == VbFalse &&
+        !d_.Editor.ShapeDragActive) {
         WidgetRecord* w = placingWidget(d_);
         if (!w) {
             abandonPlacing();
@@ -347,7 +341,7 @@ void CanvasEditing::MouseDown(int, int) {
         w->Left = clamp16(x);
         w->Top = clamp16(y);
         w->Placed = VbTrue;
-        d_.ShapeDragActive = VbTrue;
+        d_.Editor.ShapeDragActive = true;
         emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
         redraw(); // only restores: the widget is still being placed
         UpdateUsageBars(d_, d_.CurrentScreen);
@@ -355,7 +349,7 @@ void CanvasEditing::MouseDown(int, int) {
     }
 
     // Group selection on: the press starts a rubber band.
-    if (g.Active == VbTrue && d_.PlacingWidget == VbFalse) {
+    if (g.Active == VbTrue && !d_.Editor.PlacingWidget) {
         if (g.RubberBand == VbTrue) return;
         g.RubberBand = VbTrue;
         g.X = clamp16(x);
@@ -367,7 +361,8 @@ void CanvasEditing::MouseDown(int, int) {
         return;
     }
 
-    if (g.Active == VbFalse && d_.PlacingWidget == VbFalse && d_.MouseEditMode == Mode::None) selectAt(x, y);
+    if (g.Active == VbFalse && !d_.Editor.PlacingWidget && d_.Editor.MouseEditMode == Mode::None)
+        selectAt(x, y);
 }
 
 // The first placed widget, in slot order, whose box holds the point becomes the selection. A press
@@ -388,14 +383,14 @@ void CanvasEditing::selectAt(int x, int y) {
         d_.CurrentWidget = static_cast<std::int16_t>(slot);
         d_.CurrentWidgetKind = w.Kind;
         d_.CurrentWidgetName = w.Name;
-        d_.SelectionActive = VbTrue;
+        d_.Editor.SelectionActive = true;
 
         d_.Main.showWidgetLabels(w);
         emit d_.events.mainWindowChanged();
 
         EnableObjectEditControls(d_);
-        d_.DrawSelectedOnly = VbTrue;
-        d_.CopyAllowed = VbTrue;
+        d_.Editor.DrawSelectedOnly = true;
+        d_.Editor.CopyAllowed = true;
         redraw();
         return;
     }
@@ -408,19 +403,17 @@ void CanvasEditing::MouseUp(int, int) {
     const int x = static_cast<int>(e.CanvasMouseX);
     const int y = static_cast<int>(e.CanvasMouseY);
 
-    if (d_.SelectionActive == VbTrue && isEditMode(d_.MouseEditMode)) {
+    if (d_.Editor.SelectionActive && isEditMode(d_.Editor.MouseEditMode)) {
         // The mode stays on: each further drag repeats the operation.
         commitModeDrag(x, y);
         redraw();
         return;
     }
-    if (d_.PlacingWidget == VbTrue && d_.ShapeDragActive == VbTrue &&
-        d_.GroupSelection.RubberBand == VbFalse) {
+    if (d_.Editor.PlacingWidget && d_.Editor.ShapeDragActive && d_.GroupSelection.RubberBand == VbFalse) {
         endShapeDrag();
         return;
     }
-    if (d_.PlacingWidget == VbFalse && d_.ShapeDragActive == VbFalse &&
-        d_.GroupSelection.RubberBand == VbTrue)
+    if (!d_.Editor.PlacingWidget && !d_.Editor.ShapeDragActive && d_.GroupSelection.RubberBand == VbTrue)
         endRubberBand();
 }
 
@@ -431,7 +424,7 @@ void CanvasEditing::commitModeDrag(int x, int y) {
     auto& m = d_.Main;
     const WidgetRecord before = *w;
 
-    if (d_.MouseEditMode == Mode::Move) {
+    if (d_.Editor.MouseEditMode == Mode::Move) {
         // No grab offset: the top-left corner (a circle's centre) goes to the pointer.
         w->Left = clamp16(x);
         w->Top = clamp16(y);
@@ -440,7 +433,7 @@ void CanvasEditing::commitModeDrag(int x, int y) {
     } else {
         // Only a size that a move of this drag produced is written, never one below 1.
         if (isResizable(d_, *w) && e.PendingValid) {
-            switch (d_.MouseEditMode) {
+            switch (d_.Editor.MouseEditMode) {
             case Mode::AdjustWidth:
                 w->Width = e.PendingWidth;
                 if (isCircle(*w)) w->Height = e.PendingWidth;
@@ -508,9 +501,9 @@ void CanvasEditing::endShapeDrag() {
     emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
 
     d_.Main.clearObjectLabels();
-    d_.ShapeDragActive = VbFalse;
-    d_.PlacingWidget = VbFalse;
-    d_.MouseEditMode = Mode::None;
+    d_.Editor.ShapeDragActive = false;
+    d_.Editor.PlacingWidget = false;
+    d_.Editor.MouseEditMode = Mode::None;
     d_.PlacingWidgetKind = 0;
     d_.Main.DeleteAllEnabled = false;
     DeselectScreenWidgets(d_);
@@ -568,7 +561,7 @@ void CanvasEditing::endRubberBand() {
 // -------------------------------------------------------------------------------------------------
 
 void CanvasEditing::Click() {
-    if (d_.PlacingWidget != VbTrue || d_.PlacingWidgetKind == Kind::Shape ||
+    if (!d_.Editor.PlacingWidget || d_.PlacingWidgetKind == Kind::Shape ||
         d_.GroupSelection.Active != VbFalse)
         return;
     WidgetRecord* w = placingWidget(d_);
@@ -584,8 +577,8 @@ void CanvasEditing::Click() {
 
     d_.Main.DeleteAllEnabled = false;
     d_.Main.clearObjectLabels();
-    d_.MouseEditMode = Mode::None;
-    d_.PlacingWidget = VbFalse;
+    d_.Editor.MouseEditMode = Mode::None;
+    d_.Editor.PlacingWidget = false;
     DisableObjectEditControls(d_);
     ClearNodeMarks(d_.Tree);
     DeselectScreenWidgets(d_);

@@ -43,7 +43,7 @@ void setObjectEditControls(Designer& d, bool enabled) {
     m.ObjectPropertiesEnabled = enabled;
     m.DuplicateEnabled = enabled;
     m.EditButtonsEnabled = enabled;
-    m.PasteEnabled = d.ClipboardFull == VbTrue;
+    m.PasteEnabled = d.Editor.ClipboardFull;
 }
 
 // ---- move buttons ----
@@ -122,17 +122,17 @@ bool moveGroup(Designer& d, MoveSpec spec, int step) {
 
 void clickForm(Designer& d, const std::string& key) {
     auto& m = d.Main;
-    d.MouseEditMode = 0;
+    d.Editor.MouseEditMode = EditMode::None;
     DeselectScreenWidgets(d);
     ClearNodeMarks(d.Tree);
     for (int f = 0; f < MaxScreens; ++f) {
         const auto& s = d.ScreenTable[f];
         if (!s.used() || s.Key != key) continue;
         MarkScreenNode(d.Tree, s.Key);
-        d.CopyAllowed = VbTrue;
+        d.Editor.CopyAllowed = true;
         d.CurrentScreen = static_cast<std::int16_t>(f);
-        d.SelectionActive = VbTrue;
-        d.DrawSelectedOnly = VbTrue;
+        d.Editor.SelectionActive = true;
+        d.Editor.DrawSelectedOnly = true;
         d.CurrentWidgetKind = Kind::Form;
         d.CurrentWidget = static_cast<std::int16_t>(f);
         d.CurrentWidgetName = s.Name;
@@ -144,7 +144,7 @@ void clickForm(Designer& d, const std::string& key) {
     UpdateUsageBars(d, d.CurrentScreen);
     announce(d);
 
-    if (d.LoadAndDrawForm == 1) {
+    if (d.Editor.LoadAndDrawForm) {
         // The same form twice, whatever is clicked while the first reply is awaited.
         const int form = d.CurrentScreen;
         SendFormLoad(d, form);
@@ -154,7 +154,7 @@ void clickForm(Designer& d, const std::string& key) {
 
 void clickWidget(Designer& d, const std::string& key) {
     auto& m = d.Main;
-    d.MouseEditMode = 0;
+    d.Editor.MouseEditMode = EditMode::None;
     DeselectScreenWidgets(d);
     const int form = d.CurrentScreen;
     if (validForm(form)) {
@@ -164,13 +164,13 @@ void clickWidget(Designer& d, const std::string& key) {
             ClearNodeMarks(d.Tree);
             MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
             MarkWidgetNode(d.Tree, w.TreeKey);
-            d.CopyAllowed = VbTrue;
+            d.Editor.CopyAllowed = true;
             w.Selected = VbTrue;
             d.CurrentWidget = static_cast<std::int16_t>(i);
             d.CurrentWidgetKind = w.Kind;
             d.CurrentWidgetName = w.Name;
-            d.SelectionActive = VbTrue;
-            d.DrawSelectedOnly = VbTrue;
+            d.Editor.SelectionActive = true;
+            d.Editor.DrawSelectedOnly = true;
             m.showWidgetLabels(w);
             EnableObjectEditControls(d);
             redraw(d);
@@ -229,7 +229,7 @@ int MoveStepOfEntry(const Designer& d, int index) {
 }
 
 void SetShowGrid(Designer& d, bool shown) {
-    d.ShowGrid = shown ? VbTrue : VbFalse;
+    d.Editor.ShowGrid = shown;
     redraw(d);
 }
 
@@ -238,7 +238,7 @@ void SelectGridEntry(Designer& d, int index) {
     if (step == 0) return;
     d.GridListIndex = static_cast<std::int16_t>(index);
     d.GridStep = static_cast<std::int16_t>(step);
-    if (d.ShowGrid == VbTrue) redraw(d);
+    if (d.Editor.ShowGrid) redraw(d);
 }
 
 void SelectDrawMode(Designer& d, int index) {
@@ -258,7 +258,7 @@ void SelectDrawMode(Designer& d, int index) {
 }
 
 void SetLoadAndDrawForm(Designer& d, bool ticked) {
-    d.LoadAndDrawForm = ticked ? 1 : 0;
+    d.Editor.LoadAndDrawForm = ticked;
     d.Main.ViewHideEnabled = ticked;
     announce(d);
 }
@@ -274,7 +274,7 @@ bool MoveSelection(Designer& d, MoveButton button, int step) {
     if (index >= MoveTable.size() || step <= 0) return false;
     const MoveSpec spec = MoveTable[index];
     const auto& g = d.GroupSelection;
-    if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form && g.Active == VbFalse)
+    if (d.Editor.SelectionActive && d.CurrentWidgetKind != Kind::Form && g.Active == VbFalse)
         return moveSingle(d, spec, step);
     if (g.Active == VbTrue && d.CurrentScreen == g.Screen) return moveGroup(d, spec, step);
     return false;
@@ -284,7 +284,7 @@ bool MoveSelection(Designer& d, MoveButton button, int step) {
 
 void TreeNodeClick(Designer& d, const std::string& key, const std::string& tag) {
     // A widget waiting to be dropped belongs to the form on the canvas: nothing may switch it.
-    if (d.PlacingWidget == VbTrue || d.ShapeDragActive == VbTrue) return;
+    if (d.Editor.PlacingWidget || d.Editor.ShapeDragActive) return;
     if (tag == "Scr")
         clickForm(d, key);
     else if (tag == "Wid")
@@ -314,7 +314,7 @@ bool DuplicateObject(Designer& d) {
 }
 
 bool DeleteObject(Designer& d) {
-    if (d.SelectionActive != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    if (!d.Editor.SelectionActive || d.GroupSelection.Active != VbFalse) return false;
     auto& m = d.Main;
 
     if (d.CurrentWidgetKind != Kind::Form) {
@@ -326,9 +326,9 @@ bool DeleteObject(Designer& d) {
         RemoveWidgetNode(d, d.Tree, form, slot);
         m.lblScreenName = text(d.ScreenTable[form].Name);
         m.clearObjectLabels();
-        d.CopyAllowed = VbFalse;
-        d.ClipboardFull = VbFalse;
-        d.MouseEditMode = 0;
+        d.Editor.CopyAllowed = false;
+        d.Editor.ClipboardFull = false;
+        d.Editor.MouseEditMode = EditMode::None;
         DisableObjectEditControls(d);
         DeselectScreenWidgets(d);
         ClearNodeMarks(d.Tree);
@@ -358,11 +358,11 @@ bool DeleteObject(Designer& d) {
     d.CurrentWidget = 0;
     d.CurrentWidgetKind = Kind::Form;
     d.CurrentWidgetName = form0.Name;
-    d.SelectionActive = VbTrue;
+    d.Editor.SelectionActive = true;
     m.showFormLabels(form0, 0);
-    d.CopyAllowed = VbFalse;
-    d.ClipboardFull = VbFalse;
-    d.MouseEditMode = 0;
+    d.Editor.CopyAllowed = false;
+    d.Editor.ClipboardFull = false;
+    d.Editor.MouseEditMode = EditMode::None;
     DisableObjectEditControls(d);
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, form0.Key);
@@ -386,7 +386,7 @@ void UnHighlightAll(Designer& d) {
     auto& m = d.Main;
     m.DeleteAllEnabled = false;
     m.clearObjectLabels();
-    d.MouseEditMode = 0;
+    d.Editor.MouseEditMode = EditMode::None;
     // The object toolbar, the tree and Select come back on; a group selection stays as it is.
     if (d.GroupSelection.Active != VbFalse) d.CanvasEdit.GroupControlsReleased = true;
     DisableObjectEditControls(d);
@@ -402,13 +402,13 @@ bool DeleteAllWidgets(Designer& d) {
     const int form = d.CurrentScreen;
     if (!validForm(form)) return true;
     DeleteScreenWidgets(d, form);
-    d.ClipboardFull = VbFalse;
+    d.Editor.ClipboardFull = false;
     m.PasteEnabled = false;
-    if (d.SelectionActive == VbTrue && d.CurrentWidgetKind != Kind::Form) {
+    if (d.Editor.SelectionActive && d.CurrentWidgetKind != Kind::Form) {
         // The highlighted widget is gone with the others.
         m.clearObjectLabels();
-        d.CopyAllowed = VbFalse;
-        d.SelectionActive = VbFalse;
+        d.Editor.CopyAllowed = false;
+        d.Editor.SelectionActive = false;
         DisableObjectEditControls(d);
         ClearNodeMarks(d.Tree);
         MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
@@ -421,7 +421,7 @@ bool DeleteAllWidgets(Designer& d) {
 }
 
 bool OpenObjectProperties(Designer& d, QWidget* parent) {
-    if (d.SelectionActive != VbTrue || d.GroupSelection.Active != VbFalse) return false;
+    if (!d.Editor.SelectionActive || d.GroupSelection.Active != VbFalse) return false;
     const int kind = d.CurrentWidgetKind;
     if (kind == Kind::Form) {
         if (!validForm(d.CurrentWidget) || !d.ScreenTable[d.CurrentWidget].used()) return false;

@@ -45,7 +45,7 @@ int GridStepOfEntry(int index);
 // any other index.
 int MoveStepOfEntry(const Designer& d, int index);
 
-// "Show Grid": ShowGrid -1 or 0, and the canvas redrawn.
+// "Show Grid": ShowGrid on or off, and the canvas redrawn.
 void SetShowGrid(Designer& d, bool shown);
 // Grid list entry chosen: GridListIndex and GridStep; the canvas is redrawn only while the grid is
 // shown. An index outside the list changes nothing.
@@ -54,7 +54,7 @@ void SelectGridEntry(Designer& d, int index);
 // the straight move buttons and the alignment toolbar off; Objects turns the alignment toolbar on and,
 // unless the selection is a form, the straight move buttons. An index outside the list changes nothing.
 void SelectDrawMode(Designer& d, int index);
-// "Load And Draw Form" ticked or cleared: LoadAndDrawForm 1 or 0; View and Hide follow it.
+// "Load And Draw Form" ticked or cleared: LoadAndDrawForm on or off; View and Hide follow it.
 void SetLoadAndDrawForm(Designer& d, bool ticked);
 // View (true) or Hide (false): shows or hides form CurrentScreen on the module. The exchange reports
 // its own errors.

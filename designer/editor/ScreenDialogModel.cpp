@@ -85,16 +85,16 @@ void setLabels(Designer& d, const ScreenRecord& r, int form) {
 // makes it (nothing is sent to the module).
 void makeCurrentForm(Designer& d, int form) {
     const ScreenRecord& r = d.ScreenTable[form];
-    d.MouseEditMode = 0;
+    d.Editor.MouseEditMode = EditMode::None;
     DeselectScreenWidgets(d);
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, r.Key);
-    d.CopyAllowed = VbTrue;
+    d.Editor.CopyAllowed = true;
     d.CurrentScreen = static_cast<std::int16_t>(form);
     d.CurrentWidget = static_cast<std::int16_t>(form);
     d.CurrentWidgetKind = Kind::Form;
     d.CurrentWidgetName = r.Name;
-    d.SelectionActive = VbTrue;
+    d.Editor.SelectionActive = true;
     setLabels(d, r, form);
     UpdateUsageBars(d, d.CurrentScreen);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
@@ -107,11 +107,11 @@ void returnToFormZero(Designer& d) {
     d.CurrentWidget = 0;
     d.CurrentWidgetKind = Kind::Form;
     d.CurrentWidgetName = r.Name;
-    d.SelectionActive = VbTrue;
+    d.Editor.SelectionActive = true;
     setLabels(d, r, 0);
-    d.CopyAllowed = VbFalse;
-    d.ClipboardFull = VbFalse;
-    d.MouseEditMode = 0;
+    d.Editor.CopyAllowed = false;
+    d.Editor.ClipboardFull = false;
+    d.Editor.MouseEditMode = EditMode::None;
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, r.Key);
     UpdateUsageBars(d, d.CurrentScreen);
@@ -365,7 +365,7 @@ ScreenDialogOutcome ScreenDialogEdit(Designer& d, ScreenDialogState& s, ScreenBo
     // The labels of the main window follow the form on the canvas and the selected object.
     if (validForm(d.CurrentScreen))
         d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[d.CurrentScreen].Name);
-    if (d.SelectionActive == VbTrue && d.CurrentWidgetKind == Kind::Form && d.CurrentWidget == s.ID) {
+    if (d.Editor.SelectionActive && d.CurrentWidgetKind == Kind::Form && d.CurrentWidget == s.ID) {
         const ScreenRecord& r = d.ScreenTable[s.ID];
         d.CurrentWidgetName = r.Name;
         d.Main.lblWidName = Ansi::toUnicode(r.Name);

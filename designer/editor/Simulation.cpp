@@ -113,7 +113,7 @@ int Simulation::hitTest(int x, int y) const {
 void Simulation::mouseDown(SimulationBox from, Surface& box, double x, double y) {
     const auto point = toLcd(x, y, d_.ZoomFactor);
     if (!point) return;
-    if (d_.SimulationRunning != VbTrue || touchActive_) return;
+    if (!d_.Editor.SimulationRunning || touchActive_) return;
     if (from == SimulationBox::None || from != target()) return;
     const int slot = hitTest(point->x(), point->y());
     if (slot < 0) return;
@@ -129,7 +129,7 @@ void Simulation::mouseDown(SimulationBox from, Surface& box, double x, double y)
 void Simulation::mouseMove(Surface& box, double x, double y) {
     const auto point = toLcd(x, y, d_.ZoomFactor);
     if (!point) return;
-    if (d_.SimulationRunning != VbTrue || !touchActive_ || !validForm(form_)) return;
+    if (!d_.Editor.SimulationRunning || !touchActive_ || !validForm(form_)) return;
     const auto drag = d_.Kinds[touchedKind_].simulation.drag;
     WidgetRecord& w = d_.Widget(form_, touchedWidget_);
     // The widget may have left its slot since the press (deleted in the editor).
@@ -138,7 +138,7 @@ void Simulation::mouseMove(Surface& box, double x, double y) {
 }
 
 void Simulation::mouseUp(Surface& box) {
-    if (d_.SimulationRunning != VbTrue || !touchActive_) return;
+    if (!d_.Editor.SimulationRunning || !touchActive_) return;
     touchActive_ = false;
     if (!releasePending_) return;
     releasePending_ = false;
@@ -150,7 +150,7 @@ void Simulation::mouseUp(Surface& box) {
 }
 
 void Simulation::close() {
-    d_.SimulationRunning = VbFalse;
+    d_.Editor.SimulationRunning = false;
     touchActive_ = false;
     releasePending_ = false;
     resetForm(form_);

@@ -47,7 +47,7 @@ public:
     void mouseMove(Surface& box, double x, double y);
     void mouseUp(Surface& box);
 
-    // Closing: SimulationRunning := 0, and every used widget of the form gets Value, PreviousState and
+    // Closing: SimulationRunning off, and every used widget of the form gets Value, PreviousState and
     // BitmapIndex 0.
     void close();
 

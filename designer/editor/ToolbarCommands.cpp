@@ -23,8 +23,7 @@ void redraw(Designer& d) {
 
 // The highlighted widget (not the form) while no group selection is on, or null.
 WidgetRecord* singleTarget(Designer& d) {
-    if (d.SelectionActive != VbTrue || d.CurrentWidgetKind == Kind::Form ||
-        d.GroupSelection.Active != VbFalse)
+    if (!d.Editor.SelectionActive || d.CurrentWidgetKind == Kind::Form || d.GroupSelection.Active != VbFalse)
         return nullptr;
     if (!validForm(d.CurrentScreen) || !validSlot(d.CurrentWidget)) return nullptr;
     WidgetRecord& w = d.Widget(d.CurrentScreen, d.CurrentWidget);
@@ -110,7 +109,7 @@ bool AlignmentButtonShowsMode(int button) {
 
 bool AlignmentButtonPressed(const Designer& d, int button) {
     if (button >= AlignmentButton::Move && button <= AlignmentButton::AdjustBoth)
-        return d.MouseEditMode == button - AlignmentButton::Move + 1;
+        return static_cast<int>(d.Editor.MouseEditMode) == button - AlignmentButton::Move + 1;
     if (button == AlignmentButton::Select) return d.GroupSelection.Active != VbFalse;
     return false;
 }
@@ -141,8 +140,8 @@ bool AlignmentToolbarClick(Designer& d, int button) {
     case AdjustWidth:
     case AdjustHeight:
     case AdjustBoth:
-        if (d.SelectionActive != VbTrue || d.CurrentWidgetKind == Kind::Form) return false;
-        d.MouseEditMode = static_cast<std::int16_t>(button - Move + 1);
+        if (!d.Editor.SelectionActive || d.CurrentWidgetKind == Kind::Form) return false;
+        d.Editor.MouseEditMode = static_cast<EditMode>(button - Move + 1);
         // Until the mode is left, no other object is added, chosen, copied or deleted.
         m.CopyEnabled = false;
         m.PasteEnabled = false;
@@ -155,7 +154,7 @@ bool AlignmentToolbarClick(Designer& d, int button) {
         g.Active = VbTrue;
         d.CanvasEdit.GroupControlsReleased = false;
         DeselectScreenWidgets(d);
-        d.MouseEditMode = 0;
+        d.Editor.MouseEditMode = EditMode::None;
         clearGroup(g);
         m.EditButtonsEnabled = false;
         // The highlight marks and an earlier group box go from the canvas.
@@ -180,7 +179,7 @@ bool AlignmentToolbarClick(Designer& d, int button) {
 bool EditToolbarClick(Designer& d, int button, QWidget* parent) {
     switch (button) {
     case 1:
-        return d.SelectionActive == VbTrue && OpenObjectProperties(d, parent);
+        return d.Editor.SelectionActive && OpenObjectProperties(d, parent);
     case 2:
         UnHighlightAll(d);
         return true;

@@ -52,7 +52,7 @@ bool AlignmentButtonShowsMode(int button);
 bool AlignmentButtonPressed(const Designer& d, int button);
 // One click on button 1..12. Buttons 1..5 act on the highlighted widget (not the form) while no group
 // is on, and on the group when it was taken on the current form; 6 snaps the highlighted widget; 7..10
-// set MouseEditMode 1..4 while a widget is highlighted; 11 turns group selection on and 12 off.
+// set MouseEditMode Move..AdjustBoth while a widget is highlighted; 11 turns group selection on and 12 off.
 // False when the button did nothing.
 bool AlignmentToolbarClick(Designer& d, int button);
 

@@ -122,7 +122,7 @@ void frmSimulation::closeEvent(QCloseEvent* event) {
 
 frmSimulation* RunSimulation(Designer& d, QWidget* parent) {
     d.SimulatedScreen = d.CurrentScreen;
-    d.SimulationRunning = VbTrue;
+    d.Editor.SimulationRunning = true;
     auto& registry = WindowRegistry::of(d);
     if (auto* open = registry.find<frmSimulation>()) {
         open->reload();

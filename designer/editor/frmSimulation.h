@@ -44,6 +44,6 @@ private:
     Surface window2_{0, 0};
 };
 
-// Simulate > Run: SimulatedScreen := CurrentScreen, SimulationRunning := -1, then the window shown (a new
+// Simulate > Run: SimulatedScreen := CurrentScreen, SimulationRunning on, then the window shown (a new
 // one), or drawn again and brought to the front when it is open.
 frmSimulation* RunSimulation(Designer& d, QWidget* parent = nullptr);

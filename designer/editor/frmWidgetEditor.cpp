@@ -657,7 +657,7 @@ void frmWidgetEditor::formLoad() {
     InitDefaults(d_);
 
     // Draw options. Selecting the starting entries runs their handlers, as a click would.
-    d_.ShowGrid = 0;
+    d_.Editor.ShowGrid = false;
     {
         const QSignalBlocker block(ChkShowGrid);
         ChkShowGrid->setChecked(false);
@@ -690,8 +690,8 @@ void frmWidgetEditor::formLoad() {
     m.lblScreenName =
         validForm(d_.CurrentScreen) ? Ansi::toUnicode(d_.ScreenTable[d_.CurrentScreen].Name) : QString();
     m.clearObjectLabels();
-    d_.SelectionActive = 0;
-    d_.MouseEditMode = 0;
+    d_.Editor.SelectionActive = false;
+    d_.Editor.MouseEditMode = EditMode::None;
     disableObjectEditControls();
     UpdateUsageBars(d_, d_.CurrentScreen);
     emit d_.events.mainWindowChanged();

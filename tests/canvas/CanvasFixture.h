@@ -136,7 +136,7 @@ struct Fixture {
         g.Active = VbTrue;
         g.RubberBand = g.X = g.Y = g.Width = g.Height = 0;
         g.Members.fill(0);
-        d->MouseEditMode = 0;
+        d->Editor.MouseEditMode = EditMode::None;
     }
     // The widget highlighted as a press on it leaves it, then the mouse edit mode.
     void selectWithMode(int slot, int mode) {
@@ -146,7 +146,7 @@ struct Fixture {
         release();
         edit.Click();
         QCOMPARE(d->CurrentWidget, slot);
-        d->MouseEditMode = static_cast<std::int16_t>(mode);
+        d->Editor.MouseEditMode = static_cast<EditMode>(mode);
     }
     // The controls that act on a selected object (EnableObjectEditControls turns them all on).
     bool objectEditControlsOn() const {

@@ -132,8 +132,8 @@ private slots:
         // Pressing and releasing does not drop; nothing is selected either.
         f.press();
         f.release();
-        QCOMPARE(f.d->PlacingWidget, VbTrue);
-        QCOMPARE(f.d->SelectionActive, VbFalse);
+        QVERIFY(f.d->Editor.PlacingWidget);
+        QVERIFY(!f.d->Editor.SelectionActive);
     }
 
     void clickDropsThePlacingWidget() {
@@ -141,11 +141,11 @@ private slots:
         f.widget(0, Kind::Button, 10, 10, 30, 30, 3);
         f.widget(3, Kind::TextBox, 0, 0, 40, 20, 0, false, Green);
         f.w(0).Selected = VbTrue;
-        f.d->SelectionActive = VbTrue;
+        f.d->Editor.SelectionActive = true;
         MarkWidgetNode(f.d->Tree, f.w(0).TreeKey);
         f.d->Main.lblWidName = QStringLiteral("Button_0");
         f.d->Main.DeleteAllEnabled = true;
-        f.d->MouseEditMode = 0;
+        f.d->Editor.MouseEditMode = EditMode::None;
         EnableObjectEditControls(*f.d);
         f.d->Main.AddFormEnabled = false;
         QVERIFY(BeginPlacingWidget(*f.d, 3, Kind::TextBox));
@@ -154,12 +154,12 @@ private slots:
         const auto& w = f.w(3);
         QCOMPARE(boxOf(w), (Box{100, 60, 40, 20}));
         QCOMPARE(w.Placed, VbTrue);
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QVERIFY(!f.d->Editor.PlacingWidget);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
         QVERIFY(f.d->ProjectChanged);
         // Nothing is highlighted afterwards.
         QCOMPARE(f.w(0).Selected, VbFalse);
-        QCOMPARE(f.d->SelectionActive, VbFalse);
+        QVERIFY(!f.d->Editor.SelectionActive);
         QVERIFY(!f.marked(f.w(0).TreeKey));
         QVERIFY(f.d->Main.lblWidName.isEmpty());
         QVERIFY(!f.d->Main.DeleteAllEnabled);
@@ -200,14 +200,14 @@ private slots:
         f.groupOn();
         QVERIFY(BeginPlacingWidget(*f.d, 2, Kind::TextBox));
         f.clickAt(50, 50);
-        QCOMPARE(f.d->PlacingWidget, VbTrue);
+        QVERIFY(f.d->Editor.PlacingWidget);
         QCOMPARE(f.w(2).Placed, VbFalse);
 
         QVERIFY(BeginPlacingWidget(*f.d, 3, Kind::Shape));
         f.drag(50, 50, {{80, 90}});
-        QCOMPARE(f.d->ShapeDragActive, VbFalse);
+        QVERIFY(!f.d->Editor.ShapeDragActive);
         QCOMPARE(f.w(3).Placed, VbFalse);
-        QCOMPARE(f.d->PlacingWidget, VbTrue);
+        QVERIFY(f.d->Editor.PlacingWidget);
     }
 
     void handOverRefusesASlotThatHoldsNoWidget() {
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(!BeginPlacingWidget(*f.d, 5, Kind::TextBox));
         QVERIFY(!BeginPlacingWidget(*f.d, 64, Kind::TextBox));
         QVERIFY(!BeginPlacingWidget(*f.d, -1, Kind::TextBox));
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
+        QVERIFY(!f.d->Editor.PlacingWidget);
     }
 
     // ---- dragging out a Shape ---------------------------------------------------------------------------
@@ -261,7 +261,7 @@ private slots:
 
         f.move(50, 50);
         f.press();
-        QCOMPARE(f.d->ShapeDragActive, VbTrue);
+        QVERIFY(f.d->Editor.ShapeDragActive);
         QCOMPARE(f.w(4).Placed, VbTrue);
         QCOMPARE(f.d->Main.PBWidUsage, 1);
         for (const QPoint& p : moves) f.move(p.x(), p.y(), MouseButtons::Left);
@@ -272,10 +272,10 @@ private slots:
         f.release();
         f.edit.Click(); // after the release the Shape is placed: the click changes nothing
         QCOMPARE(boxOf(f.w(4)), released);
-        QCOMPARE(f.d->ShapeDragActive, VbFalse);
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
+        QVERIFY(!f.d->Editor.ShapeDragActive);
+        QVERIFY(!f.d->Editor.PlacingWidget);
         QCOMPARE(f.d->PlacingWidgetKind, 0);
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
         QVERIFY(f.objectEditControlsOff());
         QVERIFY(f.d->Main.lblWidName.isEmpty());
         QVERIFY(showsStoredPicture(f));
@@ -309,12 +309,12 @@ private slots:
         f.move(100, 100);
         f.press();
         f.move(120, 130, MouseButtons::Left);
-        QCOMPARE(f.d->ShapeDragActive, VbFalse);
+        QVERIFY(!f.d->Editor.ShapeDragActive);
         QCOMPARE(boxOf(f.w(5)), (Box{120, 130, 30, 10})); // the outline followed; no extent taken
         f.release();
         f.edit.Click();
         QCOMPARE(f.w(5).Placed, VbTrue);
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
+        QVERIFY(!f.d->Editor.PlacingWidget);
     }
 
     // ---- selection
@@ -351,7 +351,7 @@ private slots:
         f.clickAt(point.x(), point.y());
         const int slot = expected < 0 ? 9 : expected;
         QCOMPARE(f.d->CurrentWidget, slot);
-        QCOMPARE(f.d->SelectionActive, VbTrue);
+        QVERIFY(f.d->Editor.SelectionActive);
         for (int i : {0, 2, 5, 6, 7, 8, 9}) QCOMPARE(f.w(i).Selected, i == slot ? VbTrue : VbFalse);
         QCOMPARE(f.objectEditControlsOn(), expected >= 0);
     }
@@ -363,14 +363,14 @@ private slots:
         w.ObjectID = 68;
         f.clickAt(5, 5);
         DisableObjectEditControls(*f.d);
-        f.d->CopyAllowed = VbFalse;
+        f.d->Editor.CopyAllowed = false;
 
         f.move(50, 40);
         f.press();
         QCOMPARE(f.d->CurrentWidget, 4);
         QCOMPARE(f.d->CurrentWidgetKind, Kind::BarGraph);
         QCOMPARE(f.d->CurrentWidgetName, std::string("BarGraph_4"));
-        QCOMPARE(f.d->CopyAllowed, VbTrue);
+        QVERIFY(f.d->Editor.CopyAllowed);
         QVERIFY(f.objectEditControlsOn());
         const auto& m = f.d->Main;
         QCOMPARE(m.lblWidName, QStringLiteral("BarGraph_4"));
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(!f.marked(f.w(0).TreeKey));
         // Only the selected widget is drawn over the stored picture, with its mark; the next restore
         // wipes the mark.
-        QCOMPARE(f.d->DrawSelectedOnly, VbFalse);
+        QVERIFY(!f.d->Editor.DrawSelectedOnly);
         QCOMPARE(f.at(40, 30), Highlight);
         QVERIFY(!showsStoredPicture(f));
         f.move(51, 41, MouseButtons::Left);
@@ -405,7 +405,7 @@ private slots:
         f.widget(1, Kind::TextBox, 50, 50, 10, 10);
         f.widget(2, Kind::TextBox, 0, 0, 10, 10, 0, false);
         f.clickAt(5, 5);
-        if (state == 0) f.d->MouseEditMode = 1;
+        if (state == 0) f.d->Editor.MouseEditMode = EditMode::Move;
         if (state == 1) f.groupOn();
         if (state == 2) QVERIFY(BeginPlacingWidget(*f.d, 2, Kind::TextBox));
         f.move(55, 55);
@@ -483,7 +483,7 @@ private slots:
         f.selectWithMode(9, 4);
         f.drag(200, 150, {{230, 190}});
         QCOMPARE(boxOf(f.w(9)), (Box{200, 150, 30, 40}));
-        f.d->MouseEditMode = 0;
+        f.d->Editor.MouseEditMode = EditMode::None;
 
         f.widget(1, kind, before.left, before.top, before.width, before.height, style);
         f.selectWithMode(1, mode);
@@ -498,8 +498,8 @@ private slots:
         f.release();
         f.edit.Click();
         QCOMPARE(boxOf(f.w(1)), after);
-        QCOMPARE(f.d->MouseEditMode, mode); // the mode stays on
-        QCOMPARE(f.d->SelectionActive, VbTrue);
+        QCOMPARE(int(f.d->Editor.MouseEditMode), mode); // the mode stays on
+        QVERIFY(f.d->Editor.SelectionActive);
         QCOMPARE(f.d->ProjectChanged, after != before);
         if (mode == 1) {
             QCOMPARE(f.d->Main.lblWidX, QString::number(after.left));
@@ -538,7 +538,7 @@ private slots:
         QCOMPARE(boxOf(f.w(1)), (Box{110, 90, 40, 20}));
 
         // Adjust Both: from the widget's corner to the pointer.
-        f.d->MouseEditMode = 4;
+        f.d->Editor.MouseEditMode = EditMode::AdjustBoth;
         f.move(115, 95);
         f.press();
         f.move(150, 130, MouseButtons::Left);
@@ -716,11 +716,11 @@ private slots:
         QFETCH(CanvasControlStates, expected);
         QFETCH(CanvasMousePointer, pointer);
         Designer d;
-        d.MouseEditMode = static_cast<std::int16_t>(mode);
+        d.Editor.MouseEditMode = static_cast<EditMode>(mode);
         d.GroupSelection.Active = group ? VbTrue : VbFalse;
-        d.PlacingWidget = placing ? VbTrue : VbFalse;
+        d.Editor.PlacingWidget = placing;
         d.PlacingWidgetKind = placing >= 2 ? Kind::Shape : 0;
-        d.ShapeDragActive = placing == 3 ? VbTrue : VbFalse;
+        d.Editor.ShapeDragActive = placing == 3;
         QCOMPARE(CanvasControlsFor(d), expected);
         QCOMPARE(CanvasPointerFor(d), pointer);
     }
@@ -747,7 +747,7 @@ private slots:
         // A widget said to wait to be dropped: the canvas forgets it.
         for (int kind : {0, Kind::Shape}) {
             f.d->CurrentScreen = static_cast<std::int16_t>(form);
-            f.d->PlacingWidget = VbTrue;
+            f.d->Editor.PlacingWidget = true;
             f.d->PlacingWidgetIndex = static_cast<std::int16_t>(slot);
             f.d->PlacingWidgetKind = static_cast<std::int16_t>(kind);
             f.move(20, 20);
@@ -755,22 +755,22 @@ private slots:
             f.move(30, 30, MouseButtons::Left);
             f.release();
             f.edit.Click();
-            QCOMPARE(f.d->PlacingWidget, VbFalse);
-            QCOMPARE(f.d->ShapeDragActive, VbFalse);
+            QVERIFY(!f.d->Editor.PlacingWidget);
+            QVERIFY(!f.d->Editor.ShapeDragActive);
         }
         // A shape drag in progress on a slot that went away.
-        f.d->PlacingWidget = VbTrue;
+        f.d->Editor.PlacingWidget = true;
         f.d->PlacingWidgetKind = Kind::Shape;
-        f.d->ShapeDragActive = VbTrue;
+        f.d->Editor.ShapeDragActive = true;
         f.release();
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
+        QVERIFY(!f.d->Editor.PlacingWidget);
 
         // A mode on a selection that names no widget.
-        f.d->SelectionActive = VbTrue;
+        f.d->Editor.SelectionActive = true;
         f.d->CurrentWidget = static_cast<std::int16_t>(slot);
         f.d->CurrentWidgetKind = Kind::TextBox;
         for (int mode = 1; mode <= 4; ++mode) {
-            f.d->MouseEditMode = static_cast<std::int16_t>(mode);
+            f.d->Editor.MouseEditMode = static_cast<EditMode>(mode);
             f.move(20, 20);
             f.press();
             f.move(60, 60, MouseButtons::Left);
@@ -778,8 +778,8 @@ private slots:
             f.edit.Click();
         }
         // Selection and rubber band on a form outside the table find nothing.
-        f.d->MouseEditMode = 0;
-        f.d->SelectionActive = VbFalse;
+        f.d->Editor.MouseEditMode = EditMode::None;
+        f.d->Editor.SelectionActive = false;
         f.clickAt(15, 15);
         f.groupOn();
         f.drag(0, 0, {{100, 100}});

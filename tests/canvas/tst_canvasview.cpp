@@ -70,7 +70,7 @@ private slots:
         f.hover({5, 5});
         f.down({110, 110}); // no move reported the pointer there
         QCOMPARE(f.d->CurrentWidget, 1);
-        QCOMPARE(f.d->SelectionActive, VbTrue);
+        QVERIFY(f.d->Editor.SelectionActive);
         f.up({110, 110});
     }
 
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(f.w(4).Left, 50);
         QCOMPARE(f.w(4).Width, 40);
         QCOMPARE(f.w(4).Height, 20);
-        QCOMPARE(f.d->PlacingWidget, VbFalse);
+        QVERIFY(!f.d->Editor.PlacingWidget);
     }
 
     void onlyALeftClickOnTheCanvasDrops_data() {
@@ -118,11 +118,11 @@ private slots:
         const std::pair<int, Qt::CursorShape> modes[] = {
             {1, Qt::SizeAllCursor}, {2, Qt::SizeHorCursor}, {3, Qt::SizeVerCursor}, {4, Qt::SizeFDiagCursor}};
         for (const auto& [mode, shape] : modes) {
-            f.d->MouseEditMode = static_cast<std::int16_t>(mode);
+            f.d->Editor.MouseEditMode = static_cast<EditMode>(mode);
             f.hover({10, 10});
             QCOMPARE(f.view.cursor().shape(), shape);
         }
-        f.d->MouseEditMode = 0;
+        f.d->Editor.MouseEditMode = EditMode::None;
         QVERIFY(BeginPlacingWidget(*f.d, 4, Kind::Shape));
         f.hover({10, 10});
         QCOMPARE(f.view.cursor().shape(), Qt::CrossCursor);
@@ -131,7 +131,7 @@ private slots:
         f.up({40, 40});
         QCOMPARE(f.view.cursor().shape(), Qt::ArrowCursor);
         // A change made elsewhere shows at the next drawing.
-        f.d->MouseEditMode = 2;
+        f.d->Editor.MouseEditMode = EditMode::AdjustWidth;
         f.draw();
         QCOMPARE(f.view.cursor().shape(), Qt::ArrowCursor); // the view refreshes on the window's signal
         f.view.refresh();

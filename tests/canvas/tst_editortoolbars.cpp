@@ -121,11 +121,11 @@ private slots:
         QCOMPARE(int(d.Widget(0, slot).Left), 300);
         QCOMPARE(int(d.Widget(0, slot).Top), 200);
         QCOMPARE(f.label("lblWidY"), QStringLiteral("200"));
-        QCOMPARE(int(d.MouseEditMode), 1);
+        QCOMPARE(int(d.Editor.MouseEditMode), 1);
 
         // UnHighlight All Objects leaves the mode.
         f.click(f.w.ToolbarEdit, 2);
-        QCOMPARE(int(d.MouseEditMode), 0);
+        QCOMPARE(d.Editor.MouseEditMode, EditMode::None);
         QCOMPARE(f.w.Pic->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(f.enabled("Toolbar2") && f.enabled("TV"));
         QVERIFY(f.on(f.w.ToolbarAligment, 11) && f.on(f.w.ToolbarAligment, 12));

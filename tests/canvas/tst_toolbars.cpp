@@ -199,7 +199,7 @@ private slots:
         }
         for (int button = 1; button <= 10; ++button) QVERIFY(!AlignmentToolbarClick(*f.d, button));
         QCOMPARE((Position{f.w(1).Left, f.w(1).Top}), (Position{100, 60}));
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
     }
 
     // ---- alignment toolbar: group --------------------------------------------------------------------
@@ -266,12 +266,12 @@ private slots:
         ToolbarFixture f;
         f.selectForm();
         QVERIFY(!AlignmentToolbarClick(*f.d, button));
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
 
         f.select(0);
-        f.d->ClipboardFull = VbTrue;
+        f.d->Editor.ClipboardFull = true;
         QVERIFY(AlignmentToolbarClick(*f.d, button));
-        QCOMPARE(f.d->MouseEditMode, mode);
+        QCOMPARE(int(f.d->Editor.MouseEditMode), mode);
         QCOMPARE(CanvasPointerFor(*f.d), pointer);
         const auto& m = f.d->Main;
         QVERIFY(!m.CopyEnabled && !m.PasteEnabled && !m.AddFormEnabled && !m.DuplicateEnabled &&
@@ -284,7 +284,7 @@ private slots:
 
         // The canvas then drags in that mode; UnHighlight All leaves it.
         QVERIFY(EditToolbarClick(*f.d, 2, nullptr));
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
         QCOMPARE(CanvasControlsFor(*f.d), CanvasControlStates{});
         QCOMPARE(CanvasPointerFor(*f.d), CanvasMousePointer::Arrow);
     }
@@ -295,11 +295,11 @@ private slots:
     void selectTurnsGroupSelectionOn() {
         ToolbarFixture f;
         f.select(0);
-        f.d->MouseEditMode = 0;
+        f.d->Editor.MouseEditMode = EditMode::None;
         QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::Select));
         const auto& g = f.d->GroupSelection;
         QCOMPARE(g.Active, VbTrue);
-        QCOMPARE(f.d->SelectionActive, VbFalse);
+        QVERIFY(!f.d->Editor.SelectionActive);
         QCOMPARE(f.w(0).Selected, VbFalse);
         QVERIFY(!f.d->Main.EditButtonsEnabled);
         const auto s = CanvasControlsFor(*f.d);
@@ -373,9 +373,9 @@ private slots:
         f.select(1);
         QVERIFY(AlignmentToolbarClick(*f.d, AlignmentButton::AdjustBoth));
         QVERIFY(EditToolbarClick(*f.d, 2, nullptr));
-        QCOMPARE(f.d->SelectionActive, VbFalse);
+        QVERIFY(!f.d->Editor.SelectionActive);
         QCOMPARE(f.w(1).Selected, VbFalse);
-        QCOMPARE(f.d->MouseEditMode, 0);
+        QCOMPARE(f.d->Editor.MouseEditMode, EditMode::None);
         QCOMPARE(f.d->CurrentWidget, 1); // kept
         QVERIFY(f.d->Main.lblWidName.isEmpty());
         QVERIFY(!f.d->Main.DeleteAllEnabled);

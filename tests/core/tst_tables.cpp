@@ -94,10 +94,10 @@ private slots:
         QCOMPARE(d->Widget(0, 0).Selected, VbTrue);
         QCOMPARE(d->Widget(0, 1).Selected, std::int16_t(1));
         QCOMPARE(d->Widget(1, 0).Selected, VbFalse);
-        d->SelectionActive = VbTrue;
+        d->Editor.SelectionActive = true;
         d->Widget(1, 0).Selected = VbTrue;
         DeselectScreenWidgets(*d);
-        QCOMPARE(d->SelectionActive, VbFalse);
+        QVERIFY(!d->Editor.SelectionActive);
         QCOMPARE(d->Widget(0, 0).Selected, VbFalse);
         QCOMPARE(d->Widget(1, 0).Selected, VbTrue);
         DeselectAllWidgets(*d);

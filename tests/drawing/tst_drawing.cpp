@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, step);
         QFETCH(int, zoom);
         Canvas c(width, 240, zoom);
-        c.d->ShowGrid = VbTrue;
+        c.d->Editor.ShowGrid = true;
         c.d->GridStep = static_cast<std::int16_t>(step);
         c.draw();
         const Color grid = CanvasColor(c.d->CanvasColors.Grid);
@@ -188,7 +188,7 @@ private slots:
         // Drawn in touch-zone mode too; not drawn when the grid is off.
         c.draw(0, 1);
         QCOMPARE(c.at(0, step * zoom), grid);
-        c.d->ShowGrid = 0;
+        c.d->Editor.ShowGrid = false;
         c.draw();
         QCOMPARE(gridColumns(c.d->Canvas, grid).size(), 0);
     }
@@ -200,12 +200,12 @@ private slots:
         // A widget changed since the last full drawing keeps its old look; transient marks go.
         w.BackColor = static_cast<float>(Green);
         c.d->Canvas.pset(300, 300, Red);
-        c.d->PlacingWidget = VbTrue;
+        c.d->Editor.PlacingWidget = true;
         c.draw();
         QCOMPARE(c.at(15, 15), Blue);
         QCOMPARE(c.at(300, 300), Grey);
 
-        c.d->PlacingWidget = 0;
+        c.d->Editor.PlacingWidget = false;
         c.d->GroupSelection.RubberBand = VbTrue;
         c.d->Canvas.pset(300, 300, Red);
         c.draw();
@@ -225,20 +225,20 @@ private slots:
         a.BackColor = static_cast<float>(Green);
         a.Selected = VbTrue;
         b.BackColor = static_cast<float>(Red);
-        c.d->SelectionActive = VbTrue;
+        c.d->Editor.SelectionActive = true;
         c.d->CurrentWidget = 0;
         c.d->CurrentWidgetKind = Kind::Button;
-        c.d->DrawSelectedOnly = VbTrue;
+        c.d->Editor.DrawSelectedOnly = true;
         c.d->Canvas.pset(300, 300, Red);
         c.draw();
-        QCOMPARE(int(c.d->DrawSelectedOnly), 0);
+        QVERIFY(!c.d->Editor.DrawSelectedOnly);
         QCOMPARE(c.at(15, 15), Green);                                    // the selected widget
         QCOMPARE(c.at(10, 10), CanvasColor(c.d->CanvasColors.Highlight)); // with its mark
         QCOMPARE(c.at(55, 15), Blue);                                     // the other as stored
         QCOMPARE(c.at(300, 300), Grey);                                   // transient marks wiped
 
         // The selection's drawing is not stored: the next restore shows the stored picture.
-        c.d->PlacingWidget = VbTrue;
+        c.d->Editor.PlacingWidget = true;
         c.draw();
         QCOMPARE(c.at(15, 15), Blue);
     }
@@ -255,32 +255,32 @@ private slots:
         auto& a = c.widget(0, 0, Kind::Button, 10, 10, 20, 20, Blue);
         c.draw();
         a.BackColor = static_cast<float>(Green);
-        c.d->SelectionActive = VbTrue;
+        c.d->Editor.SelectionActive = true;
         c.d->CurrentWidgetKind = static_cast<std::int16_t>(kind);
-        c.d->DrawSelectedOnly = VbTrue;
+        c.d->Editor.DrawSelectedOnly = true;
         c.d->Canvas.pset(300, 300, Red);
         c.draw();
         QCOMPARE(c.at(15, 15), Blue);
         QCOMPARE(c.at(300, 300), Grey);
-        QCOMPARE(int(c.d->DrawSelectedOnly), 0);
+        QVERIFY(!c.d->Editor.DrawSelectedOnly);
     }
 
     void fullDrawingClearsDrawSelectedOnly() {
         Canvas c;
         // A form selected (kind 11) takes the full path, as does no selection at all.
-        c.d->SelectionActive = VbTrue;
+        c.d->Editor.SelectionActive = true;
         c.d->CurrentWidgetKind = Kind::Form;
-        c.d->DrawSelectedOnly = VbTrue;
+        c.d->Editor.DrawSelectedOnly = true;
         c.d->Canvas.pset(300, 300, Red);
         c.draw();
-        QCOMPARE(int(c.d->DrawSelectedOnly), 0);
+        QVERIFY(!c.d->Editor.DrawSelectedOnly);
         QCOMPARE(c.at(300, 300), Grey);
 
-        c.d->SelectionActive = 0;
+        c.d->Editor.SelectionActive = false;
         c.d->CurrentWidgetKind = Kind::Button;
-        c.d->DrawSelectedOnly = VbTrue;
+        c.d->Editor.DrawSelectedOnly = true;
         c.draw();
-        QCOMPARE(int(c.d->DrawSelectedOnly), 0);
+        QVERIFY(!c.d->Editor.DrawSelectedOnly);
     }
 
     void groupBox_data() {

@@ -35,8 +35,8 @@ void selectWidget(Designer& d, int slot) {
     d.CurrentWidget = static_cast<std::int16_t>(slot);
     d.CurrentWidgetKind = w.Kind;
     d.CurrentWidgetName = w.Name;
-    d.SelectionActive = VbTrue;
-    d.CopyAllowed = VbTrue;
+    d.Editor.SelectionActive = true;
+    d.Editor.CopyAllowed = true;
 }
 
 void selectForm(Designer& d, int form) {
@@ -44,8 +44,8 @@ void selectForm(Designer& d, int form) {
     d.CurrentWidget = static_cast<std::int16_t>(form);
     d.CurrentWidgetKind = Kind::Form;
     d.CurrentWidgetName = d.ScreenTable[form].Name;
-    d.SelectionActive = VbTrue;
-    d.CopyAllowed = VbTrue;
+    d.Editor.SelectionActive = true;
+    d.Editor.CopyAllowed = true;
 }
 
 std::uint32_t backColorOf(const Designer& d, const std::string& key) {
@@ -254,14 +254,14 @@ private slots:
         Bed b;
         Designer& d = *b.d;
         QSignalSpy drawn(&d.events, &DesignerEvents::canvasChanged);
-        d.ShowGrid = 0;
+        d.Editor.ShowGrid = false;
         SelectGridEntry(d, 5);
         QCOMPARE(int(d.GridStep), 12);
         QCOMPARE(int(d.GridListIndex), 5);
         QCOMPARE(drawn.count(), 0);
 
         SetShowGrid(d, true);
-        QCOMPARE(int(d.ShowGrid), -1);
+        QVERIFY(d.Editor.ShowGrid);
         QCOMPARE(drawn.count(), 1);
         const auto grid = CanvasColor(d.CanvasColors.Grid);
         QCOMPARE(d.Canvas.point(12, 12), grid);
@@ -274,7 +274,7 @@ private slots:
         SelectGridEntry(d, 9); // not an entry
         QCOMPARE(int(d.GridStep), 16);
         SetShowGrid(d, false);
-        QCOMPARE(int(d.ShowGrid), 0);
+        QVERIFY(!d.Editor.ShowGrid);
         QVERIFY(d.Canvas.point(16, 16) != grid);
     }
 
@@ -311,7 +311,7 @@ private slots:
         SelectDrawMode(d, 1);
         SelectDrawMode(d, 0);
         QVERIFY(m.StraightMoveButtonsEnabled);
-        d.SelectionActive = VbFalse;
+        d.Editor.SelectionActive = false;
         const auto left = d.Widget(0, slot).Left;
         QVERIFY(!MoveSelection(d, MoveButton::Right, 1));
         QCOMPARE(d.Widget(0, slot).Left, left);
@@ -324,10 +324,10 @@ private slots:
         Bed b;
         Designer& d = *b.d;
         SetLoadAndDrawForm(d, true);
-        QCOMPARE(int(d.LoadAndDrawForm), 1);
+        QVERIFY(d.Editor.LoadAndDrawForm);
         QVERIFY(d.Main.ViewHideEnabled);
         SetLoadAndDrawForm(d, false);
-        QCOMPARE(int(d.LoadAndDrawForm), 0);
+        QVERIFY(!d.Editor.LoadAndDrawForm);
         QVERIFY(!d.Main.ViewHideEnabled);
     }
 
@@ -337,10 +337,10 @@ private slots:
         Bed b;
         Designer& d = *b.d;
         auto& m = d.Main;
-        d.ClipboardFull = VbFalse;
+        d.Editor.ClipboardFull = false;
         EnableObjectEditControls(d);
         QCOMPARE(EditControls::of(m), (EditControls{true, true, true, true, false, true, true, true, true}));
-        d.ClipboardFull = VbTrue;
+        d.Editor.ClipboardFull = true;
         EnableObjectEditControls(d);
         QVERIFY(m.PasteEnabled);
 
@@ -373,19 +373,19 @@ private slots:
 
         // The root changes nothing.
         TreeNodeClick(d, "Project", "Pro");
-        QCOMPARE(int(d.SelectionActive), 0);
+        QVERIFY(!d.Editor.SelectionActive);
         QCOMPARE(int(d.Widget(0, w0).Selected), -1);
 
         // A form: current, selected as kind 11, marked, controls on, gauges counted.
-        d.MouseEditMode = 3;
+        d.Editor.MouseEditMode = EditMode::AdjustHeight;
         TreeNodeClick(d, ScreenKey(form), "Scr");
         QCOMPARE(int(d.CurrentScreen), form);
         QCOMPARE(int(d.CurrentWidget), form);
         QCOMPARE(int(d.CurrentWidgetKind), Kind::Form);
         QCOMPARE(d.CurrentWidgetName, std::string("Menu"));
-        QCOMPARE(int(d.SelectionActive), -1);
-        QCOMPARE(int(d.CopyAllowed), -1);
-        QCOMPARE(int(d.MouseEditMode), 0);
+        QVERIFY(d.Editor.SelectionActive);
+        QVERIFY(d.Editor.CopyAllowed);
+        QCOMPARE(d.Editor.MouseEditMode, EditMode::None);
         QCOMPARE(int(d.Widget(0, w0).Selected), 0); // the form shown before lost its highlight
         QCOMPARE(m.lblScreenName, QStringLiteral("Menu"));
         QCOMPARE(m.lblWidName, QStringLiteral("Menu"));
@@ -426,7 +426,7 @@ private slots:
         // A widget of another form: nothing is selected, labels and marks stay.
         m.ViewHideEnabled = true;
         TreeNodeClick(d, WidgetKey(0, w0), "Wid");
-        QCOMPARE(int(d.SelectionActive), 0);
+        QVERIFY(!d.Editor.SelectionActive);
         QCOMPARE(int(d.Widget(form, w1).Selected), 0);
         QCOMPARE(int(d.Widget(0, w0).Selected), 0);
         QCOMPARE(int(d.CurrentScreen), form);
@@ -448,10 +448,10 @@ private slots:
         DrawScreen(d, d.Canvas, 0, 0);
         // A widget click leaves the next drawing to the selected widget alone ...
         TreeNodeClick(d, WidgetKey(0, slot), "Wid");
-        QCOMPARE(int(d.DrawSelectedOnly), 0);
+        QVERIFY(!d.Editor.DrawSelectedOnly);
         // ... a form click draws the new form whole, never over the old form's picture.
         TreeNodeClick(d, ScreenKey(form), "Scr");
-        QCOMPARE(int(d.DrawSelectedOnly), 0);
+        QVERIFY(!d.Editor.DrawSelectedOnly);
         QCOMPARE(d.Canvas.point(300, 300), Surface::Color(0x00FF00));
         QCOMPARE(d.Canvas.picture().pixel(300, 300), qRgb(0, 255, 0));
     }
@@ -461,17 +461,17 @@ private slots:
         Designer& d = *b.d;
         const int form = addForm(d, Layer::Screen);
         const int slot = addWidget(d, 0, Kind::Button);
-        d.PlacingWidget = VbTrue;
+        d.Editor.PlacingWidget = true;
         d.PlacingWidgetIndex = static_cast<std::int16_t>(slot);
         TreeNodeClick(d, ScreenKey(form), "Scr");
         QCOMPARE(int(d.CurrentScreen), 0);
         TreeNodeClick(d, WidgetKey(0, slot), "Wid");
-        QCOMPARE(int(d.SelectionActive), 0);
-        d.PlacingWidget = VbFalse;
-        d.ShapeDragActive = VbTrue;
+        QVERIFY(!d.Editor.SelectionActive);
+        d.Editor.PlacingWidget = false;
+        d.Editor.ShapeDragActive = true;
         TreeNodeClick(d, ScreenKey(form), "Scr");
         QCOMPARE(int(d.CurrentScreen), 0);
-        d.ShapeDragActive = VbFalse;
+        d.Editor.ShapeDragActive = false;
         TreeNodeClick(d, ScreenKey(form), "Scr");
         QCOMPARE(int(d.CurrentScreen), form);
     }
@@ -484,7 +484,7 @@ private slots:
         QVERIFY(CopyObject(d));
         TreeNodeClick(d, ScreenKey(0), "Scr");
         QVERIFY(d.Main.PasteEnabled);
-        QCOMPARE(int(d.ClipboardFull), -1);
+        QVERIFY(d.Editor.ClipboardFull);
     }
 
     // ---- Delete ---------------------------------------------------------------------------------------
@@ -513,9 +513,9 @@ private slots:
         QCOMPARE(d.Main.lblScreenName, QStringLiteral("Screen_0"));
         QVERIFY(d.Main.lblWidName.isEmpty() && d.Main.lblWidID.isEmpty() && d.Main.lblWidCode.isEmpty());
         QVERIFY(d.Main.lblWidX.isEmpty() && d.Main.lblWidY.isEmpty());
-        QCOMPARE(int(d.ClipboardFull), 0);
-        QCOMPARE(int(d.CopyAllowed), 0);
-        QCOMPARE(int(d.SelectionActive), 0);
+        QVERIFY(!d.Editor.ClipboardFull);
+        QVERIFY(!d.Editor.CopyAllowed);
+        QVERIFY(!d.Editor.SelectionActive);
         QVERIFY(!d.Main.DeleteEnabled && !d.Main.PasteEnabled && d.Main.AddFormEnabled);
         QCOMPARE(backColorOf(d, ScreenKey(0)), TreeColor::Cyan);
         QCOMPARE(d.Main.PBWidUsage, 1);
@@ -546,7 +546,7 @@ private slots:
         QCOMPARE(int(d.CurrentScreen), 0);
         QCOMPARE(int(d.CurrentWidget), 0);
         QCOMPARE(int(d.CurrentWidgetKind), Kind::Form);
-        QCOMPARE(int(d.SelectionActive), -1);
+        QVERIFY(d.Editor.SelectionActive);
         QCOMPARE(d.Main.lblScreenName, QStringLiteral("Screen_0"));
         QCOMPARE(d.Main.lblWidName, QStringLiteral("Screen_0"));
         QCOMPARE(d.Main.lblWidID, QStringLiteral("0"));
@@ -631,7 +631,7 @@ private slots:
         d.ProjectChanged = false;
         QVERIFY(PasteObject(d));
         QCOMPARE(CountScreenWidgets(d, 0), 4);
-        QCOMPARE(int(d.ClipboardFull), 0);
+        QVERIFY(!d.Editor.ClipboardFull);
         QVERIFY(!d.ProjectChanged);
     }
 
@@ -690,7 +690,7 @@ private slots:
         QCOMPARE(CountScreenWidgets(d, 0), 3);
         QVERIFY(!d.Tree.contains(WidgetKey(other, 0)));
         QVERIFY(!d.Main.DeleteAllEnabled);
-        QCOMPARE(int(d.ClipboardFull), 0); // as Delete does
+        QVERIFY(!d.Editor.ClipboardFull); // as Delete does
         QVERIFY(!d.Main.PasteEnabled);
         QCOMPARE(d.Main.PBWidUsage, 0);
         QVERIFY(d.ProjectChanged);
@@ -703,7 +703,7 @@ private slots:
         TreeNodeClick(d, WidgetKey(0, slot), "Wid");
         b.ui.queueYes();
         QVERIFY(DeleteAllWidgets(d));
-        QCOMPARE(int(d.SelectionActive), 0);
+        QVERIFY(!d.Editor.SelectionActive);
         QVERIFY(d.Main.lblWidName.isEmpty());
         QVERIFY(!d.Main.DeleteEnabled);
         // Nothing is left to act on.

@@ -321,7 +321,7 @@ private slots:
 
         // Show Grid draws the dots.
         f.control<QCheckBox>("ChkShowGrid")->setChecked(true);
-        QCOMPARE(int(d.ShowGrid), -1);
+        QVERIFY(d.Editor.ShowGrid);
         QCOMPARE(d.Canvas.point(24, 24), CanvasColor(d.CanvasColors.Grid));
     }
 
@@ -356,10 +356,10 @@ private slots:
         QCOMPARE(f.control<QToolButton>("cmdHide")->text(), QStringLiteral("Hide"));
         QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
         box->setChecked(true);
-        QCOMPARE(int(d.LoadAndDrawForm), 1);
+        QVERIFY(d.Editor.LoadAndDrawForm);
         QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
         box->setChecked(false);
-        QCOMPARE(int(d.LoadAndDrawForm), 0);
+        QVERIFY(!d.Editor.LoadAndDrawForm);
         QVERIFY(!f.enabled("cmdView") && !f.enabled("cmdHide"));
         box->setChecked(true);
         clickNode(*f.window, WidgetKey(0, slot));
@@ -381,13 +381,13 @@ private slots:
         MainWindowFixture f;
         Designer& d = *f.d;
         const int form = addForm(d);
-        d.PlacingWidget = VbTrue;
+        d.Editor.PlacingWidget = true;
         emit d.events.mainWindowChanged();
         QVERIFY(!f.enabled("TV"));
         QVERIFY(!f.enabled("Toolbar2"));
         clickNode(*f.window, ScreenKey(form));
         QCOMPARE(int(d.CurrentScreen), 0);
-        d.PlacingWidget = VbFalse;
+        d.Editor.PlacingWidget = false;
         emit d.events.canvasChanged();
         QVERIFY(f.enabled("TV"));
         QVERIFY(f.enabled("Toolbar2"));

@@ -20,7 +20,7 @@ std::unique_ptr<Designer> designer(ScriptedUiHooks& ui) {
 
 // The copy source as Copy leaves it, with an object highlighted.
 void copySource(Designer& d, int form, int widgetOrForm, int kind) {
-    d.CopyAllowed = VbTrue;
+    d.Editor.CopyAllowed = true;
     d.CopySourceScreen = static_cast<std::int16_t>(form);
     d.CopySourceWidget = static_cast<std::int16_t>(widgetOrForm);
     d.CopySourceKind = static_cast<std::int16_t>(kind);
@@ -121,7 +121,7 @@ void TestCopyPaste::formCopy() {
     QCOMPARE(d->CurrentScreen, 5);
     QCOMPARE(d->CurrentWidget, 5);
     QCOMPARE(d->CurrentWidgetKind, Kind::Form);
-    QCOMPARE(d->SelectionActive, VbTrue);
+    QVERIFY(d->Editor.SelectionActive);
     QCOMPARE(d->Main.lblScreenName, expectedName);
     QCOMPARE(d->Main.lblWidName, expectedName);
     QCOMPARE(d->Main.lblWidID, QStringLiteral("5"));
@@ -213,7 +213,7 @@ void TestCopyPaste::widgetCopy() {
 
     QCOMPARE(d->CurrentWidget, expectedSlot);
     QCOMPARE(d->CurrentWidgetKind, kind);
-    QCOMPARE(d->SelectionActive, VbTrue);
+    QVERIFY(d->Editor.SelectionActive);
     QCOMPARE(d->Main.lblWidName, expectedName);
     QCOMPARE(d->Main.lblWidID, QString::number(expectedId));
     QCOMPARE(d->Main.lblWidCode, QString::number(kind));
@@ -257,7 +257,7 @@ void TestCopyPaste::nothingToPaste() {
 
     // Copy not allowed.
     copySource(*d, 0, 0, Kind::Button);
-    d->CopyAllowed = VbFalse;
+    d->Editor.CopyAllowed = false;
     PasteScreenOrWidget(*d);
     // The copied widget was deleted since.
     copySource(*d, 0, 1, Kind::Button);
@@ -273,7 +273,7 @@ void TestCopyPaste::nothingToPaste() {
 
     QCOMPARE(ProjectFixture::pack(*d), before);
     QVERIFY(ui.messages().isEmpty());
-    QCOMPARE(d->SelectionActive, VbFalse);
+    QVERIFY(!d->Editor.SelectionActive);
     QVERIFY(!d->Tree.contains(WidgetKey(0, 1)));
     QVERIFY(d->Tree.contains(ScreenKey(form)));
 }
@@ -284,14 +284,14 @@ void TestCopyPaste::sourceIsReadWhenPasting() {
     addWidget(*d, 0, Kind::TextBox);
     d->CurrentWidget = 0;
     d->CurrentWidgetKind = Kind::TextBox;
-    d->CopyAllowed = VbTrue;
+    d->Editor.CopyAllowed = true;
     QVERIFY(CopySelectedObject(*d));
     d->Widget(0, 0).Text = "changed after Copy";
     QVERIFY(PasteCopiedObject(*d));
     QCOMPARE(d->Widget(0, 1).Text, std::string("changed after Copy"));
 
     // The slot was given to another kind since Copy: the current kind is the pasted record's.
-    d->CopyAllowed = VbTrue;
+    d->Editor.CopyAllowed = true;
     d->CurrentWidget = 0;
     QVERIFY(CopySelectedObject(*d));
     d->Widget(0, 0).Kind = Kind::Needle;
@@ -309,8 +309,8 @@ void TestCopyPaste::copyPasteDuplicateCommands() {
         d->CurrentScreen = 0;
         d->CurrentWidget = static_cast<std::int16_t>(slot);
         d->CurrentWidgetKind = Kind::Button;
-        d->SelectionActive = VbTrue;
-        d->CopyAllowed = VbTrue;
+        d->Editor.SelectionActive = true;
+        d->Editor.CopyAllowed = true;
     };
 
     // Nothing highlighted: Copy and Duplicate do nothing.
@@ -322,11 +322,11 @@ void TestCopyPaste::copyPasteDuplicateCommands() {
     // Copy, Paste, Paste: one copy.
     select(0);
     QVERIFY(CopySelectedObject(*d));
-    QCOMPARE(d->ClipboardFull, VbTrue);
+    QVERIFY(d->Editor.ClipboardFull);
     QCOMPARE(d->CopySourceKind, Kind::Button);
     QVERIFY(PasteCopiedObject(*d));
-    QCOMPARE(d->ClipboardFull, VbFalse);
-    QCOMPARE(d->CopyAllowed, VbFalse);
+    QVERIFY(!d->Editor.ClipboardFull);
+    QVERIFY(!d->Editor.CopyAllowed);
     QVERIFY(!PasteCopiedObject(*d));
     QCOMPARE(CountScreenWidgets(*d, 0), 2);
 
@@ -335,11 +335,11 @@ void TestCopyPaste::copyPasteDuplicateCommands() {
     QVERIFY(CopySelectedObject(*d));
     QVERIFY(DuplicateSelectedObject(*d));
     QCOMPARE(CountScreenWidgets(*d, 0), 3);
-    QCOMPARE(d->ClipboardFull, VbTrue);
+    QVERIFY(d->Editor.ClipboardFull);
     QVERIFY(!DuplicateSelectedObject(*d)); // twice without selecting again
     QVERIFY(PasteCopiedObject(*d));
     QCOMPARE(CountScreenWidgets(*d, 0), 3);
-    QCOMPARE(d->ClipboardFull, VbFalse);
+    QVERIFY(!d->Editor.ClipboardFull);
 
     // Highlighting another object between Copy and Paste pastes the copied one.
     select(0);
@@ -354,7 +354,7 @@ void TestCopyPaste::copyPasteDuplicateCommands() {
     d->GroupSelection.Active = VbTrue;
     QVERIFY(!CopySelectedObject(*d));
     QVERIFY(!DuplicateSelectedObject(*d));
-    d->ClipboardFull = VbTrue;
+    d->Editor.ClipboardFull = true;
     QVERIFY(!PasteCopiedObject(*d));
     QCOMPARE(CountScreenWidgets(*d, 0), 4);
 }

@@ -73,8 +73,8 @@ struct Snapshot {
     CanvasColorSet canvasColors;
     std::string checksum;
     QString name, path, folder;
-    std::int16_t open = 0, clipboardFull = 0, copyAllowed = 0, currentScreen = 0, currentWidget = 0;
-    std::int16_t selectionActive = 0, groupActive = 0, zoom = 0;
+    bool open = false, clipboardFull = false, copyAllowed = false, selectionActive = false;
+    std::int16_t currentScreen = 0, currentWidget = 0, groupActive = 0, zoom = 0;
     std::vector<std::string> nodes;
     bool changed = false;
 
@@ -93,12 +93,12 @@ struct Snapshot {
         s.name = d.ProjectName;
         s.path = d.ProjectFilePath;
         s.folder = d.ProjectFolder;
-        s.open = d.ProjectOpen;
-        s.clipboardFull = d.ClipboardFull;
-        s.copyAllowed = d.CopyAllowed;
+        s.open = d.Editor.ProjectOpen;
+        s.clipboardFull = d.Editor.ClipboardFull;
+        s.copyAllowed = d.Editor.CopyAllowed;
         s.currentScreen = d.CurrentScreen;
         s.currentWidget = d.CurrentWidget;
-        s.selectionActive = d.SelectionActive;
+        s.selectionActive = d.Editor.SelectionActive;
         s.groupActive = d.GroupSelection.Active;
         s.zoom = d.ZoomFactor;
         for (int i = 1; i <= d.Tree.count(); ++i) s.nodes.push_back(d.Tree.node(i).Key);
@@ -146,13 +146,13 @@ std::unique_ptr<Designer> busyDesigner(const QString& folder, UiHooks* ui) {
     ProjectFixture::addWidget(*d, 1, Kind::Slider);
     d->ProjectName = QStringLiteral("Busy");
     d->ProjectFilePath = folder + QStringLiteral("/Busy.pjt");
-    d->ProjectOpen = VbTrue;
+    d->Editor.ProjectOpen = true;
     d->ProjectChanged = true;
-    d->ClipboardFull = VbTrue;
-    d->CopyAllowed = VbTrue;
+    d->Editor.ClipboardFull = true;
+    d->Editor.CopyAllowed = true;
     d->CurrentScreen = 1;
     d->CurrentWidget = 0;
-    d->SelectionActive = VbTrue;
+    d->Editor.SelectionActive = true;
     d->ZoomFactor = 2;
     return d;
 }
@@ -303,7 +303,7 @@ void TestProjectFile::openHandMadeFile() {
     QCOMPARE(d->ProjectName, QStringLiteral("Hand"));
     QCOMPARE(d->ProjectFilePath, path);
     QCOMPARE(d->ProjectFolder, dir.path() + QStringLiteral("/sub/"));
-    QCOMPARE(d->ProjectOpen, VbTrue);
+    QVERIFY(d->Editor.ProjectOpen);
     QVERIFY(!d->ProjectChanged);
 
     // The tree holds the opened forms and widgets, none of the old ones, and no marks.
@@ -358,7 +358,7 @@ void TestProjectFile::saveDeselectsAndReplacesTheWholeFile() {
     ProjectFixture::fillProject(*d, 10, 20);
     d->Widget(3, 4).Selected = VbTrue;
     d->Widget(0, 0).Selected = VbTrue;
-    d->SelectionActive = VbTrue;
+    d->Editor.SelectionActive = true;
     d->ProjectChanged = true;
     const QString path = dir.filePath(QStringLiteral("Big.pjt"));
     d->ProjectFilePath = path;
@@ -366,7 +366,7 @@ void TestProjectFile::saveDeselectsAndReplacesTheWholeFile() {
     QCOMPARE(d->ProjectStatus, ProjectResult::Ok);
     QVERIFY(!d->ProjectChanged);
     QCOMPARE(d->Widget(3, 4).Selected, VbFalse);
-    QCOMPARE(d->SelectionActive, VbFalse);
+    QVERIFY(!d->Editor.SelectionActive);
     const qsizetype bigSize = readFile(path).size();
 
     auto small = makeDesigner(dir.path(), &ui);
@@ -645,22 +645,22 @@ void TestProjectFile::openForgetsTheOldProject() {
     d->CopySourceKind = Kind::Slider;
     d->GroupSelection.Active = VbTrue;
     d->GroupSelection.Members[0] = 1;
-    d->PlacingWidget = VbTrue;
+    d->Editor.PlacingWidget = true;
     d->PlacingWidgetIndex = 3;
-    d->ShapeDragActive = VbTrue;
-    d->MouseEditMode = 2;
+    d->Editor.ShapeDragActive = true;
+    d->Editor.MouseEditMode = EditMode::AdjustWidth;
     d->Main.DeleteAllEnabled = true;
     OpenProject(*d, path);
     QCOMPARE(d->ProjectStatus, ProjectResult::Ok);
-    QCOMPARE(d->ClipboardFull, VbFalse);
-    QCOMPARE(d->CopyAllowed, VbFalse);
+    QVERIFY(!d->Editor.ClipboardFull);
+    QVERIFY(!d->Editor.CopyAllowed);
     QCOMPARE(d->CopySourceKind, 0);
     QCOMPARE(d->GroupSelection.Active, VbFalse);
     QCOMPARE(d->GroupSelection.Members[0], 0);
-    QCOMPARE(d->PlacingWidget, VbFalse);
-    QCOMPARE(d->ShapeDragActive, VbFalse);
-    QCOMPARE(d->SelectionActive, VbFalse);
-    QCOMPARE(d->MouseEditMode, 0);
+    QVERIFY(!d->Editor.PlacingWidget);
+    QVERIFY(!d->Editor.ShapeDragActive);
+    QVERIFY(!d->Editor.SelectionActive);
+    QCOMPARE(d->Editor.MouseEditMode, EditMode::None);
     QCOMPARE(d->CurrentScreen, 0);
     QVERIFY(!d->Main.DeleteAllEnabled);
     QVERIFY(!d->Tree.contains("Scr1")); // the old Window1 form's node
@@ -679,16 +679,16 @@ void TestProjectFile::closeProject() {
     d->HardwareConfig.TouchTypeCopy = 1;
     d->ResolutionType = 4;
     d->LcdWidth = 800;
-    d->SimulationRunning = VbTrue;
+    d->Editor.SimulationRunning = true;
     d->Build.GenerateHexFile = 0;
     d->Build.SaveProjectAfterBuild = 1;
     d->Build.ProgramRegionFlags[ProgramRegion::All] = 0;
     d->DrawMode = 1;
-    d->ShowGrid = VbTrue;
+    d->Editor.ShowGrid = true;
     d->GridStep = 12;
     d->SerialTimeoutMs = 500;
     d->GroupSelection.Active = VbTrue;
-    d->PlacingWidget = VbTrue;
+    d->Editor.PlacingWidget = true;
     d->Main.DeleteAllEnabled = true;
     d->Main.lblWidName = QStringLiteral("Button_0");
 
@@ -717,7 +717,7 @@ void TestProjectFile::closeProject() {
     QCOMPARE(d->ProjectName, QStringLiteral("Untiteld"));
     QVERIFY(d->ProjectFilePath.isEmpty());
     QCOMPARE(d->ProjectFolder, dir.path() + QStringLiteral("/"));
-    QCOMPARE(d->ProjectOpen, VbFalse);
+    QVERIFY(!d->Editor.ProjectOpen);
     QVERIFY(!d->ProjectChanged);
     QCOMPARE(d->ComPortNumber, 9);
     QCOMPARE(d->BaudRateIndex, 2);
@@ -727,7 +727,7 @@ void TestProjectFile::closeProject() {
     QCOMPARE(d->LcdHeight, 480);
     QCOMPARE(d->ZoomFactor, 1);
     QCOMPARE(d->ColorDepthBits, 16);
-    QCOMPARE(d->SimulationRunning, VbFalse);
+    QVERIFY(!d->Editor.SimulationRunning);
     QCOMPARE(d->BacklightOn, 1);
     QCOMPARE(d->BacklightLevel, 128);
     QCOMPARE(d->Build.ProgramRegionFlags[ProgramRegion::All], 1);
@@ -758,15 +758,15 @@ void TestProjectFile::closeProject() {
 
     // Editor state: nothing of the old project is left to paste, drop or align.
     QCOMPARE(d->CurrentScreen, 0);
-    QCOMPARE(d->SelectionActive, VbFalse);
-    QCOMPARE(d->ClipboardFull, VbFalse);
-    QCOMPARE(d->CopyAllowed, VbFalse);
+    QVERIFY(!d->Editor.SelectionActive);
+    QVERIFY(!d->Editor.ClipboardFull);
+    QVERIFY(!d->Editor.CopyAllowed);
     QCOMPARE(d->GroupSelection.Active, VbFalse);
-    QCOMPARE(d->PlacingWidget, VbFalse);
-    QCOMPARE(d->MouseEditMode, 0);
+    QVERIFY(!d->Editor.PlacingWidget);
+    QCOMPARE(d->Editor.MouseEditMode, EditMode::None);
     // ... and the draw options, the grid and the time-out are not touched.
     QCOMPARE(d->DrawMode, 1);
-    QCOMPARE(d->ShowGrid, VbTrue);
+    QVERIFY(d->Editor.ShowGrid);
     QCOMPARE(d->GridStep, 12);
     QCOMPARE(d->SerialTimeoutMs, 500);
 

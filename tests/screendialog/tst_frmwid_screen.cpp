@@ -325,7 +325,7 @@ void TestScreenDialogWindow::addCancelAddClose() {
     QCOMPARE(f.d->CurrentScreen, 1);
     QCOMPARE(f.d->CurrentWidget, 1);
     QCOMPARE(f.d->CurrentWidgetKind, 11);
-    QCOMPARE(f.d->SelectionActive, -1);
+    QVERIFY(f.d->Editor.SelectionActive);
     QCOMPARE(f.d->Main.lblWidName, QStringLiteral("Menu"));
     QCOMPARE(f.d->Canvas.point(5, 5), Surface::Color(RoundColor(f.d->ScreenTable[1].BackColor)));
     QVERIFY(!OpenedScreenDialog(*f.d));

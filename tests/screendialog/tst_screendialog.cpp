@@ -554,22 +554,22 @@ void TestScreenDialog::cancelOfTheFormOnTheCanvasReturnsToFormZero() {
     d->CurrentScreen = s.ID;
     d->CurrentWidget = s.ID;
     d->CurrentWidgetKind = Kind::Form;
-    d->SelectionActive = VbTrue;
-    d->ClipboardFull = VbTrue;
-    d->CopyAllowed = VbTrue;
+    d->Editor.SelectionActive = true;
+    d->Editor.ClipboardFull = true;
+    d->Editor.CopyAllowed = true;
     d->GroupSelection.Active = VbTrue;
     d->GroupSelection.Screen = s.ID;
-    d->MouseEditMode = 1;
+    d->Editor.MouseEditMode = EditMode::Move;
     d->ScreenTable[0].BackColor = 0x00FF00;
 
     QVERIFY(ScreenDialogCancel(*d, s));
     QCOMPARE(d->CurrentScreen, 0);
     QCOMPARE(d->CurrentWidget, 0);
     QCOMPARE(d->CurrentWidgetKind, 11);
-    QCOMPARE(d->SelectionActive, -1);
-    QCOMPARE(d->ClipboardFull, 0);
-    QCOMPARE(d->CopyAllowed, 0);
-    QCOMPARE(d->MouseEditMode, 0);
+    QVERIFY(d->Editor.SelectionActive);
+    QVERIFY(!d->Editor.ClipboardFull);
+    QVERIFY(!d->Editor.CopyAllowed);
+    QCOMPARE(d->Editor.MouseEditMode, EditMode::None);
     QCOMPARE(d->GroupSelection.Active, 0);
     QCOMPARE(d->Main.lblScreenName, QStringLiteral("Screen_0"));
     QCOMPARE(d->Main.lblWidName, QStringLiteral("Screen_0"));
@@ -612,15 +612,15 @@ void TestScreenDialog::closeAfterAddMakesTheFormCurrent() {
     s.BackColor = 0x0000FF;
     ScreenBoxTexts b = boxes("100", "60", "5", "7");
     QCOMPARE(ScreenDialogAdd(*d, s, b), ScreenDialogOutcome::Done);
-    d->PlacingWidget = 0;
+    d->Editor.PlacingWidget = false;
 
     QVERIFY(ScreenDialogClose(*d, s));
     QCOMPARE(d->CurrentScreen, 1);
     QCOMPARE(d->CurrentWidget, 1);
     QCOMPARE(d->CurrentWidgetKind, 11);
     QCOMPARE(d->CurrentWidgetName, std::string("Window1_1"));
-    QCOMPARE(d->SelectionActive, -1);
-    QCOMPARE(d->CopyAllowed, -1);
+    QVERIFY(d->Editor.SelectionActive);
+    QVERIFY(d->Editor.CopyAllowed);
     QCOMPARE(d->Widget(0, w).Selected, 0); // the widgets of the form left behind lose their marks
     QCOMPARE(d->Main.lblScreenName, QStringLiteral("Window1_1"));
     QCOMPARE(d->Main.lblWidName, QStringLiteral("Window1_1"));
@@ -682,7 +682,7 @@ void TestScreenDialog::editRewritesRenamesAndRedraws() {
     d->CurrentScreen = std::int16_t(f);
     d->CurrentWidget = std::int16_t(f);
     d->CurrentWidgetKind = Kind::Form;
-    d->SelectionActive = VbTrue;
+    d->Editor.SelectionActive = true;
     ScreenDialogState s;
     LoadScreenDialog(*d, s, f);
     SetScreenDialogName(s, QStringLiteral("New"));
@@ -711,7 +711,7 @@ void TestScreenDialog::editRewritesRenamesAndRedraws() {
 
     // Another form on the canvas keeps its name in the label.
     d->CurrentScreen = 0;
-    d->SelectionActive = VbFalse;
+    d->Editor.SelectionActive = false;
     SetScreenDialogName(s, QStringLiteral("Newer"));
     QCOMPARE(ScreenDialogEdit(*d, s, b), ScreenDialogOutcome::Done);
     QCOMPARE(d->Main.lblScreenName, QStringLiteral("Screen_0"));

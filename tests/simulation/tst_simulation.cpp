@@ -42,7 +42,7 @@ struct Run {
     // What Run sets before the window loads.
     static Designer& started(Designer& designer, int form) {
         designer.SimulatedScreen = static_cast<std::int16_t>(form);
-        designer.SimulationRunning = VbTrue;
+        designer.Editor.SimulationRunning = true;
         return designer;
     }
 
@@ -412,7 +412,7 @@ private slots:
         Run run(d(), 0);
         run.press(-1, 5);
         QVERIFY(!run.sim.touchActive());
-        d().SimulationRunning = 0;
+        d().Editor.SimulationRunning = false;
         run.press(5, 5);
         QVERIFY(!run.sim.touchActive());
         QCOMPARE(w.Value, 0);
@@ -491,7 +491,7 @@ private slots:
         WidgetRecord& w = button(0, 100, 50, 1);
         w.Selected = VbTrue;
         d().DrawMode = 1;
-        d().ShowGrid = VbTrue;
+        d().Editor.ShowGrid = true;
         d().GridStep = 4;
         d().CanvasLimitX = 77;
         Run run(d(), 0);
@@ -519,7 +519,7 @@ private slots:
         run.click(5, 5);
         QCOMPARE(a.Value, 1);
         run.sim.close();
-        QCOMPARE(d().SimulationRunning, VbFalse);
+        QVERIFY(!d().Editor.SimulationRunning);
         for (const WidgetRecord* w : {&a, &b}) {
             QCOMPARE(w->Value, 0);
             QCOMPARE(w->PreviousState, 0);
@@ -553,7 +553,7 @@ private slots:
         QVERIFY(sim);
         QCOMPARE(sim->objectName(), QStringLiteral("frmSimulation"));
         QCOMPARE(sim->windowTitle(), QStringLiteral("Simulation Screen"));
-        QCOMPARE(d.SimulationRunning, VbTrue);
+        QVERIFY(d.Editor.SimulationRunning);
         QCOMPARE(d.SimulatedScreen, d.CurrentScreen);
         QVERIFY(sim->isVisible());
         auto* screen = sim->findChild<QWidget*>(QStringLiteral("PicScreen"));
@@ -645,7 +645,7 @@ private slots:
         QTest::mouseClick(sim->PicScreen, Qt::LeftButton, {}, QPoint(110, 55));
         QCOMPARE(w.Value, 1);
         QVERIFY(sim->close());
-        QCOMPARE(d.SimulationRunning, VbFalse);
+        QVERIFY(!d.Editor.SimulationRunning);
         QCOMPARE(w.Value, 0);
         QVERIFY(!WindowRegistry::of(d).find<frmSimulation>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -654,7 +654,7 @@ private slots:
         f.trigger("mnuRun");
         sim = WindowRegistry::of(d).find<frmSimulation>();
         QVERIFY(sim);
-        QCOMPARE(d.SimulationRunning, VbTrue);
+        QVERIFY(d.Editor.SimulationRunning);
         QCOMPARE(sim->picture(SimulationBox::Screen).point(110, 55), Released);
 
         // Run again on the same form: the record's state is drawn anew.
@@ -693,7 +693,7 @@ private slots:
         d.ProjectChanged = false;
         f.trigger("mnuCloseProject");
         QVERIFY(!WindowRegistry::of(d).find<frmSimulation>());
-        QCOMPARE(d.SimulationRunning, VbFalse);
+        QVERIFY(!d.Editor.SimulationRunning);
     }
 
     void cleanup() {

@@ -83,12 +83,12 @@ private slots:
         QCOMPARE(f.control<QComboBox>("ComboGrid")->currentText(), QStringLiteral("8 Pixels"));
         QCOMPARE(f.control<QComboBox>("ComboPixelToMove")->currentText(), QStringLiteral("1 Pixel"));
         QCOMPARE(f.control<QComboBox>("ComboDrawMode")->currentText(), QStringLiteral("Objects"));
-        QCOMPARE(int(d.ShowGrid), 0);
+        QVERIFY(!d.Editor.ShowGrid);
         QCOMPARE(int(d.GridStep), 8);
         QCOMPARE(int(d.DrawMode), 0);
         QCOMPARE(int(w.MoveStep), 1);
-        QCOMPARE(int(d.SelectionActive), 0);
-        QCOMPARE(int(d.MouseEditMode), 0);
+        QVERIFY(!d.Editor.SelectionActive);
+        QCOMPARE(d.Editor.MouseEditMode, EditMode::None);
         QVERIFY(!d.Main.DeleteAllEnabled);
         for (const char* name : {"cmdMoveUp", "cmdMoveDown", "cmdMoveLeft", "cmdMoveRight", "CmdMoveUpLeft",
                                  "CmdMoveUpRight", "CmdMoveDownLeft", "CmdMoveDownRight"})

@@ -759,7 +759,7 @@ private slots:
         w->cmdAdd->click();
         QVERIFY(d().Widget(0, 1).used());
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetIndex, 1);
         QCOMPARE(d().PlacingWidgetKind, Kind::BarGraph);
     }
@@ -842,7 +842,7 @@ private slots:
         QCOMPARE(r.Placed, VbTrue);
         QCOMPARE(d().Canvas.point(20, 30), Darkest); // redrawn with the 3-D border
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
 
         QCOMPARE(RemoveProjectBitmap(d(), "on1.bmp"), 0);
         w = open(false);
@@ -861,7 +861,7 @@ private slots:
         QVERIFY(!w->cmdEdit->isEnabled());
         QVERIFY(!w->cmdCancel->isEnabled());
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     // ---- project file ------------------------------------------------------------------------------

@@ -272,7 +272,7 @@ private slots:
         w->cmdClose->click();
         flushDeletes();
         QVERIFY(!guard);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetIndex, 0);
         QCOMPARE(d().PlacingWidgetKind, Kind::Button);
     }
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(r.Placed, VbTrue);
         QCOMPARE(r.Left, 30);
         QCOMPARE(r.Top, 40);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
         QCOMPARE(d().Canvas.point(30, 40), Lightest);
         QCOMPARE(d().Canvas.point(50, 50), Darkest);
         QCOMPARE(d().Canvas.point(40, 45), ActiveFace);

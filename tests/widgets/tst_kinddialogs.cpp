@@ -125,10 +125,10 @@ private slots:
 
     void newShape() {
         ProjectFixture::addWidget(d(), 0, Kind::Button);
-        d().ShapeDragActive = VbTrue;
+        d().Editor.ShapeDragActive = true;
         auto* w = open<frmWid_Shape>(Kind::Shape, true);
         QVERIFY(w);
-        QCOMPARE(d().ShapeDragActive, VbFalse);
+        QVERIFY(!d().Editor.ShapeDragActive);
         QCOMPARE(w->windowTitle(), QStringLiteral("Object Properties [Shape]"));
         QCOMPARE(w->objectName(), QStringLiteral("frmWid_Shape"));
         QCOMPARE(w->lblWidCode->text(), QStringLiteral("10"));
@@ -172,19 +172,19 @@ private slots:
         QCOMPARE(r.ForeColor, 65280.0f);
         QCOMPARE(r.Placed, 0);
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetKind, Kind::Shape);
         QCOMPARE(d().PlacingWidgetIndex, 0);
 
         CanvasEditing edit(d());
         edit.MouseMove(0, 0, 20, 30);
         edit.MouseDown(MouseButtons::Left, 0);
-        QCOMPARE(d().ShapeDragActive, VbTrue);
+        QVERIFY(d().Editor.ShapeDragActive);
         edit.MouseMove(MouseButtons::Left, 0, 60, 50);
         QCOMPARE(d().Canvas.point(40, 40), Color(0x00FF00)); // drawn while dragging
         edit.MouseMove(MouseButtons::Left, 0, 10, 10);
         edit.MouseUp(MouseButtons::Left, 0);
-        QCOMPARE(d().PlacingWidget, VbFalse);
+        QVERIFY(!d().Editor.PlacingWidget);
         QCOMPARE(r.Placed, VbTrue);
         QCOMPARE(r.Left, 10);
         QCOMPARE(r.Top, 10);
@@ -201,13 +201,13 @@ private slots:
         QVERIFY(!d().Widget(0, 0).used());
         QVERIFY(w->cmdAdd->isEnabled());
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbFalse);
+        QVERIFY(!d().Editor.PlacingWidget);
 
         w = open<frmWid_Shape>(Kind::Shape, true);
         w->cmdAdd->click();
         w->close(); // the close box hands over as Close does
         flushDeletes();
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetKind, Kind::Shape);
     }
 
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(r.BitmapName[0].empty());
         QCOMPARE(r.BitmapSlot[0], -1);
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbFalse);
+        QVERIFY(!d().Editor.PlacingWidget);
 
         w = open<frmWid_PictureBox>(Kind::PictureBox, false);
         QVERIFY(w->lblBitmapName->text().isEmpty());
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(w->txtWidWidth->text(), QStringLiteral("4"));
         closeDialog(w);
         QCOMPARE(d().PlacingWidgetKind, Kind::Image);
-        d().PlacingWidget = VbFalse;
+        d().Editor.PlacingWidget = false;
         r.Placed = VbTrue;
 
         select(0);

@@ -611,7 +611,7 @@ private slots:
         QVERIFY(d().Tree.find("Scr0Wid0"));
 
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetKind, Kind::NumberBox);
     }
 
@@ -675,7 +675,7 @@ private slots:
         QVERIFY(!w->cmdEdit->isEnabled());
         QVERIFY(!w->cmdCancel->isEnabled());
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     // ---- project file ------------------------------------------------------------------------------

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!w->cmdAdd->isEnabled());
         QVERIFY(w->cmdCancel->isEnabled());
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(int(d().PlacingWidgetIndex), 0);
         QCOMPARE(int(d().PlacingWidgetKind), Kind::Slider);
     }
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(w->txtWidWidth->text(), QStringLiteral("202"));
         // Closing after Add hands the chart to the canvas like every kind.
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(int(d().PlacingWidgetKind), Kind::Chart);
     }
 

@@ -649,7 +649,7 @@ private slots:
         QVERIFY(!d().Widget(form, 0).used());
         // Its form is not the current one: it is not handed to the canvas.
         QCOMPARE(core.handOff(), WidgetHandOff::FormNotCurrent);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     void duplicateNames() {
@@ -681,7 +681,7 @@ private slots:
         QCOMPARE(core.slot(), 0);
         QCOMPARE(d().Tree.count(), nodes);
         QCOMPARE(core.handOff(), WidgetHandOff::Placing);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetIndex, 0);
         QCOMPARE(d().PlacingWidgetKind, Kind::TextBox);
         QCOMPARE(core.handOff(), WidgetHandOff::None); // once
@@ -699,7 +699,7 @@ private slots:
         QVERIFY(r.used());
         QVERIFY(d().Tree.contains("Scr0Wid0"));
         QCOMPARE(core.handOff(), WidgetHandOff::WidgetGone);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     void loadAndEdit() {

@@ -224,7 +224,7 @@ private slots:
         QVERIFY(w->cmdClose->isEnabled());
         const int nodes = d().Tree.count();
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
         QCOMPARE(d().Tree.count(), nodes);
         QCOMPARE(CountScreenWidgets(d(), 0), 64);
     }
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(d().Widget(0, 0).used());
         QCOMPARE(d().Tree.count(), nodes + 1);
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetIndex, 0);
         QCOMPARE(d().PlacingWidgetKind, Kind::TextBox);
         QVERIFY(!OpenWidgetDialogOf(d(), Kind::TextBox));
@@ -309,7 +309,7 @@ private slots:
         w->close();
         flushDeletes();
         QVERIFY(!guard);
-        QCOMPARE(d().PlacingWidget, VbTrue);
+        QVERIFY(d().Editor.PlacingWidget);
         QCOMPARE(d().PlacingWidgetKind, Kind::TextBox);
     }
 
@@ -317,7 +317,7 @@ private slots:
         frmWid_TextBox* w = open(true);
         const int nodes = d().Tree.count();
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
         QVERIFY(!d().Widget(0, 0).used());
         QCOMPARE(d().Tree.count(), nodes);
 
@@ -325,7 +325,7 @@ private slots:
         again->cmdAdd->click();
         again->cmdCancel->click();
         closeDialog(again);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     // Opening an open dialog only raises it: New does not run again.
@@ -381,7 +381,7 @@ private slots:
         const int form = ProjectFixture::addForm(d());
         d().CurrentScreen = static_cast<std::int16_t>(form);
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().first().startsWith(QStringLiteral("TextBox_0 was not placed")));
         QVERIFY(d().Widget(0, 0).used()); // the widget stays, unplaced
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(d().Widget(0, 0).Name, std::string("Renamed elsewhere"));
         QVERIFY(d().Tree.contains("Scr0Wid0"));
         closeDialog(w);
-        QCOMPARE(d().PlacingWidget, 0);
+        QVERIFY(!d().Editor.PlacingWidget);
     }
 
     // ---- editing ----------------------------------------------------------------------------------
@@ -610,7 +610,7 @@ private slots:
         t.Text = text.toStdString();
         d().CurrentWidget = t.Index;
         d().CurrentWidgetKind = Kind::TextBox;
-        d().SelectionActive = VbTrue;
+        d().Editor.SelectionActive = true;
         d().Main.showWidgetLabels(t);
         frmWid_TextBox* w = open(false);
         QCOMPARE(QStringList({w->lblNOL->text(), w->lblNOC->text(), w->lblTW->text(), w->lblTH->text()})

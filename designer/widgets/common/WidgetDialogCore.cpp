@@ -156,7 +156,7 @@ void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     RenameWidgetNode(d_, d_.Tree, form_, slot_);
     DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
     // The main window's labels follow the highlighted widget's new name and size.
-    if (d_.SelectionActive == VbTrue && d_.CurrentWidgetKind != Kind::Form && d_.CurrentScreen == form_ &&
+    if (d_.Editor.SelectionActive && d_.CurrentWidgetKind != Kind::Form && d_.CurrentScreen == form_ &&
         d_.CurrentWidget == slot_) {
         d_.Main.showWidgetLabels(r);
         emit d_.events.mainWindowChanged();
@@ -179,7 +179,7 @@ WidgetHandOff WidgetDialogCore::handOff() {
     added_ = false;
     if (!holdsOwnWidget()) return WidgetHandOff::WidgetGone;
     if (form_ != d_.CurrentScreen) return WidgetHandOff::FormNotCurrent;
-    d_.PlacingWidget = VbTrue;
+    d_.Editor.PlacingWidget = true;
     d_.PlacingWidgetIndex = static_cast<std::int16_t>(slot_);
     d_.PlacingWidgetKind = static_cast<std::int16_t>(kind_);
     return WidgetHandOff::Placing;

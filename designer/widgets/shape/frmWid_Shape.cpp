@@ -42,7 +42,7 @@ frmWid_Shape::frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent)
 
 void frmWid_Shape::kindSetup() {
     // Opening the dialog ends any drag-out the canvas still believes to be under way.
-    d_.ShapeDragActive = VbFalse;
+    d_.Editor.ShapeDragActive = false;
 }
 
 void frmWid_Shape::setNewDefaults(WidgetRecord& work) {
