@@ -141,7 +141,7 @@ void WriteDefaultSettings(Designer& d) {
     d.BaudRateIndex = d.OptionsRecord.BaudIndex;
     d.DeviceId = d.OptionsRecord.DeviceId;
 
-    d.ResolutionType = 3;
+    d.ResolutionType = DefaultResolutionType;
     d.LcdWidth = 640;
     d.LcdHeight = 480;
     d.BacklightOn = 1;

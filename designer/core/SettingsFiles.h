@@ -8,8 +8,11 @@
 
 struct Designer;
 
+// The resolution the designer starts with and the Options window keeps: 640 x 480.
+inline constexpr std::int16_t DefaultResolutionType = 3;
+
 struct OptionsRecordType {
-    std::int16_t ResolutionType = 3;
+    std::int16_t ResolutionType = DefaultResolutionType;
     std::int16_t ComPort = 7;
     std::int16_t BaudIndex = 4;
     std::int16_t DeviceId = 16;

@@ -2,6 +2,8 @@
 // What the Options, Project Properties and Hardware Configuration windows do with the records: the
 // values they start from, the choices their lists make, and the checks and commits of their OK
 // buttons. The windows only move texts and list indexes in and out.
+#include "core/SettingsFiles.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -15,7 +17,7 @@ struct Designer;
 
 // The four values the Options window holds until OK (copies of OptionsRecord's fields).
 struct OptionsPending {
-    std::int16_t ResolutionType = 3;
+    std::int16_t ResolutionType = DefaultResolutionType;
     std::int16_t ComPort = 0;
     std::int16_t BaudIndex = 0;
     std::int16_t DeviceId = 0;

@@ -65,8 +65,8 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     // Load: the resolution is locked to 640 x 480, whatever Options.inc holds.
     pending_ = LoadOptionsPending(d_);
     ComboResolution->setEnabled(false);
-    ComboResolution->setCurrentIndex(3);
-    pending_.ResolutionType = 3;
+    ComboResolution->setCurrentIndex(DefaultResolutionType);
+    pending_.ResolutionType = DefaultResolutionType;
     QtSettingsControls::selectBaudRate(ComboBaudRate, pending_.BaudIndex);
     txtPortNumber->setText(QString::number(pending_.ComPort));
     txtDeviceID->setText(QString::number(pending_.DeviceId));
