@@ -25,10 +25,6 @@ QByteArray frameOf(int code, const QByteArray& payload) {
     return frame;
 }
 
-QByteArray latin(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 int indexOfCode(const std::array<std::string, 65>& table, int code) {
     const std::string prefix = std::to_string(code) + ",";
     for (int i = 0; i < 65 && !table[static_cast<std::size_t>(i)].empty(); ++i)
