@@ -45,14 +45,6 @@ private:
     QElapsedTimer clock_;
 };
 
-struct RunningMark {
-    explicit RunningMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~RunningMark() { mark_ = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-    bool& mark_;
-};
-
 // One run of the pipeline; false from a step means the build failed and was reported.
 class Pipeline {
 public:

@@ -27,15 +27,6 @@ const std::vector<std::uint8_t>& regionOf(const DeviceImage& image, FlashArea ar
     return image.AudioRegion;
 }
 
-// Clears the running mark however the run ends.
-struct RunningMark {
-    explicit RunningMark(bool& mark) : mark_(mark) { mark_ = true; }
-    ~RunningMark() { mark_ = false; }
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
-    bool& mark_;
-};
-
 } // namespace
 
 std::array<std::int32_t, 5> RegionPageCounts(const ImageFileHeaderRecord& h) {

@@ -73,6 +73,15 @@ struct BuildState {
     bool ProgramRunning = false;
 };
 
+// Sets BuildRunning or ProgramRunning for the length of a run and clears it however the run ends.
+struct RunningMark {
+    explicit RunningMark(bool& mark) : mark_(mark) { mark_ = true; }
+    ~RunningMark() { mark_ = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+    bool& mark_;
+};
+
 namespace ProgramRegion {
 inline constexpr int All = 0;
 inline constexpr int Headers = 1;

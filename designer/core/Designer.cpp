@@ -1,14 +1,12 @@
 #include "core/Designer.h"
 
 #include "device/LinkState.h"
-#include "editor/CanvasEditState.h"
 #include "resources/AudioState.h"
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
 #include "widgets/common/WidgetDialogState.h"
 
 struct Designer::AreaStates {
-    CanvasEditState CanvasEdit;
     WidgetDialogState WidgetDialogs;
     BitmapState Bitmaps;
     FontState Fonts;
@@ -17,8 +15,7 @@ struct Designer::AreaStates {
 };
 
 Designer::Designer()
-    : areas_(std::make_unique<AreaStates>()), CanvasEdit(areas_->CanvasEdit),
-      WidgetDialogs(areas_->WidgetDialogs), Bitmaps(areas_->Bitmaps), Fonts(areas_->Fonts),
+    : areas_(std::make_unique<AreaStates>()), WidgetDialogs(areas_->WidgetDialogs), Bitmaps(areas_->Bitmaps), Fonts(areas_->Fonts),
       Audio(areas_->Audio), Link(areas_->Link) {
     RegisterWidgetKinds(Kinds);
     // Every change to what Save writes is announced by one of these: the changed mark follows them.

@@ -4,6 +4,7 @@
 // own. Member names are the program's own names for its tables and variables.
 #include "core/AllWidgets.h"
 #include "core/BuildState.h"
+#include "core/CanvasEditState.h"
 #include "core/Colors.h"
 #include "core/EditorState.h"
 #include "core/KindRegistry.h"
@@ -27,7 +28,6 @@ class UiHooks;
 // Working states of the areas above core; a file that uses one includes its header.
 struct AudioState;
 struct BitmapState;
-struct CanvasEditState;
 struct DeviceLinkState;
 struct FontState;
 struct WidgetDialogState;
@@ -143,7 +143,7 @@ public:
     float CanvasLimitY = 0;
     GroupSelectionState GroupSelection;
     std::int16_t NewScreenLayer = 0;
-    CanvasEditState& CanvasEdit; // pointer position and drag state of the canvas
+    CanvasEditState CanvasEdit; // pointer position and drag state of the canvas
 
     // ---- widget kinds and their device tables ----------------------------------------------------
     KindRegistry Kinds;

@@ -4,7 +4,7 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
-#include "editor/CanvasEditState.h"
+#include "core/CanvasEditState.h"
 #include "editor/EditorCommands.h"
 #include "platform/Ansi.h"
 #include "platform/VbNumber.h"

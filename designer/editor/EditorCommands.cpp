@@ -6,7 +6,7 @@
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
 #include "device/ObjCommands.h"
-#include "editor/CanvasEditState.h"
+#include "core/CanvasEditState.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"

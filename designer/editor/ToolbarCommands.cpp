@@ -3,7 +3,7 @@
 #include "core/Arrange.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
-#include "editor/CanvasEditState.h"
+#include "core/CanvasEditState.h"
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 

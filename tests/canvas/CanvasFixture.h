@@ -8,7 +8,7 @@
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "core/TreeNodes.h"
-#include "editor/CanvasEditState.h"
+#include "core/CanvasEditState.h"
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 
