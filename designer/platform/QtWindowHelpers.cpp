@@ -95,6 +95,8 @@ QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(minimumWidth);
+    // A value is one box as high as its text: a taller grid row must not stretch it.
+    l->setSizePolicy(l->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     return l;
 }
 
