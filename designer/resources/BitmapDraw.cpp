@@ -296,22 +296,32 @@ bool BmpHoldsDeclaredPixels(const QByteArray& file) {
     }
 }
 
-QImage DecodeBitmapData(const QByteArray& file) {
-    // The declared size first: a small run-length file can declare a picture of many megabytes.
+namespace {
+
+// True when the file is a BMP of at most MaxBitmapWidth x MaxBitmapHeight that Qt reads faithfully.
+// The declared size comes first: a small run-length file can declare a picture of many megabytes.
+bool decodable(const QByteArray& file) {
     const auto declared = BmpDeclaredSizeOf(file);
-    if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
-    if (!BmpDecodesFaithfully(file)) return {};
-    if (QImage plain = decodePlain24(file); !plain.isNull()) return plain;
-    return DecodeBitmapDataWithQt(file);
+    if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return false;
+    return BmpDecodesFaithfully(file);
 }
 
-QImage DecodeBitmapDataWithQt(const QByteArray& file) {
-    const auto declared = BmpDeclaredSizeOf(file);
-    if (!declared || declared->Width > MaxBitmapWidth || declared->Height > MaxBitmapHeight) return {};
-    if (!BmpDecodesFaithfully(file)) return {};
+QImage decodeWithQt(const QByteArray& file) {
     QImage decoded = QImage::fromData(file, "BMP");
     if (decoded.isNull()) return {};
     return opaqueRgb(std::move(decoded));
+}
+
+} // namespace
+
+QImage DecodeBitmapData(const QByteArray& file) {
+    if (!decodable(file)) return {};
+    if (QImage plain = decodePlain24(file); !plain.isNull()) return plain;
+    return decodeWithQt(file);
+}
+
+QImage DecodeBitmapDataWithQt(const QByteArray& file) {
+    return decodable(file) ? decodeWithQt(file) : QImage();
 }
 
 QImage DecodeBitmapFile(const QString& path) {
