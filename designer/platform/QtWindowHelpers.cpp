@@ -116,14 +116,22 @@ QLineEdit* namedLineEdit(const char* name, QWidget* parent) {
 namespace {
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int length) : QValidator(box), box_(box), length_(length) {}
+    TypingLimit(QLineEdit* box, int length)
+        : QValidator(box), box_(box), length_(length), shown_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+    }
+    // `input` is the text the edit would leave; the box already holds it, so the text before the edit
+    // is the one last shown.
     State validate(QString& input, int&) const override {
-        return input.size() <= length_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
+        // Text set from code comes with the box's undo history cleared, and is taken whole.
+        if (!box_->isUndoAvailable()) return Acceptable;
+        return input.size() <= std::max<qsizetype>(length_, shown_.size()) ? Acceptable : Invalid;
     }
 
 private:
     QLineEdit* box_;
     int length_;
+    QString shown_;
 };
 
 class AnsiValidator : public QValidator {

@@ -31,8 +31,9 @@ QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
 QLineEdit* namedLineEdit(const char* name, QWidget* parent);
-// Limits what the user types into a box to `length` characters; a longer text set from code stays
-// whole (and can be shortened by editing).
+// Limits what the user types or pastes into a box to `length` characters: an edit that would make the
+// text longer is refused. A longer text set from code stays whole; it can be shortened by editing, but
+// not lengthened.
 void limitTyping(QLineEdit* box, int length);
 // Refuses a text that Windows-1252 cannot hold, so such characters can be neither typed nor pasted.
 void acceptAnsiOnly(QLineEdit* box);

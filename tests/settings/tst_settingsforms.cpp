@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +42,19 @@ template <typename T> T* child(QWidget* w, const char* name) {
     auto* c = w->findChild<T*>(QString::fromLatin1(name));
     if (!c) qFatal("no control %s", name);
     return c;
+}
+
+// One of the three settings windows, by its name.
+QWidget* openSettingsWindow(const QString& name, Designer& d) {
+    QWidget* w = nullptr;
+    if (name == QLatin1String("frmOptions"))
+        w = new frmOptions(d);
+    else if (name == QLatin1String("frmProjectProperties"))
+        w = new frmProjectProperties(d);
+    else
+        w = new frmHardwareConfig(d);
+    w->show();
+    return w;
 }
 
 // A window on the heap, as the program opens it; deleted at the end of the scope when its close did
@@ -183,6 +199,73 @@ private slots:
         QCOMPARE(f.d->OptionsRecord, record);
         QVERIFY(w && w->isVisible());
         delete w;
+    }
+
+    // ---- Typing limits -------------------------------------------------------------------------------
+
+    // Every text box of the three windows: what a user who types ten digits is left with, what a paste
+    // of ten digits leaves, and a longer text set from code that typing cannot lengthen.
+    void typingLimits_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("limit"); // -1: none
+        const auto row = [](const char* window, const char* control, int limit) {
+            QTest::addRow("%s %s", window, control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << limit;
+        };
+        row("frmOptions", "txtPortNumber", 3);
+        row("frmOptions", "txtDeviceID", 3);
+        row("frmProjectProperties", "txtComPort", 3);
+        row("frmProjectProperties", "txtDeviceID", 3);
+        row("frmHardwareConfig", "txtScreenID", 2);
+        row("frmHardwareConfig", "txtDeviceID", 3);
+        row("frmHardwareConfig", "txtVersion", 3);
+        row("frmHardwareConfig", "txtID0", 4);
+        row("frmHardwareConfig", "txtID1", 4);
+        row("frmHardwareConfig", "txtTouchThres", 3);
+        row("frmHardwareConfig", "txtTouchSens", 2);
+        for (const char* timing : {"txtHPW", "txtHBP", "txtHFP", "txtHPSP", "txtVPW", "txtVBP", "txtVFP",
+                                   "txtVPSP", "txtPenUpDelay"})
+            row("frmHardwareConfig", timing, -1);
+    }
+    void typingLimits() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, limit);
+        StartupFixture f;
+        start(f);
+        std::unique_ptr<QWidget> w(openSettingsWindow(window, *f.d));
+        QLineEdit* e = box(w.get(), control.toLatin1().constData());
+        const QString digits = QStringLiteral("1234567890");
+        const QString kept = limit < 0 ? digits : digits.left(limit);
+
+        // Typed over the whole text the window showed.
+        e->selectAll();
+        QTest::keyClicks(e, digits);
+        QCOMPARE(e->text(), kept);
+        // Typed at the start of a full box.
+        e->home(false);
+        QTest::keyClicks(e, QStringLiteral("9"));
+        QCOMPARE(e->text(), limit < 0 ? QStringLiteral("9") + kept : kept);
+
+        // Pasted into the empty box: a paste that does not fit is refused whole.
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(e->text(), QString());
+        QGuiApplication::clipboard()->setText(digits);
+        e->paste();
+        QCOMPARE(e->text(), limit < 0 ? digits : QString());
+
+        // Set from code: never cut; editing can shorten it but not lengthen it.
+        e->setText(digits);
+        QCOMPARE(e->text(), digits);
+        QTest::keyClicks(e, QStringLiteral("1"));
+        QCOMPARE(e->text(), limit < 0 ? digits + QStringLiteral("1") : digits);
+        e->setText(digits);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), digits.left(9));
+        QTest::keyClicks(e, QStringLiteral("0"));
+        QCOMPARE(e->text(), limit < 0 ? digits : digits.left(9));
     }
 
     // ---- Project Properties -------------------------------------------------------------------------
