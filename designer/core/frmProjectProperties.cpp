@@ -186,8 +186,8 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
         ListLCD_Click();
     }
 
-    connect(List, &QListWidget::itemClicked, this, [this] { List_Click(); });
-    connect(ListLCD, &QListWidget::itemClicked, this, [this] { ListLCD_Click(); });
+    onChoice(List, [this] { List_Click(); });
+    onChoice(ListLCD, [this] { ListLCD_Click(); });
     connect(ComboBR, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
     connect(cmdOK, &QPushButton::clicked, this, &frmProjectProperties::cmdOK_Click);

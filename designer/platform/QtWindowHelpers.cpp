@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -145,6 +147,19 @@ public:
 
 void limitTyping(QLineEdit* box, int length) {
     box->setValidator(new TypingLimit(box, length));
+}
+
+void onChoice(QAbstractItemView* list, const std::function<void()>& choose) {
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                     [list, choose](const QModelIndex& current) {
+                         // A window that blocks the list's signals while it fills it runs the choice itself.
+                         if (list->signalsBlocked()) return;
+                         QItemSelectionModel* selection = list->selectionModel();
+                         if (list->selectionMode() == QAbstractItemView::SingleSelection &&
+                             current.isValid() && !selection->isSelected(current))
+                             selection->select(current, QItemSelectionModel::ClearAndSelect);
+                         choose();
+                     });
 }
 
 void acceptAnsiOnly(QLineEdit* box) {

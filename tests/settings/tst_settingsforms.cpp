@@ -300,7 +300,6 @@ private slots:
         QVERIFY(lcd >= 0);
         Opened<frmProjectProperties> w(*f.d);
         w->ListLCD->setCurrentRow(lcd);
-        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
         QCOMPARE(w->txtScreenFBS->text(), QStringLiteral("750"));
         w->txtComPort->setText(QStringLiteral("3"));
         w->cmdOK->click();
@@ -372,7 +371,6 @@ private slots:
         auto* w = new frmProjectProperties(*f.d);
         w->show();
         w->ListLCD->setCurrentRow(w->ListLCD->count() - 1);
-        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
         w->close(); // the close box acts as Cancel
         QCOMPARE(f.d->ScreenFrameBufferKB, screen);
         QCOMPARE(f.d->ModuleSettings, before);
@@ -599,7 +597,6 @@ private slots:
         box(hw.get(), "txtHPW")->setText(QStringLiteral("2"));
         Opened<frmProjectProperties> pp(*f.d);
         pp->ListLCD->setCurrentRow(0);
-        emit pp->ListLCD->itemClicked(pp->ListLCD->currentItem());
         pp->cmdOK->click();
         const int newHpw = f.d->HardwareConfig.HPW;
         QCOMPARE(box(hw.get(), "txtHPW")->text(), QString::number(newHpw));
