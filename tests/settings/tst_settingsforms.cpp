@@ -590,18 +590,97 @@ private slots:
         QCOMPARE(int(static_cast<std::uint16_t>(f.d->HardwareConfig.Version)), 40000);
     }
 
-    void projectPropertiesOkReloadsOpenHardwareWindow() {
+    // ---- Both windows open ----------------------------------------------------------------------------
+
+    // Unsaved edits in an open Hardware Configuration window: typed boxes, a picked colour, a list
+    // choice.
+    static void editHardware(frmHardwareConfig* hw, ScriptedUiHooks& ui) {
+        for (const auto& [name, text] :
+             {std::pair{"txtTouchThres", "100"}, {"txtHPW", "40"}, {"txtVBP", "50"}}) {
+            QLineEdit* e = box(hw, name);
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(text));
+        }
+        ui.queueColor(0x123456);
+        child<QPushButton>(hw, "cmdKeyColor2")->click();
+        QTest::keyClick(child<QComboBox>(hw, "ComboLayerMode"), Qt::Key_Home);
+    }
+
+    void hardwareKeepsEditsWhenTheModuleStays_data() {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("nothing changed") << QString();
+        QTest::newRow("another com port") << QStringLiteral("9");
+    }
+    void hardwareKeepsEditsWhenTheModuleStays() {
+        QFETCH(QString, port);
         StartupFixture f;
         start(f);
         Opened<frmHardwareConfig> hw(*f.d);
-        box(hw.get(), "txtHPW")->setText(QStringLiteral("2"));
-        Opened<frmProjectProperties> pp(*f.d);
-        pp->ListLCD->setCurrentRow(0);
-        pp->cmdOK->click();
-        const int newHpw = f.d->HardwareConfig.HPW;
-        QCOMPARE(box(hw.get(), "txtHPW")->text(), QString::number(newHpw));
+        editHardware(hw.get(), f.ui);
+        {
+            Opened<frmProjectProperties> pp(*f.d);
+            if (!port.isEmpty()) pp->txtComPort->setText(port);
+            pp->cmdOK->click();
+            QVERIFY(!pp.open());
+        }
+        QCOMPARE(box(hw.get(), "txtTouchThres")->text(), QStringLiteral("100"));
+        QCOMPARE(box(hw.get(), "txtHPW")->text(), QStringLiteral("40"));
+        QCOMPARE(box(hw.get(), "txtVBP")->text(), QStringLiteral("50"));
+        QCOMPARE(child<QLabel>(hw.get(), "lblKeyColor2R")->text(), QStringLiteral("86"));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboLayerMode")->currentIndex(), 0);
         hw->cmdApply->click();
-        QCOMPARE(int(f.d->HardwareConfig.HPW), newHpw);
+        QVERIFY(f.ui.messages().isEmpty());
+        const auto& h = f.d->HardwareConfig;
+        QCOMPARE(int(h.TouchThres), 100);
+        QCOMPARE(int(h.HPW), 40);
+        QCOMPARE(int(h.VBP), 50);
+        QCOMPARE(h.KeyColor2, float(0x123456));
+        QCOMPARE(int(h.LayerMode), 0);
+    }
+
+    void hardwareFollowsTheModuleFieldsOfANewModule() {
+        StartupFixture f;
+        start(f);
+        // The 640 x 240 LCD: its timing differs from the start-up LCD's in PDP, VBP and VFP only.
+        const int lcd = 3;
+        const LcdListEntry& e = f.d->LcdList[lcd];
+        QCOMPARE(e.PartNumber, std::string("ZPX570HV-R"));
+        Opened<frmHardwareConfig> hw(*f.d);
+        editHardware(hw.get(), f.ui);
+        {
+            Opened<frmProjectProperties> pp(*f.d);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QCOMPARE(pp->ListLCD->currentRow(), lcd);
+            pp->cmdOK->click();
+            QVERIFY(!pp.open());
+        }
+        // What shows the module follows it.
+        QCOMPARE(box(hw.get(), "txtPartNumber")->text(), QStringLiteral("ZPX570HV-R"));
+        QCOMPARE(box(hw.get(), "txtWidth")->text(), QStringLiteral("640"));
+        QCOMPARE(box(hw.get(), "txtHeight")->text(), QStringLiteral("240"));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboTPType")->currentIndex(), 1);
+        // So does the timing the new LCD changed; a typed timing it did not change stays.
+        QCOMPARE(box(hw.get(), "txtVBP")->text(), QString::number(TimingValue(e.Timing[9])));
+        QCOMPARE(box(hw.get(), "txtVFP")->text(), QString::number(TimingValue(e.Timing[10])));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboPDP")->currentIndex(), 1);
+        QCOMPARE(box(hw.get(), "txtHPW")->text(), QStringLiteral("40"));
+        // Everything else keeps its edit.
+        QCOMPARE(box(hw.get(), "txtTouchThres")->text(), QStringLiteral("100"));
+        QCOMPARE(child<QLabel>(hw.get(), "lblKeyColor2R")->text(), QStringLiteral("86"));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboLayerMode")->currentIndex(), 0);
+
+        hw->cmdApply->click();
+        QVERIFY(f.ui.messages().isEmpty());
+        const auto& h = f.d->HardwareConfig;
+        QCOMPARE(int(h.VBP), int(TimingValue(e.Timing[9])));
+        QCOMPARE(int(h.PDP), 1);
+        QCOMPARE(int(h.HPW), 40);
+        QCOMPARE(int(h.TouchThres), 100);
+        QCOMPARE(h.KeyColor2, float(0x123456));
+        QCOMPARE(int(h.LayerMode), 0);
+        QCOMPARE(int(h.LcdCode), 0); // 640 x 240
     }
 };
 
