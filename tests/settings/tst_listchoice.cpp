@@ -1,17 +1,10 @@
 // A choice made with the keyboard is a choice: in every list of the settings, colour and resource
 // windows an entry reached with the keys is the one the window shows and commits, as a click would.
 #include "StartupFixture.h"
+#include "WindowByName.h"
 #include "core/MainCode.h"
-#include "core/frmHardwareConfig.h"
-#include "core/frmOptions.h"
-#include "core/frmProjectProperties.h"
 #include "editor/ColorTool.h"
-#include "editor/frmColorSets.h"
-#include "editor/frmEditPalette.h"
 #include "resources/frmFontEditor.h"
-#include "resources/frmProjectAudio.h"
-#include "resources/frmProjectBitmaps.h"
-#include "resources/frmProjectFonts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -67,30 +60,6 @@ struct Fixture : StartupFixture {
     }
 };
 
-QWidget* openWindow(const QString& name, Designer& d) {
-    QWidget* w = nullptr;
-    if (name == QLatin1String("frmOptions"))
-        w = new frmOptions(d);
-    else if (name == QLatin1String("frmProjectProperties"))
-        w = new frmProjectProperties(d);
-    else if (name == QLatin1String("frmHardwareConfig"))
-        w = new frmHardwareConfig(d);
-    else if (name == QLatin1String("frmObjectColors"))
-        w = new frmObjectColors(d);
-    else if (name == QLatin1String("frmEditPalette"))
-        w = new frmEditPalette(d);
-    else if (name == QLatin1String("frmProjectBitmaps"))
-        return ShowProjectBitmaps(d, nullptr);
-    else if (name == QLatin1String("frmProjectFonts"))
-        return OpenProjectFonts(d);
-    else if (name == QLatin1String("frmProjectAudio"))
-        return ShowProjectAudio(d);
-    else if (name == QLatin1String("frmFontEditor"))
-        return OpenFontEditor(d);
-    if (w) w->show();
-    return w;
-}
-
 QString gridValue(QWidget* w, const char* grid, int row) {
     return child<QTableWidget>(w, QString::fromLatin1(grid))->item(row, 1)->text();
 }
@@ -124,7 +93,7 @@ ChoiceCase hardwareList(const QByteArray& list) {
                 const int chosen = child<QComboBox>(w, name)->currentIndex();
                 click(w, "cmdApply");
                 QVERIFY(f.ui.messages().isEmpty());
-                std::unique_ptr<QWidget> again(openWindow(QStringLiteral("frmHardwareConfig"), *f.d));
+                std::unique_ptr<QWidget> again(openWindowByName(QStringLiteral("frmHardwareConfig"), *f.d));
                 QCOMPARE(child<QComboBox>(again.get(), name)->currentIndex(), chosen);
             }};
 }
@@ -222,7 +191,7 @@ private slots:
         QFETCH(int, index);
         const ChoiceCase& c = cases()[std::size_t(index)];
         Fixture f;
-        QPointer<QWidget> w = openWindow(QString::fromLatin1(c.window), *f.d);
+        QPointer<QWidget> w = openWindowByName(QString::fromLatin1(c.window), *f.d);
         QVERIFY(w);
         QWidget* list = w->findChild<QWidget*>(QString::fromLatin1(c.list));
         QVERIFY2(list, c.list.constData());

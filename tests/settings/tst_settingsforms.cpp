@@ -1,6 +1,7 @@
 // The Options, Project Properties and Hardware Configuration windows against the records and
 // Options.inc: what OK, Cancel and the close box change, and every range message.
 #include "StartupFixture.h"
+#include "WindowByName.h"
 #include "core/MainCode.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsForms.h"
@@ -42,19 +43,6 @@ template <typename T> T* child(QWidget* w, const char* name) {
     auto* c = w->findChild<T*>(QString::fromLatin1(name));
     if (!c) qFatal("no control %s", name);
     return c;
-}
-
-// One of the three settings windows, by its name.
-QWidget* openSettingsWindow(const QString& name, Designer& d) {
-    QWidget* w = nullptr;
-    if (name == QLatin1String("frmOptions"))
-        w = new frmOptions(d);
-    else if (name == QLatin1String("frmProjectProperties"))
-        w = new frmProjectProperties(d);
-    else
-        w = new frmHardwareConfig(d);
-    w->show();
-    return w;
 }
 
 // A window on the heap, as the program opens it; deleted at the end of the scope when its close did
@@ -234,7 +222,7 @@ private slots:
         QFETCH(int, limit);
         StartupFixture f;
         start(f);
-        std::unique_ptr<QWidget> w(openSettingsWindow(window, *f.d));
+        std::unique_ptr<QWidget> w(openWindowByName(window, *f.d));
         QLineEdit* e = box(w.get(), control.toLatin1().constData());
         const QString digits = QStringLiteral("1234567890");
         const QString kept = limit < 0 ? digits : digits.left(limit);
@@ -605,6 +593,21 @@ private slots:
         child<QPushButton>(hw, "cmdKeyColor2")->click();
         QTest::keyClick(child<QComboBox>(hw, "ComboLayerMode"), Qt::Key_Home);
     }
+    // The edits made above (with the back porch shown as given) still shown, then committed by OK.
+    static void checkHardwareEdits(frmHardwareConfig* hw, Designer& d, int vbp) {
+        QCOMPARE(box(hw, "txtTouchThres")->text(), QStringLiteral("100"));
+        QCOMPARE(box(hw, "txtHPW")->text(), QStringLiteral("40"));
+        QCOMPARE(box(hw, "txtVBP")->text(), QString::number(vbp));
+        QCOMPARE(child<QLabel>(hw, "lblKeyColor2R")->text(), QStringLiteral("86"));
+        QCOMPARE(child<QComboBox>(hw, "ComboLayerMode")->currentIndex(), 0);
+        hw->cmdApply->click();
+        const auto& h = d.HardwareConfig;
+        QCOMPARE(int(h.TouchThres), 100);
+        QCOMPARE(int(h.HPW), 40);
+        QCOMPARE(int(h.VBP), vbp);
+        QCOMPARE(h.KeyColor2, float(0x123456));
+        QCOMPARE(int(h.LayerMode), 0);
+    }
 
     void hardwareKeepsEditsWhenTheModuleStays_data() {
         QTest::addColumn<QString>("port");
@@ -623,19 +626,8 @@ private slots:
             pp->cmdOK->click();
             QVERIFY(!pp.open());
         }
-        QCOMPARE(box(hw.get(), "txtTouchThres")->text(), QStringLiteral("100"));
-        QCOMPARE(box(hw.get(), "txtHPW")->text(), QStringLiteral("40"));
-        QCOMPARE(box(hw.get(), "txtVBP")->text(), QStringLiteral("50"));
-        QCOMPARE(child<QLabel>(hw.get(), "lblKeyColor2R")->text(), QStringLiteral("86"));
-        QCOMPARE(child<QComboBox>(hw.get(), "ComboLayerMode")->currentIndex(), 0);
-        hw->cmdApply->click();
+        checkHardwareEdits(hw.get(), *f.d, 50);
         QVERIFY(f.ui.messages().isEmpty());
-        const auto& h = f.d->HardwareConfig;
-        QCOMPARE(int(h.TouchThres), 100);
-        QCOMPARE(int(h.HPW), 40);
-        QCOMPARE(int(h.VBP), 50);
-        QCOMPARE(h.KeyColor2, float(0x123456));
-        QCOMPARE(int(h.LayerMode), 0);
     }
 
     void hardwareFollowsTheModuleFieldsOfANewModule() {
@@ -661,26 +653,14 @@ private slots:
         QCOMPARE(box(hw.get(), "txtWidth")->text(), QStringLiteral("640"));
         QCOMPARE(box(hw.get(), "txtHeight")->text(), QStringLiteral("240"));
         QCOMPARE(child<QComboBox>(hw.get(), "ComboTPType")->currentIndex(), 1);
-        // So does the timing the new LCD changed; a typed timing it did not change stays.
-        QCOMPARE(box(hw.get(), "txtVBP")->text(), QString::number(TimingValue(e.Timing[9])));
+        // So does the timing the new LCD changed (the back porch, the front porch, the pixel data
+        // polarity); a typed timing it did not change (the pulse width) stays, as does every other edit.
         QCOMPARE(box(hw.get(), "txtVFP")->text(), QString::number(TimingValue(e.Timing[10])));
         QCOMPARE(child<QComboBox>(hw.get(), "ComboPDP")->currentIndex(), 1);
-        QCOMPARE(box(hw.get(), "txtHPW")->text(), QStringLiteral("40"));
-        // Everything else keeps its edit.
-        QCOMPARE(box(hw.get(), "txtTouchThres")->text(), QStringLiteral("100"));
-        QCOMPARE(child<QLabel>(hw.get(), "lblKeyColor2R")->text(), QStringLiteral("86"));
-        QCOMPARE(child<QComboBox>(hw.get(), "ComboLayerMode")->currentIndex(), 0);
-
-        hw->cmdApply->click();
+        checkHardwareEdits(hw.get(), *f.d, TimingValue(e.Timing[9]));
         QVERIFY(f.ui.messages().isEmpty());
-        const auto& h = f.d->HardwareConfig;
-        QCOMPARE(int(h.VBP), int(TimingValue(e.Timing[9])));
-        QCOMPARE(int(h.PDP), 1);
-        QCOMPARE(int(h.HPW), 40);
-        QCOMPARE(int(h.TouchThres), 100);
-        QCOMPARE(h.KeyColor2, float(0x123456));
-        QCOMPARE(int(h.LayerMode), 0);
-        QCOMPARE(int(h.LcdCode), 0); // 640 x 240
+        QCOMPARE(int(f.d->HardwareConfig.PDP), 1);
+        QCOMPARE(int(f.d->HardwareConfig.LcdCode), 0); // 640 x 240
     }
 };
 
