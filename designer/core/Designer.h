@@ -47,9 +47,10 @@ signals:
     void projectPropertiesChanged(); // name, folder, colours, module settings, hardware configuration
 
     // ---- what the windows show ----
-    void mainWindowChanged();     // caption, status panels, labels
-    void canvasChanged();         // the canvas surface was drawn
-    void hardwareConfigChanged(); // HardwareConfig was replaced outside its own window
+    void mainWindowChanged(); // caption, status panels, labels
+    void canvasChanged();     // the canvas surface was drawn
+    void moduleChanged();     // Project Properties committed a change of ModuleSettings or the
+                              // LCD timing it copies into HardwareConfig
 };
 
 struct Designer {

@@ -182,9 +182,10 @@ QString CommitProjectProperties(Designer& d, ProjectPropertiesPending& p, QStrin
     OpenSerialPort(d);
     SetupEditorFrame(d);
     DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
-    if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore))
+    if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore)) {
         emit d.events.projectPropertiesChanged();
-    emit d.events.hardwareConfigChanged();
+        emit d.events.moduleChanged();
+    }
     emit d.events.mainWindowChanged();
     return {};
 }
@@ -274,6 +275,28 @@ void LoadHardwareConfigEdit(Designer& d) {
     d.HardwareConfigEdit.PowerSaveMode = 0;
     d.HardwareConfigEdit.InactivityTimer = 0;
     d.HardwareConfigEdit.ADCRes = 0;
+}
+
+std::vector<HardwareBox> FollowModuleChange(Designer& d, const HardwareConfigRecord& taken) {
+    HardwareConfigRecord before = taken;
+    const auto was = before.timingBlock();
+    const auto now = d.HardwareConfig.timingBlock();
+    const auto edit = d.HardwareConfigEdit.timingBlock();
+    std::vector<const std::int16_t*> followed;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (*now[i] == *was[i]) continue;
+        *edit[i] = *now[i];
+        followed.push_back(edit[i]);
+    }
+    if (d.HardwareConfig.TouchTypeCopy != taken.TouchTypeCopy)
+        d.HardwareConfigEdit.TouchTypeCopy = d.HardwareConfig.TouchTypeCopy;
+    std::vector<HardwareBox> boxes;
+    for (int i = 0; i < HardwareBoxCount; ++i) {
+        const auto box = static_cast<HardwareBox>(i);
+        if (std::find(followed.begin(), followed.end(), &HardwareBoxField(d, box)) != followed.end())
+            boxes.push_back(box);
+    }
+    return boxes;
 }
 
 QString CommitHardwareConfig(Designer& d, const std::array<QString, HardwareBoxCount>& texts) {

@@ -101,9 +101,9 @@ frmHardwareConfig::frmHardwareConfig(Designer& d, QWidget* parent) : QWidget(par
 
     connect(cmdApply, &QPushButton::clicked, this, &frmHardwareConfig::cmdApply_Click);
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
-    // Project Properties may replace the LCD timing while this window is open: start again from it, so
-    // neither OK overwrites the other's change.
-    connect(&d_.events, &DesignerEvents::hardwareConfigChanged, this, &frmHardwareConfig::loadControls);
+    // Project Properties may change the module while this window is open: what depends on the module
+    // follows it, every other edit stays.
+    connect(&d_.events, &DesignerEvents::moduleChanged, this, &frmHardwareConfig::followModule);
     centreOnScreen(this);
 }
 
@@ -429,6 +429,23 @@ QWidget* frmHardwareConfig::touchTab() {
 
 void frmHardwareConfig::loadControls() {
     LoadHardwareConfigEdit(d_);
+    taken_ = d_.HardwareConfig;
+    showLists();
+    for (int i = 0; i < HardwareBoxCount; ++i) showBox(static_cast<HardwareBox>(i));
+    for (const ColorBinding& c : colors_) showColor(c);
+    showModule();
+}
+
+void frmHardwareConfig::followModule() {
+    const std::vector<HardwareBox> boxes = FollowModuleChange(d_, taken_);
+    taken_ = d_.HardwareConfig;
+    // Lists and check boxes write into the working copy at once, so showing it again loses nothing.
+    showLists();
+    for (const HardwareBox box : boxes) showBox(box);
+    showModule();
+}
+
+void frmHardwareConfig::showLists() {
     // Copy first: setting a control runs its handler, which writes into the working copy.
     const HardwareConfigRecord edit = d_.HardwareConfigEdit;
     for (const ComboBinding& c : combos_) {
@@ -438,15 +455,17 @@ void frmHardwareConfig::loadControls() {
     }
     for (const CheckBinding& c : checks_) c.box->setChecked(edit.*c.field != 0);
     d_.HardwareConfigEdit = edit;
-    for (int i = 0; i < HardwareBoxCount; ++i) {
-        const auto box = static_cast<HardwareBox>(i);
-        const HardwareBoxRule& rule = HardwareBoxRuleOf(box);
-        const std::int16_t value = HardwareBoxField(d_, box);
-        const int shown = rule.bitPattern ? static_cast<int>(static_cast<std::uint16_t>(value)) : value;
-        findChild<QLineEdit*>(QString::fromLatin1(rule.control))->setText(QString::number(shown));
-    }
-    for (const ColorBinding& c : colors_) showColor(c);
     showLayerOrder(findChild<QComboBox*>(QStringLiteral("ComboLayerMode"))->currentIndex());
+}
+
+void frmHardwareConfig::showBox(HardwareBox box) {
+    const HardwareBoxRule& rule = HardwareBoxRuleOf(box);
+    const std::int16_t value = HardwareBoxField(d_, box);
+    const int shown = rule.bitPattern ? static_cast<int>(static_cast<std::uint16_t>(value)) : value;
+    findChild<QLineEdit*>(QString::fromLatin1(rule.control))->setText(QString::number(shown));
+}
+
+void frmHardwareConfig::showModule() {
     txtPartNumber_->setText(Ansi::toUnicode(d_.ModuleSettings.PartNumber));
     txtWidth_->setText(QString::number(d_.LcdWidth));
     txtHeight_->setText(QString::number(d_.LcdHeight));

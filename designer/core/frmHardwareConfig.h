@@ -2,6 +2,9 @@
 // "Hardware Configuration": the settings the module applies at power-up. The window works on the
 // working copy HardwareConfigEdit: lists, check boxes and colour buttons write into it at once, the
 // number boxes are tested by OK, and OK copies the whole record back.
+#include "core/ModuleSettings.h"
+#include "core/SettingsForms.h"
+
 #include <QWidget>
 
 #include <array>
@@ -16,7 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 struct Designer;
-struct HardwareConfigRecord;
 
 class frmHardwareConfig : public QWidget {
     Q_OBJECT
@@ -59,12 +61,19 @@ private:
     QPushButton* colorButton(const char* name, const char* labelPrefix, QWidget* parent, QLayout* row,
                              float HardwareConfigRecord::*field);
     void loadControls();
+    void followModule();
+    void showLists();
+    void showBox(HardwareBox box);
+    void showModule();
     void showColor(const ColorBinding& c);
     void pickColor(const ColorBinding& c);
     void showLayerOrder(int index);
     void cmdApply_Click();
 
     Designer& d_;
+    // HardwareConfig as the working copy was taken from it: a change of the module is followed only in
+    // the fields that it changed since.
+    HardwareConfigRecord taken_;
     std::vector<ComboBinding> combos_;
     std::vector<CheckBinding> checks_;
     std::vector<ColorBinding> colors_;

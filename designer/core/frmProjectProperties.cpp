@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace QtWindowHelpers;
@@ -44,6 +46,7 @@ QTableWidget* namedGrid(const char* name, QWidget* parent) {
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setWordWrap(false);
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
 }
@@ -53,13 +56,34 @@ void setupGrid(QTableWidget* grid, const QStringList& captions) {
     grid->clear();
     grid->setRowCount(static_cast<int>(captions.size()));
     grid->setColumnCount(2);
-    grid->setColumnWidth(0, 170);
     for (int row = 0; row < captions.size(); ++row) {
         grid->setItem(row, 0, new QTableWidgetItem(captions[row]));
         auto* value = new QTableWidgetItem;
         value->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid->setItem(row, 1, value);
     }
+}
+
+// The width a grid needs for its captions and for the values of every catalogue entry at its font,
+// with the caption column a third of it. A catalogue text wider than a window can reasonably be is
+// still shown whole when the pointer rests on it.
+int gridWidthFor(const QTableWidget* grid, const QStringList& captions, const QStringList& values) {
+    const QFontMetrics metrics(grid->font());
+    // The item view's text margins on both sides and the grid line.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const auto widest = [&](const QStringList& texts) {
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, metrics.horizontalAdvance(t) + margins);
+        return w;
+    };
+    constexpr int MaxWidth = 720;
+    return std::min(MaxWidth, std::max(3 * widest(captions), (3 * widest(values) + 1) / 2));
+}
+
+// One line a row, all rows alike, the whole grid shown.
+void setGridSize(QTableWidget* grid, int width) {
+    grid->setColumnWidth(0, width / 3);
+    grid->setFixedWidth(width + 2 * grid->frameWidth());
     grid->resizeRowsToContents();
     int height = 2 * grid->frameWidth();
     for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
@@ -68,7 +92,11 @@ void setupGrid(QTableWidget* grid, const QStringList& captions) {
 
 void setGridValues(QTableWidget* grid, const std::initializer_list<std::string>& values) {
     int row = 0;
-    for (const std::string& v : values) grid->item(row++, 1)->setText(Ansi::toUnicode(v));
+    for (const std::string& v : values) {
+        QTableWidgetItem* item = grid->item(row++, 1);
+        item->setText(Ansi::toUnicode(v));
+        item->setToolTip(item->text());
+    }
 }
 
 QString kbText(float value) {
@@ -173,6 +201,23 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
     SetupLcdGrid();
     if (d_.HardwareListCount > 0) FillHardwareList();
     if (d_.LcdListCount > 0) FillLcdList();
+    {
+        QStringList hardwareValues, lcdValues;
+        for (const HardwareListEntry& e : d_.HardwareList)
+            for (const std::string* v :
+                 {&e.ProductNumber, &e.MainController, &e.GraphicController, &e.FlashMemory})
+                hardwareValues << Ansi::toUnicode(*v);
+        for (const LcdListEntry& e : d_.LcdList)
+            for (const std::string* v :
+                 {&e.PartNumber, &e.Manufacturer, &e.TouchScreenType, &e.TouchScreenController,
+                  &e.BackLightType, &e.Size, &e.HorizontalResolution, &e.VerticalResolution})
+                lcdValues << Ansi::toUnicode(*v);
+        // Both grids alike, so the two tabs line up.
+        const int width = std::max(gridWidthFor(FG, hardwareCaptions, hardwareValues),
+                                   gridWidthFor(FGLCD, lcdCaptions, lcdValues));
+        setGridSize(FG, width);
+        setGridSize(FGLCD, width);
+    }
     pending_ = LoadProjectPropertiesPending(d_);
     txtComPort->setText(QString::number(pending_.ComPort));
     txtDeviceID->setText(QString::number(pending_.DeviceId));
@@ -186,8 +231,8 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
         ListLCD_Click();
     }
 
-    connect(List, &QListWidget::itemClicked, this, [this] { List_Click(); });
-    connect(ListLCD, &QListWidget::itemClicked, this, [this] { ListLCD_Click(); });
+    onChoice(List, [this] { List_Click(); });
+    onChoice(ListLCD, [this] { ListLCD_Click(); });
     connect(ComboBR, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
     connect(cmdOK, &QPushButton::clicked, this, &frmProjectProperties::cmdOK_Click);

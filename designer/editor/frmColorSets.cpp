@@ -175,7 +175,7 @@ frmObjectColors::frmObjectColors(Designer& d, QWidget* parent) : QWidget(parent,
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    onChoice(List, [this] { List_Click(); });
     connect(cmdColor, &QPushButton::clicked, this, &frmObjectColors::cmdColor_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmObjectColors::cmdDefault_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -116,14 +118,22 @@ QLineEdit* namedLineEdit(const char* name, QWidget* parent) {
 namespace {
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int length) : QValidator(box), box_(box), length_(length) {}
+    TypingLimit(QLineEdit* box, int length)
+        : QValidator(box), box_(box), length_(length), shown_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+    }
+    // `input` is the text the edit would leave; the box already holds it, so the text before the edit
+    // is the one last shown.
     State validate(QString& input, int&) const override {
-        return input.size() <= length_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
+        // Text set from code comes with the box's undo history cleared, and is taken whole.
+        if (!box_->isUndoAvailable()) return Acceptable;
+        return input.size() <= std::max<qsizetype>(length_, shown_.size()) ? Acceptable : Invalid;
     }
 
 private:
     QLineEdit* box_;
     int length_;
+    QString shown_;
 };
 
 class AnsiValidator : public QValidator {
@@ -137,6 +147,19 @@ public:
 
 void limitTyping(QLineEdit* box, int length) {
     box->setValidator(new TypingLimit(box, length));
+}
+
+void onChoice(QAbstractItemView* list, const std::function<void()>& choose) {
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                     [list, choose](const QModelIndex& current) {
+                         // A window that blocks the list's signals while it fills it runs the choice itself.
+                         if (list->signalsBlocked()) return;
+                         QItemSelectionModel* selection = list->selectionModel();
+                         if (list->selectionMode() == QAbstractItemView::SingleSelection &&
+                             current.isValid() && !selection->isSelected(current))
+                             selection->select(current, QItemSelectionModel::ClearAndSelect);
+                         choose();
+                     });
 }
 
 void acceptAnsiOnly(QLineEdit* box) {

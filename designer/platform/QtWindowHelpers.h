@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,9 +34,15 @@ QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
 QLineEdit* namedLineEdit(const char* name, QWidget* parent);
-// Limits what the user types into a box to `length` characters; a longer text set from code stays
-// whole (and can be shortened by editing).
+// Limits what the user types or pastes into a box to `length` characters: an edit that would make the
+// text longer is refused. A longer text set from code stays whole; it can be shortened by editing, but
+// not lengthened.
 void limitTyping(QLineEdit* box, int length);
+// A list's choice is its current entry, however it became current: a click, the arrow or page keys, a
+// typed first letter, or code. `choose` runs on every change of the current entry, except while the
+// list's signals are blocked. In a list that selects one entry the current entry is kept selected, so
+// the entry the list highlights is always the one chosen.
+void onChoice(QAbstractItemView* list, const std::function<void()>& choose);
 // Refuses a text that Windows-1252 cannot hold, so such characters can be neither typed nor pasted.
 void acceptAnsiOnly(QLineEdit* box);
 // Shows a designer colour (0x00BBGGRR, as the single it is held in) as the back colour of a control.

@@ -160,7 +160,7 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     all->addLayout(top, 1);
     all->addLayout(bottom);
 
-    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
     connect(cmdRemoveAll, &QPushButton::clicked, this, [this] { cmdRemoveAll_Click(); });

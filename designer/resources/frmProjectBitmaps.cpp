@@ -253,7 +253,9 @@ void frmProjectBitmaps::buildControls() {
     all->addLayout(top, 1);
     all->addLayout(bottom);
 
-    connect(List, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+    QtWindowHelpers::onChoice(List, [this] { List_Click(); });
+    // Several entries can be selected: a selection changed without moving the current entry (Ctrl and
+    // a click, Ctrl and Space) changes the pick as well.
     connect(List, &QListWidget::itemSelectionChanged, this, [this] { List_Click(); });
     connect(ComboBackStyle, &QComboBox::activated, this, [this] { ComboBackStyle_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });

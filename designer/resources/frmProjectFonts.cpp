@@ -165,8 +165,7 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     main->addWidget(lblStatus);
     main->addLayout(buttons);
 
-    connect(List, &QListWidget::currentRowChanged, this, &frmProjectFonts::List_Click);
-    connect(List, &QListWidget::itemClicked, this, &frmProjectFonts::List_Click);
+    QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, &frmProjectFonts::cmdAdd_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmProjectFonts::cmdRemove_Click);
     connect(cmdRemoveAll, &QPushButton::clicked, this, &frmProjectFonts::cmdRemoveAll_Click);

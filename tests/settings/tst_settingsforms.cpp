@@ -1,6 +1,7 @@
 // The Options, Project Properties and Hardware Configuration windows against the records and
 // Options.inc: what OK, Cancel and the close box change, and every range message.
 #include "StartupFixture.h"
+#include "WindowByName.h"
 #include "core/MainCode.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsForms.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -185,6 +189,73 @@ private slots:
         delete w;
     }
 
+    // ---- Typing limits -------------------------------------------------------------------------------
+
+    // Every text box of the three windows: what a user who types ten digits is left with, what a paste
+    // of ten digits leaves, and a longer text set from code that typing cannot lengthen.
+    void typingLimits_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("limit"); // -1: none
+        const auto row = [](const char* window, const char* control, int limit) {
+            QTest::addRow("%s %s", window, control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << limit;
+        };
+        row("frmOptions", "txtPortNumber", 3);
+        row("frmOptions", "txtDeviceID", 3);
+        row("frmProjectProperties", "txtComPort", 3);
+        row("frmProjectProperties", "txtDeviceID", 3);
+        row("frmHardwareConfig", "txtScreenID", 2);
+        row("frmHardwareConfig", "txtDeviceID", 3);
+        row("frmHardwareConfig", "txtVersion", 3);
+        row("frmHardwareConfig", "txtID0", 4);
+        row("frmHardwareConfig", "txtID1", 4);
+        row("frmHardwareConfig", "txtTouchThres", 3);
+        row("frmHardwareConfig", "txtTouchSens", 2);
+        for (const char* timing : {"txtHPW", "txtHBP", "txtHFP", "txtHPSP", "txtVPW", "txtVBP", "txtVFP",
+                                   "txtVPSP", "txtPenUpDelay"})
+            row("frmHardwareConfig", timing, -1);
+    }
+    void typingLimits() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, limit);
+        StartupFixture f;
+        start(f);
+        std::unique_ptr<QWidget> w(openWindowByName(window, *f.d));
+        QLineEdit* e = box(w.get(), control.toLatin1().constData());
+        const QString digits = QStringLiteral("1234567890");
+        const QString kept = limit < 0 ? digits : digits.left(limit);
+
+        // Typed over the whole text the window showed.
+        e->selectAll();
+        QTest::keyClicks(e, digits);
+        QCOMPARE(e->text(), kept);
+        // Typed at the start of a full box.
+        e->home(false);
+        QTest::keyClicks(e, QStringLiteral("9"));
+        QCOMPARE(e->text(), limit < 0 ? QStringLiteral("9") + kept : kept);
+
+        // Pasted into the empty box: a paste that does not fit is refused whole.
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QCOMPARE(e->text(), QString());
+        QGuiApplication::clipboard()->setText(digits);
+        e->paste();
+        QCOMPARE(e->text(), limit < 0 ? digits : QString());
+
+        // Set from code: never cut; editing can shorten it but not lengthen it.
+        e->setText(digits);
+        QCOMPARE(e->text(), digits);
+        QTest::keyClicks(e, QStringLiteral("1"));
+        QCOMPARE(e->text(), limit < 0 ? digits + QStringLiteral("1") : digits);
+        e->setText(digits);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), digits.left(9));
+        QTest::keyClicks(e, QStringLiteral("0"));
+        QCOMPARE(e->text(), limit < 0 ? digits : digits.left(9));
+    }
+
     // ---- Project Properties -------------------------------------------------------------------------
 
     void projectPropertiesLoadShowsTheModule() {
@@ -217,7 +288,6 @@ private slots:
         QVERIFY(lcd >= 0);
         Opened<frmProjectProperties> w(*f.d);
         w->ListLCD->setCurrentRow(lcd);
-        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
         QCOMPARE(w->txtScreenFBS->text(), QStringLiteral("750"));
         w->txtComPort->setText(QStringLiteral("3"));
         w->cmdOK->click();
@@ -289,7 +359,6 @@ private slots:
         auto* w = new frmProjectProperties(*f.d);
         w->show();
         w->ListLCD->setCurrentRow(w->ListLCD->count() - 1);
-        emit w->ListLCD->itemClicked(w->ListLCD->currentItem());
         w->close(); // the close box acts as Cancel
         QCOMPARE(f.d->ScreenFrameBufferKB, screen);
         QCOMPARE(f.d->ModuleSettings, before);
@@ -509,19 +578,89 @@ private slots:
         QCOMPARE(int(static_cast<std::uint16_t>(f.d->HardwareConfig.Version)), 40000);
     }
 
-    void projectPropertiesOkReloadsOpenHardwareWindow() {
+    // ---- Both windows open ----------------------------------------------------------------------------
+
+    // Unsaved edits in an open Hardware Configuration window: typed boxes, a picked colour, a list
+    // choice.
+    static void editHardware(frmHardwareConfig* hw, ScriptedUiHooks& ui) {
+        for (const auto& [name, text] :
+             {std::pair{"txtTouchThres", "100"}, {"txtHPW", "40"}, {"txtVBP", "50"}}) {
+            QLineEdit* e = box(hw, name);
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromLatin1(text));
+        }
+        ui.queueColor(0x123456);
+        child<QPushButton>(hw, "cmdKeyColor2")->click();
+        QTest::keyClick(child<QComboBox>(hw, "ComboLayerMode"), Qt::Key_Home);
+    }
+    // The edits made above (with the back porch shown as given) still shown, then committed by OK.
+    static void checkHardwareEdits(frmHardwareConfig* hw, Designer& d, int vbp) {
+        QCOMPARE(box(hw, "txtTouchThres")->text(), QStringLiteral("100"));
+        QCOMPARE(box(hw, "txtHPW")->text(), QStringLiteral("40"));
+        QCOMPARE(box(hw, "txtVBP")->text(), QString::number(vbp));
+        QCOMPARE(child<QLabel>(hw, "lblKeyColor2R")->text(), QStringLiteral("86"));
+        QCOMPARE(child<QComboBox>(hw, "ComboLayerMode")->currentIndex(), 0);
+        hw->cmdApply->click();
+        const auto& h = d.HardwareConfig;
+        QCOMPARE(int(h.TouchThres), 100);
+        QCOMPARE(int(h.HPW), 40);
+        QCOMPARE(int(h.VBP), vbp);
+        QCOMPARE(h.KeyColor2, float(0x123456));
+        QCOMPARE(int(h.LayerMode), 0);
+    }
+
+    void hardwareKeepsEditsWhenTheModuleStays_data() {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("nothing changed") << QString();
+        QTest::newRow("another com port") << QStringLiteral("9");
+    }
+    void hardwareKeepsEditsWhenTheModuleStays() {
+        QFETCH(QString, port);
         StartupFixture f;
         start(f);
         Opened<frmHardwareConfig> hw(*f.d);
-        box(hw.get(), "txtHPW")->setText(QStringLiteral("2"));
-        Opened<frmProjectProperties> pp(*f.d);
-        pp->ListLCD->setCurrentRow(0);
-        emit pp->ListLCD->itemClicked(pp->ListLCD->currentItem());
-        pp->cmdOK->click();
-        const int newHpw = f.d->HardwareConfig.HPW;
-        QCOMPARE(box(hw.get(), "txtHPW")->text(), QString::number(newHpw));
-        hw->cmdApply->click();
-        QCOMPARE(int(f.d->HardwareConfig.HPW), newHpw);
+        editHardware(hw.get(), f.ui);
+        {
+            Opened<frmProjectProperties> pp(*f.d);
+            if (!port.isEmpty()) pp->txtComPort->setText(port);
+            pp->cmdOK->click();
+            QVERIFY(!pp.open());
+        }
+        checkHardwareEdits(hw.get(), *f.d, 50);
+        QVERIFY(f.ui.messages().isEmpty());
+    }
+
+    void hardwareFollowsTheModuleFieldsOfANewModule() {
+        StartupFixture f;
+        start(f);
+        // The 640 x 240 LCD: its timing differs from the start-up LCD's in PDP, VBP and VFP only.
+        const int lcd = 3;
+        const LcdListEntry& e = f.d->LcdList[lcd];
+        QCOMPARE(e.PartNumber, std::string("ZPX570HV-R"));
+        Opened<frmHardwareConfig> hw(*f.d);
+        editHardware(hw.get(), f.ui);
+        {
+            Opened<frmProjectProperties> pp(*f.d);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QTest::keyClick(pp->ListLCD, Qt::Key_Up);
+            QCOMPARE(pp->ListLCD->currentRow(), lcd);
+            pp->cmdOK->click();
+            QVERIFY(!pp.open());
+        }
+        // What shows the module follows it.
+        QCOMPARE(box(hw.get(), "txtPartNumber")->text(), QStringLiteral("ZPX570HV-R"));
+        QCOMPARE(box(hw.get(), "txtWidth")->text(), QStringLiteral("640"));
+        QCOMPARE(box(hw.get(), "txtHeight")->text(), QStringLiteral("240"));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboTPType")->currentIndex(), 1);
+        // So does the timing the new LCD changed (the back porch, the front porch, the pixel data
+        // polarity); a typed timing it did not change (the pulse width) stays, as does every other edit.
+        QCOMPARE(box(hw.get(), "txtVFP")->text(), QString::number(TimingValue(e.Timing[10])));
+        QCOMPARE(child<QComboBox>(hw.get(), "ComboPDP")->currentIndex(), 1);
+        checkHardwareEdits(hw.get(), *f.d, TimingValue(e.Timing[9]));
+        QVERIFY(f.ui.messages().isEmpty());
+        QCOMPARE(int(f.d->HardwareConfig.PDP), 1);
+        QCOMPARE(int(f.d->HardwareConfig.LcdCode), 0); // 640 x 240
     }
 };
 
