@@ -50,6 +50,7 @@ signals:
     void mainWindowChanged();     // caption, status panels, labels
     void canvasChanged();         // the canvas surface was drawn
     void hardwareConfigChanged(); // HardwareConfig was replaced outside its own window
+    void runChanged();            // a build or a programming run started or ended
 };
 
 struct Designer {
