@@ -81,9 +81,10 @@ bool CompileBitmaps(Designer& d, BuildProgress* progress) {
     pb.maximumForCount(count);
     for (int i = 0; i < count; ++i) {
         pb.events();
+        // A used bitmap of no pages is never chosen; it cannot be placed, so the build fails rather
+        // than leave it out.
         const int slot = LargestUnplacedBitmap(d);
-        if (slot < 0) break;
-        if (!CompileBitmap(d, slot)) return false;
+        if (slot < 0 || !CompileBitmap(d, slot)) return false;
         pb.value(i);
     }
     return true;
@@ -115,20 +116,20 @@ bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
     QImage picture;
     if (readBitmap(d, r.FileName, picture) != Read::Ok) return false;
     if (picture.width() != r.Width || picture.height() != r.Height) return false;
+    // A record whose pages are fewer than its picture needs (a damaged or hand-made project file)
+    // would lose the picture's last rows.
+    if (std::int64_t(out.size()) < std::int64_t(r.Width) * r.Height * 2) return false;
 
     // RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
-    std::size_t room = out.size() / 2;
     std::uint8_t* o = out.data();
-    for (int y = 0; y < r.Height && room > 0; ++y) {
+    for (int y = 0; y < r.Height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const std::size_t n = std::min(std::size_t(r.Width), room);
-        for (std::size_t x = 0; x < n; ++x) {
+        for (int x = 0; x < r.Width; ++x) {
             const QRgb p = row[x];
             const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
             *o++ = static_cast<std::uint8_t>(value >> 8);
             *o++ = static_cast<std::uint8_t>(value & 0xFF);
         }
-        room -= n;
     }
     return true;
 }

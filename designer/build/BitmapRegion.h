@@ -18,15 +18,17 @@ struct Designer;
 void CheckBitmapList(Designer& d, BuildProgress* progress = nullptr);
 
 // Allocates d.Build.Image.BitmapRegion (TotalBitmapPages x 256 zero bytes) and places every bitmap.
-// False when a bitmap can no longer be read as it was checked (a run-time error of the build); the
-// bitmaps placed before it keep their results.
+// False when a bitmap cannot be placed whole (a run-time error of the build): its file can no longer
+// be read as it was checked, or its record has fewer pages than its picture needs; the bitmaps placed
+// before it keep their results.
 bool CompileBitmaps(Designer& d, BuildProgress* progress = nullptr);
 
 // Places one bitmap at page BitmapPageTotal of the region and records its place and number. False
-// when its file cannot be read with the record's size or its pages do not fit in the region.
+// when its file cannot be read with the record's size, its record's pages cannot hold the picture,
+// or its pages do not fit in the region.
 bool CompileBitmap(Designer& d, int slot);
 
-// The slot's bitmap file as RGB565 words, high byte first, x fastest, top row first, into `out`
-// (at most out.size() bytes; the rest of `out` is left alone). False when the file cannot be read or
-// its size is not the record's.
+// The slot's bitmap file as RGB565 words, high byte first, x fastest, top row first, into the start
+// of `out`; the rest of `out` is left alone. False, with `out` untouched, when the file cannot be read,
+// its size is not the record's, or `out` cannot hold the whole picture.
 bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out);

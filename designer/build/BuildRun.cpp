@@ -8,6 +8,8 @@
 #include "build/ImageChecksum.h"
 #include "build/ImageFile.h"
 #include "build/MainHeaderBlock.h"
+#include "build/RegionLimits.h"
+#include "build/RunMark.h"
 #include "core/Designer.h"
 #include "core/Project.h"
 
@@ -110,6 +112,7 @@ private:
     bool steps() {
         BuildState& b = d_.Build;
         if (b.CompileOption == 0 && !compileStages()) return false;
+        if (const auto tooLarge = UnaddressableRegionMessage(RegionPagesOf(b.Image))) return fail(*tooLarge);
 
         stage(BuildStatusText::Checksum);
         ComputeImageChecksum(d_, &gate_);
@@ -145,7 +148,7 @@ private:
 } // namespace
 
 BuildOutcome RunBuild(Designer& d, BuildRunObserver& observer) {
-    if (d.Build.BuildRunning || d.Build.ProgramRunning) return BuildOutcome::Busy;
-    const RunningMark running(d.Build.BuildRunning);
+    if (RunUnderWay(d)) return BuildOutcome::Busy;
+    const AnnouncedRun running(d, d.Build.BuildRunning);
     return Pipeline(d, observer).run();
 }

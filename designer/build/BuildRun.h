@@ -4,6 +4,9 @@
 // first stage that fails ends the build with its message; nothing is undone. A successful build sets
 // ImageChecksumText before the project is saved, so the saved file carries this build's checksum.
 //
+// An image with a region of more pages than the module can address is refused before the checksum,
+// so no image file is written for it.
+//
 // The stages let window events run inside their loops; a Stop is honoured there and between stages
 // until the checksum is computed. Writing the image file and saving the project are never cut short.
 #include "build/BuildProgress.h"
@@ -45,6 +48,6 @@ public:
     virtual bool stopRequested() const { return false; }
 };
 
-// Runs the build with the options in d.Build. Refuses (Busy) while d.Build.BuildRunning or
-// d.Build.ProgramRunning is set, and sets BuildRunning while it works.
+// Runs the build with the options in d.Build. Refuses (Busy) while a run is under way (RunUnderWay),
+// and marks BuildRunning while it works, announcing its start and end.
 BuildOutcome RunBuild(Designer& d, BuildRunObserver& observer);

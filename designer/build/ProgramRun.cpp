@@ -1,6 +1,8 @@
 #include "build/ProgramRun.h"
 
 #include "build/ImageFile.h"
+#include "build/RegionLimits.h"
+#include "build/RunMark.h"
 #include "core/Designer.h"
 #include "device/LinkState.h"
 
@@ -47,14 +49,18 @@ std::int32_t ProgramPageTotal(const std::array<std::int16_t, 6>& flags,
 
 ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::array<std::int16_t, 6>& flags,
                               ProgramRunObserver& observer) {
-    if (d.Build.BuildRunning || d.Build.ProgramRunning) return ProgramOutcome::Busy;
-    const RunningMark running(d.Build.ProgramRunning);
+    if (RunUnderWay(d)) return ProgramOutcome::Busy;
+    const AnnouncedRun running(d, d.Build.ProgramRunning);
 
     observer.status(ProgramStatusText::Opening);
     ReadImageFile(d, imageFile);
     if (d.Build.ImageFileOk != 1) {
         observer.status(ProgramStatusText::OpenFailed);
         return ProgramOutcome::OpenFailed;
+    }
+    if (const auto tooLarge = UnaddressableRegionMessage(RegionPagesOf(d.Build.ImageFileHeader))) {
+        observer.status(tooLarge->c_str());
+        return ProgramOutcome::TooLarge;
     }
     // The run's own image: a build started meanwhile replaces the buffers, not what is being sent.
     const DeviceImage image = d.Build.Image;

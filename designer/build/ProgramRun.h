@@ -5,7 +5,8 @@
 // For each chosen region that has pages, in the order headers, GUI objects, fonts, bitmaps, audio, it
 // erases the module's area and writes the region page by page, one exchange per command. It ends at
 // the first erase or page write the module does not acknowledge, or at a Stop, which is looked at
-// before every erase and every page.
+// before every erase and every page. An image file with a region of more pages than the module can
+// address (RegionLimits.h) is refused before anything is sent.
 #include "core/BuildState.h"
 #include "device/FlashCommands.h"
 
@@ -42,6 +43,7 @@ inline constexpr char Succeeded[] = "Program Succeeded";
 enum class ProgramOutcome {
     Busy,       // a build or another run is under way: nothing was done
     OpenFailed, // the image file could not be read: nothing was sent
+    TooLarge,   // a region has more pages than the module can address: nothing was sent
     Error,      // a command was not acknowledged, or the run was stopped
     Succeeded,
 };
@@ -68,7 +70,7 @@ public:
 };
 
 // Runs a programming sequence with the region flags given (a copy taken at the start). Refuses
-// (Busy) while d.Build.BuildRunning or d.Build.ProgramRunning is set, and sets ProgramRunning while
-// it works.
+// (Busy) while a run is under way (RunUnderWay), and marks ProgramRunning while it works, announcing
+// its start and end.
 ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::array<std::int16_t, 6>& flags,
                               ProgramRunObserver& observer);

@@ -1,6 +1,7 @@
 #include "build/frmBuild.h"
 
 #include "build/BuildRun.h"
+#include "build/RunMark.h"
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
@@ -92,7 +93,9 @@ frmBuild::frmBuild(Designer& d, QWidget* parent)
     PB->setRange(0, 1);
     PB->setValue(0);
     cmdStop->setEnabled(false);
+    showStartState();
 
+    connect(&d.events, &DesignerEvents::runChanged, this, &frmBuild::showStartState);
     connect(cmdStart, &QPushButton::clicked, this, &frmBuild::cmdStart_Click);
     connect(cmdStop, &QPushButton::clicked, this, &frmBuild::cmdStop_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -124,13 +127,13 @@ void frmBuild::lockOtherWindows(bool lock) {
     setEnabled(true);
 }
 
+// Start is off while this window builds and while programming runs.
+void frmBuild::showStartState() {
+    cmdStart->setEnabled(!running_ && !RunUnderWay(d_));
+}
+
 void frmBuild::cmdStart_Click() {
-    if (running_) return;
-    if (d_.Build.BuildRunning || d_.Build.ProgramRunning) {
-        d_.ui->message(
-            QStringLiteral(" A build cannot start while programming or another build is under way."));
-        return;
-    }
+    if (running_ || RunUnderWay(d_)) return;
     running_ = true;
     stopRequested_ = false;
     cmdStart->setEnabled(false);
@@ -147,7 +150,7 @@ void frmBuild::cmdStart_Click() {
     if (outcome == BuildOutcome::Succeeded)
         lblCheckSum->setText(QStringLiteral("0x") + Ansi::toUnicode(d_.Build.ImageChecksumText));
     running_ = false;
-    cmdStart->setEnabled(true);
+    showStartState();
     cmdClose->setEnabled(true);
     cmdStop->setEnabled(false);
     if (closeWhenDone_) close();

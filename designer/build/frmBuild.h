@@ -37,6 +37,7 @@ protected:
 private:
     class Observer;
     void lockOtherWindows(bool lock);
+    void showStartState();
 
     Designer& d_;
     bool running_ = false;

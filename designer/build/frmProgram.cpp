@@ -3,6 +3,7 @@
 #include "build/ImageChecksum.h"
 #include "build/ImageFile.h"
 #include "build/ProgramRun.h"
+#include "build/RunMark.h"
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "platform/UiHooks.h"
@@ -115,6 +116,7 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     lblCheckSum = valueLabel("lblCheckSum", statusFrame);
     lblStatus = valueLabel("lblStatus", statusFrame);
     lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setWordWrap(true); // a refused image file is explained at length
     PB = new QProgressBar(statusFrame);
     PB->setObjectName(QStringLiteral("PB"));
     PB->setTextVisible(false);
@@ -159,7 +161,9 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     }
     lblHexFileName->setText(ImageFileName);
     showRegionFlags();
+    showStartState();
 
+    connect(&d.events, &DesignerEvents::runChanged, this, &frmProgram::showStartState);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmProgram::cmdBrowse_Click);
     connect(CmdStart, &QPushButton::clicked, this, &frmProgram::CmdStart_Click);
     connect(CmdStop, &QPushButton::clicked, this, &frmProgram::CmdStop_Click);
@@ -214,17 +218,17 @@ void frmProgram::setIdle(bool idle) {
     for (QCheckBox* box : boxes()) box->setEnabled(idle);
     cmdBrowse->setEnabled(idle);
     CmdClose->setEnabled(idle);
-    CmdStart->setEnabled(idle);
     CmdStop->setEnabled(!idle);
+    showStartState();
+}
+
+// Start is off while this window programs and while a build runs.
+void frmProgram::showStartState() {
+    CmdStart->setEnabled(!running_ && !RunUnderWay(d_));
 }
 
 void frmProgram::CmdStart_Click() {
-    if (running_) return;
-    if (d_.Build.BuildRunning || d_.Build.ProgramRunning) {
-        d_.ui->message(
-            QStringLiteral(" Programming cannot start while a build or programming is under way."));
-        return;
-    }
+    if (running_ || RunUnderWay(d_)) return;
     running_ = true;
     StopRequested = false;
     setIdle(false);

@@ -48,6 +48,7 @@ protected:
 private:
     class Observer;
     void setIdle(bool idle);
+    void showStartState();
     void showRegionFlags();
     std::array<QCheckBox*, 6> boxes() const;
 

@@ -51,6 +51,7 @@ signals:
     void canvasChanged();     // the canvas surface was drawn
     void moduleChanged();     // Project Properties committed a change of ModuleSettings or the
                               // LCD timing it copies into HardwareConfig
+    void runChanged();        // a build or a programming run started or ended
 };
 
 struct Designer {

@@ -207,6 +207,7 @@ frmWidgetEditor::frmWidgetEditor(Designer& d, QWidget* parent) : QMainWindow(par
     connect(&d_.events, &DesignerEvents::mainWindowChanged, this, &frmWidgetEditor::refreshMainWindow);
     connect(&d_.events, &DesignerEvents::canvasChanged, this, &frmWidgetEditor::refreshCanvas);
     connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmWidgetEditor::applyControlStates);
+    connect(&d_.events, &DesignerEvents::runChanged, this, &frmWidgetEditor::applyControlStates);
 
     formLoad();
     refreshMainWindow();

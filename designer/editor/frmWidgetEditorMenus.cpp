@@ -110,6 +110,13 @@ bool deleteAllOn(const Designer& d) {
 bool addFormOn(const Designer& d) {
     return d.Main.AddFormEnabled;
 }
+// A build and a programming run exclude each other.
+bool buildOn(const Designer& d) {
+    return !d.Build.ProgramRunning;
+}
+bool programOn(const Designer& d) {
+    return !d.Build.BuildRunning;
+}
 
 // ---- row makers ----
 
@@ -166,7 +173,7 @@ constexpr auto Rows = std::to_array<MenuRow>({
     item("mnuProjectFonts", "Project Fonts...", opens<OpenProjectFonts>),
     item("mnuProjectAudio", "Project Audio...", opens<ShowProjectAudio>),
     separator(),
-    item("mnuBuildAll", "Build", opens<OpenBuild>),
+    item("mnuBuildAll", "Build", opens<OpenBuild>, buildOn),
     item("mnuBuildOptions", "Build Options...", opens<OpenBuildOptions>),
     separator(),
     item("mnuProjectProperties", "Project Properties...", showsProjectDialog<frmProjectProperties>),
@@ -183,7 +190,7 @@ constexpr auto Rows = std::to_array<MenuRow>({
     item("mnuTerminalCommands", "Terminal Commands", opens<OpenTerminal>),
 
     menu("mnuProgram", "Program"),
-    item("mnuProgramAll", "Program", opens<OpenProgram>),
+    item("mnuProgramAll", "Program", opens<OpenProgram>, programOn),
 
     menu("mnuTools", "Tools"),
     item("mnuFontEditor", "Font Converter", opens<OpenFontEditor>),

@@ -1,6 +1,7 @@
 // The Build and Build Options windows over the fixture project: a whole build through the window
 // (image file, checksum text, project saved when asked), the stages in order, failures with their
-// messages, Stop and closing during a build, and the other windows locked while it runs.
+// messages (bitmap records short of their pictures among them), a bitmap region past the pages the
+// module can address, Stop and closing during a build, and the other windows locked while it runs.
 #include "BuildFixture.h"
 #include "build/BuildRun.h"
 #include "build/ImageChecksum.h"
@@ -82,6 +83,8 @@ private slots:
     void closingDuringBuildStops();
     void otherWindowsLockedWhileBuilding();
     void noBuildWhileProgramming();
+    void bitmapRegionPastTheAddressableLimit_data();
+    void bitmapRegionPastTheAddressableLimit();
     void buildOptionsWindow();
 };
 
@@ -158,6 +161,13 @@ void TestBuildWindow::failures_data() {
                                                << " Run Time Error has occured!";
     QTest::newRow("widget field out of range") << "widget field"
                                                << " Run Time Error has occured!";
+    // Records a damaged or hand-made project file may hold: pages too few for the picture.
+    QTest::newRow("bitmap record a page short") << "photo pages 117"
+                                                << " Run Time Error has occured!";
+    QTest::newRow("bitmap record of no pages") << "small pages 0"
+                                               << " Run Time Error has occured!";
+    QTest::newRow("bitmap record of negative pages") << "icon pages -2"
+                                                     << " Run Time Error has occured!";
 }
 
 void TestBuildWindow::failures() {
@@ -174,6 +184,12 @@ void TestBuildWindow::failures() {
     if (damage == "widget field") {
         const int slot = ProjectFixture::addWidget(d, 0, Kind::Button, "Button_1");
         d.Widget(0, slot).TouchZoneOffset = 300;
+    }
+    if (damage.contains(" pages ")) {
+        const QStringList words = damage.split(QLatin1Char(' '));
+        const int slot = FindBitmapSlot(d, words[0].toStdString() + ".bmp");
+        QVERIFY(slot >= 0);
+        d.BitmapTable[std::size_t(slot)].Pages = words[2].toInt();
     }
     d.Build.ImageChecksumText = "1234ABCD";
 
@@ -342,17 +358,19 @@ void TestBuildWindow::otherWindowsLockedWhileBuilding() {
 void TestBuildWindow::noBuildWhileProgramming() {
     Project p;
     Designer& d = *p.d;
-    d.Build.ProgramRunning = true;
+    d.Build.ProgramRunning = true; // programming under way when the window opens
     Recorder r;
     QCOMPARE(RunBuild(d, r), BuildOutcome::Busy);
     QVERIFY(r.statuses.isEmpty());
     frmBuild* w = OpenBuild(d);
-    p.ui.queueOk();
-    w->cmdStart->click();
-    QCOMPARE(p.ui.messages().size(), 1);
+    QVERIFY(!w->cmdStart->isEnabled());
+    w->cmdStart_Click();
+    QVERIFY(p.ui.messages().isEmpty());
     QCOMPARE(w->lblStatus->text(), QString());
     QVERIFY(!QFile::exists(hexPath(d)));
     d.Build.ProgramRunning = false;
+    emit d.events.runChanged();
+    QVERIFY(w->cmdStart->isEnabled());
 
     // Start again from inside a running build does not start a second one.
     int nested = 0;
@@ -364,6 +382,65 @@ void TestBuildWindow::noBuildWhileProgramming() {
     QCOMPARE(nested, 1);
     QCOMPARE(w->lblStatus->text(), QStringLiteral("BUILD SUCCEEDED"));
     closeAll(d);
+}
+
+// A 32MB module has room for 122880 bitmap pages, but a page write names its page by 16 bits: a
+// bitmap region past 65536 pages would overwrite its own first pages. Full-screen pictures of 3000
+// pages each: 21 fit, 22 do not.
+void TestBuildWindow::bitmapRegionPastTheAddressableLimit_data() {
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("message"); // empty: the build succeeds
+    QTest::newRow("65536 pages exceeded") << 22
+                                          << " The bitmap region has 66000 pages, more than the 65536 pages "
+                                             "the module can address.";
+    QTest::newRow("within the limit") << 21 << QString();
+}
+
+void TestBuildWindow::bitmapRegionPastTheAddressableLimit() {
+    QFETCH(int, pictures);
+    QFETCH(QString, message);
+    Project p;
+    Designer& d = *p.d;
+    d.LcdWidth = 800;
+    d.LcdHeight = 480;
+    d.BitmapCapacityPages = 122880;
+    for (auto& b : d.BitmapTable) b = BitmapRecord{};
+    QImage screen(800, 480, QImage::Format_RGB32);
+    screen.fill(qRgb(40, 80, 120));
+    QVERIFY(screen.save(p.res(QStringLiteral("screen0.bmp")), "BMP"));
+    for (int i = 0; i < pictures; ++i) {
+        const std::string name = "screen" + std::to_string(i) + ".bmp";
+        if (i > 0)
+            QVERIFY(QFile::copy(p.res(QStringLiteral("screen0.bmp")), p.res(QString::fromStdString(name))));
+        QCOMPARE(int(AddProjectBitmap(d, name)), 0);
+    }
+    QCOMPARE(TotalBitmapPages(d), pictures * 3000);
+
+    // An image file of an earlier build stays as it was.
+    const QByteArray earlier("an earlier image");
+    {
+        QFile f(hexPath(d));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    d.Build.ImageChecksumText = "OLD";
+    Recorder r;
+    const BuildOutcome outcome = RunBuild(d, r);
+    QFile f(hexPath(d));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (message.isEmpty()) {
+        QCOMPARE(outcome, BuildOutcome::Succeeded);
+        ImageFileHeaderRecord h;
+        QVERIFY(DecodeImageFileHeader(f.read(ImageFileHeaderSize), h));
+        QCOMPARE(h.BitmapSize, pictures * 3000 * 256);
+        return;
+    }
+    QCOMPARE(outcome, BuildOutcome::Failed);
+    QCOMPARE(r.messages, QStringList{message});
+    QCOMPARE(r.statuses.mid(r.statuses.size() - 2),
+             (QStringList{"Compiling GUI Objects...", "BUILD FAILED"}));
+    QCOMPARE(f.readAll(), earlier);
+    QCOMPARE(d.Build.ImageChecksumText, std::string("OLD"));
 }
 
 void TestBuildWindow::buildOptionsWindow() {

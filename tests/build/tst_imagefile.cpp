@@ -2,6 +2,7 @@
 #include "BuildFixture.h"
 #include "build/ImageChecksum.h"
 #include "build/ImageFile.h"
+#include "build/RegionLimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +70,8 @@ private slots:
     void readerRefusesInvalidFiles_data();
     void readerRefusesInvalidFiles();
     void fixtureProjectBuildsIntoImageFile();
+    void regionsPastTheAddressablePagesAreNamed_data();
+    void regionsPastTheAddressablePagesAreNamed();
 };
 
 void TestImageFile::fileNameFollowsProjectName_data() {
@@ -268,6 +271,38 @@ void TestImageFile::fixtureProjectBuildsIntoImageFile() {
     const std::uint32_t first = h.Checksum;
     ComputeImageChecksum(d);
     QCOMPARE(d.Build.ImageChecksum, first);
+}
+
+// A page write carries its page number in 16 bits, so each region holds at most 65536 pages; the
+// first region past that, in flash order, is named with its pages and the limit.
+void TestImageFile::regionsPastTheAddressablePagesAreNamed_data() {
+    QTest::addColumn<QList<int>>("pages"); // headers, GUI objects, fonts, bitmaps, audio
+    QTest::addColumn<QString>("message");  // empty: every region can be addressed
+    const QString tail = QStringLiteral(" pages, more than the 65536 pages the module can address.");
+    QTest::newRow("a real image") << QList<int>{35, 2112, 448, 123, 5} << QString();
+    QTest::newRow("every region at the limit") << QList<int>{65536, 65536, 65536, 65536, 65536} << QString();
+    QTest::newRow("headers") << QList<int>{65537, 0, 0, 0, 0} << " The header region has 65537" + tail;
+    QTest::newRow("GUI objects") << QList<int>{35, 65537, 0, 0, 0}
+                                 << " The GUI object region has 65537" + tail;
+    QTest::newRow("fonts") << QList<int>{35, 2112, 65537, 0, 0} << " The font region has 65537" + tail;
+    QTest::newRow("bitmaps of a 32MB module")
+        << QList<int>{35, 2112, 448, 122880, 0} << " The bitmap region has 122880" + tail;
+    QTest::newRow("audio") << QList<int>{35, 2112, 448, 123, 65537} << " The audio region has 65537" + tail;
+    QTest::newRow("the first in flash order")
+        << QList<int>{35, 2112, 70000, 80000, 0} << " The font region has 70000" + tail;
+}
+
+void TestImageFile::regionsPastTheAddressablePagesAreNamed() {
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, message);
+    ImageFileHeaderRecord h;
+    h.HeaderSize = pages[0] * 256;
+    h.GuiSize = pages[1] * 256;
+    h.FontSize = pages[2] * 256;
+    h.BitmapSize = pages[3] * 256;
+    h.AudioSize = pages[4] * 256;
+    const auto named = UnaddressableRegionMessage(RegionPagesOf(h));
+    QCOMPARE(named ? QString::fromStdString(*named) : QString(), message);
 }
 
 QTEST_GUILESS_MAIN(TestImageFile)

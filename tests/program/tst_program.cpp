@@ -1,8 +1,11 @@
 // The Program window against an emulated module: which regions it erases and writes, what the module's
-// flash holds afterwards, Stop, refusals, a silent module, and the window's choices and labels.
+// flash holds afterwards, Stop, refusals, a silent module, image files whose regions the module cannot
+// address, programming and the build excluding each other, and the window's choices and labels.
 #include "LinkTestBed.h"
+#include "MainWindowFixture.h"
 
 #include "build/ImageFile.h"
+#include "build/frmBuild.h"
 #include "build/frmProgram.h"
 #include "core/QtWindowRegistry.h"
 
@@ -14,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -106,6 +110,19 @@ struct Bed : LinkTestBed {
     DeviceImage image;
 };
 
+// The main window over an emulated module, as the user programs and builds from it.
+struct LinkedMainWindow : MainWindowFixture {
+    std::unique_ptr<ModuleEmulator> module;
+    LinkedMainWindow() {
+        module = std::make_unique<ModuleEmulator>(dir.path(), 7);
+        module->attach(*d, 3000);
+        ui.clear();
+    }
+    ~LinkedMainWindow() {
+        for (QObject* r : d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+    }
+};
+
 } // namespace
 
 class TestProgram : public QObject {
@@ -122,6 +139,9 @@ private slots:
     void runKeepsItsOwnImage();
     void closingWhileRunningStops();
     void noSecondRunWhileBusy();
+    void buildAndProgrammingExcludeEachOther();
+    void regionPastTheAddressableLimitSendsNothing_data();
+    void regionPastTheAddressableLimitSendsNothing();
     void openingProposesImageFile_data();
     void openingProposesImageFile();
     void unreadableImageFiles_data();
@@ -319,12 +339,10 @@ void TestProgram::noSecondRunWhileBusy() {
     Bed bed;
     bed.writeImage();
     frmProgram* w = bed.open();
-    bed.d.Build.BuildRunning = true;
-    bed.ui.queueOk();
-    w->CmdStart->click();
+    bed.d.Build.BuildRunning = true; // Start reached while a build runs does nothing
+    w->CmdStart_Click();
     QVERIFY(bed.module->frames().empty());
-    QCOMPARE(bed.ui.messages().size(), 1);
-    QVERIFY(w->CmdStart->isEnabled());
+    QVERIFY(bed.ui.messages().isEmpty());
     QCOMPARE(w->lblStatus->text(), QString());
     bed.d.Build.BuildRunning = false;
 
@@ -338,6 +356,96 @@ void TestProgram::noSecondRunWhileBusy() {
     QCOMPARE(nested, 1);
     QCOMPARE(bed.count(75), 1);
     QCOMPARE(w->lblStatus->text(), QStringLiteral("Program Succeeded"));
+}
+
+// While programming runs nothing offers to start a build, and while a build runs nothing offers to
+// start programming; both come back once the run has ended. Nothing asks the user anything.
+void TestProgram::buildAndProgrammingExcludeEachOther() {
+    LinkedMainWindow f;
+    QVERIFY2(f.module->isReady(), qPrintable(f.module->errorString()));
+    Designer& d = *f.d;
+    d.Build.Image.MainHeaderBlock = pattern(Pages[0], 1);
+    d.Build.Image.GuiObjectBlock = pattern(Pages[1], 2);
+    WriteImageFile(d);
+    QCOMPARE(int(d.Build.ImageFileOk), 1);
+
+    f.trigger("mnuBuildAll");
+    f.trigger("mnuProgramAll");
+    auto* build = WindowRegistry::of(d).find<frmBuild>();
+    auto* program = WindowRegistry::of(d).find<frmProgram>();
+    QVERIFY(build && program);
+    // Each start command as the user can reach it: the menu item, and the window's Start for its own
+    // window (enabled in itself: a running build also disables the other windows as a whole).
+    const auto offers = [&] {
+        return QList<bool>{f.enabled("mnuBuildAll"), build->cmdStart->isEnabledTo(build),
+                           f.enabled("mnuProgramAll"), program->CmdStart->isEnabledTo(program)};
+    };
+    const QList<bool> all{true, true, true, true};
+    QCOMPARE(offers(), all);
+
+    QList<bool> whileProgramming;
+    int buildsStarted = 0;
+    QObject::connect(f.module.get(), &ModuleEmulator::frameReceived, f.module.get(), [&] {
+        if (f.module->lastFrame().command != 70 || !whileProgramming.isEmpty()) return;
+        whileProgramming = offers();
+        build->cmdStart->click();
+        build->cmdStart_Click();
+        buildsStarted += build->running() || build->lblStatus->text() != QString();
+    });
+    program->CmdStart->click();
+    QCOMPARE(program->lblStatus->text(), QStringLiteral("Program Succeeded"));
+    QCOMPARE(whileProgramming, (QList<bool>{false, false, true, false}));
+    QCOMPARE(buildsStarted, 0);
+    QCOMPARE(offers(), all);
+
+    QList<bool> whileBuilding;
+    QTimer::singleShot(0, build, [&] {
+        whileBuilding = offers();
+        program->CmdStart_Click();
+        build->cmdStop->click();
+    });
+    f.module->clearFrames();
+    build->cmdStart->click();
+    QCOMPARE(build->lblStatus->text(), QStringLiteral("BUILD STOPPED"));
+    QCOMPARE(whileBuilding, (QList<bool>{true, false, false, false}));
+    QVERIFY(f.module->frames().empty());
+    QCOMPARE(offers(), all);
+    QVERIFY(f.ui.messages().isEmpty());
+}
+
+// An image file made elsewhere whose region has more pages than a page number can address (the
+// 65537th page would go out as page 0) is refused before anything reaches the module.
+void TestProgram::regionPastTheAddressableLimitSendsNothing_data() {
+    QTest::addColumn<int>("region");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("bitmaps") << 3
+                             << " The bitmap region has 65537 pages, more than the 65536 pages the module "
+                                "can address.";
+    QTest::newRow("headers") << 0
+                             << " The header region has 65537 pages, more than the 65536 pages the module "
+                                "can address.";
+}
+
+void TestProgram::regionPastTheAddressableLimitSendsNothing() {
+    QFETCH(int, region);
+    QFETCH(QString, status);
+    Bed bed;
+    DeviceImage& im = bed.d.Build.Image;
+    const std::array<std::vector<std::uint8_t>*, 5> regions{
+        &im.MainHeaderBlock, &im.GuiObjectBlock, &im.FontRegion, &im.BitmapRegion, &im.AudioRegion};
+    for (int i = 0; i < 5; ++i) regions[std::size_t(i)]->assign(std::size_t(Pages[i]) * 256, 0x11);
+    regions[std::size_t(region)]->assign(std::size_t(65537) * 256, 0x22);
+    WriteImageFile(bed.d);
+    QCOMPARE(int(bed.d.Build.ImageFileOk), 1);
+
+    frmProgram* w = bed.open();
+    w->CmdStart->click();
+    QCOMPARE(w->lblStatus->text(), status);
+    QVERIFY(bed.module->frames().empty());
+    QVERIFY(bed.ui.messages().isEmpty());
+    QCOMPARE(w->lblPage->text(), QString());
+    QVERIFY(w->CmdStart->isEnabled() && w->CmdClose->isEnabled() && !w->CmdStop->isEnabled());
+    QVERIFY(!bed.d.Build.ProgramRunning);
 }
 
 void TestProgram::openingProposesImageFile_data() {
