@@ -5,6 +5,7 @@
 #include "build/ProgramRun.h"
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "device/QtLinkSession.h"
 #include "platform/UiHooks.h"
 
 #include <QCheckBox>
@@ -46,10 +47,11 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 
 } // namespace
 
-// The window's side of a run: labels and bar follow it, Stop and a closed window end it.
+// The window's side of a run: labels and bar follow it, its commands go through the window's hold on
+// the link, and Stop or a window gone end it.
 class frmProgram::Observer : public ProgramRunObserver {
 public:
-    explicit Observer(frmProgram* w) : w_(w) {}
+    Observer(frmProgram* w, LinkSession& link) : w_(w), link_(link) {}
     void status(const char* text) override {
         if (w_) w_->lblStatus->setText(QString::fromLatin1(text));
     }
@@ -69,10 +71,12 @@ public:
     void processEvents() override { QCoreApplication::processEvents(); }
     // A window that went away stops the run as Stop does.
     bool stopRequested() const override { return !w_ || w_->StopRequested; }
+    bool exchange(const std::function<void()>& command) override { return link_.run(command); }
     std::int32_t total() const { return total_; }
 
 private:
     QPointer<frmProgram> w_;
+    LinkSession& link_;
     std::int32_t total_ = 0;
 };
 
@@ -169,6 +173,7 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
         connect(all[std::size_t(region)], &QCheckBox::clicked, this, [this, region](bool ticked) {
             d_.Build.ProgramRegionFlags[std::size_t(region)] = ticked ? 1 : 0;
         });
+    sendControls_ = new SendControls(d_, this, {CmdStart});
 }
 
 std::array<QCheckBox*, 6> frmProgram::boxes() const {
@@ -214,7 +219,7 @@ void frmProgram::setIdle(bool idle) {
     for (QCheckBox* box : boxes()) box->setEnabled(idle);
     cmdBrowse->setEnabled(idle);
     CmdClose->setEnabled(idle);
-    CmdStart->setEnabled(idle);
+    sendControls_->setAllowed(CmdStart, idle);
     CmdStop->setEnabled(!idle);
 }
 
@@ -225,14 +230,16 @@ void frmProgram::CmdStart_Click() {
             QStringLiteral(" Programming cannot start while a build or programming is under way."));
         return;
     }
+    // The run holds the link from its first command to its last.
+    LinkSession link(d_, this);
+    if (!link) return;
     running_ = true;
     StopRequested = false;
     setIdle(false);
 
-    const QPointer<frmProgram> self(this);
-    Observer observer(this);
+    Observer observer(this, link);
     const ProgramOutcome outcome = RunProgramming(d_, ImageFileName, d_.Build.ProgramRegionFlags, observer);
-    if (!self) return;
+    if (!link.windowExists()) return;
     if (outcome == ProgramOutcome::Succeeded && observer.total() == 0) PB->setValue(PB->maximum());
 
     running_ = false;
