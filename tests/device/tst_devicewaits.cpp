@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -222,11 +223,16 @@ void TestDeviceWaits::waitEndsCleanly() {
     QVERIFY2(bed.module->isReady(), qPrintable(bed.module->errorString()));
     QWidget* w = bed.open(QString::fromLatin1(sender.window));
     QWidget* c = control(w, sender.control);
+    QSignalSpy busy(&bed.d.Link.events, &LinkEvents::busyChanged);
     press(c);
     QTRY_VERIFY_WITH_TIMEOUT(bed.frameCount() > 0, 10000);
-    if (auto* stop = w->findChild<QPushButton*>(QStringLiteral("cmdStop")); stop && stop->isEnabled())
-        stop->click();
+    auto* stop = w->findChild<QPushButton*>(QStringLiteral("cmdStop"));
+    const bool scan = stop && stop->isEnabled();
+    if (scan) stop->click();
     QTRY_VERIFY_WITH_TIMEOUT(!IsLinkBusy(bed.d), 10000);
+    // A chain of commands (the terminal's Draw, a programming run) holds the link from its first
+    // command to its last: one busy spell, no gap for another window.
+    if (!scan) QCOMPARE(busy.size(), 2);
     // Once the exchanges are over the window's pointer and its control are as before.
     QVERIFY(!w->testAttribute(Qt::WA_SetCursor));
     QVERIFY(c->isEnabled());
