@@ -2,7 +2,6 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
-#include "device/LinkState.h"
 #include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "device/frmBeep.h"

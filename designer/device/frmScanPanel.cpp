@@ -3,7 +3,6 @@
 #include "core/Designer.h"
 #include "device/LinkState.h"
 #include "device/QtLinkSession.h"
-#include "device/RS232Comm.h"
 #include "platform/QtWindowHelpers.h"
 
 #include <QCloseEvent>
