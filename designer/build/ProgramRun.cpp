@@ -80,7 +80,7 @@ ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::
             observer.status(ProgramStatusText::Error);
             return ProgramOutcome::Error;
         }
-        EraseFlashArea(d, stage.area);
+        if (!observer.exchange([&] { EraseFlashArea(d, stage.area); })) return ProgramOutcome::Error;
         if (d.Link.ReplyCode != Reply::Ack) {
             observer.status(ProgramStatusText::Error);
             return ProgramOutcome::Error;
@@ -93,7 +93,8 @@ ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::
                 observer.status(ProgramStatusText::Error);
                 return ProgramOutcome::Error;
             }
-            WriteFlashPage(d, stage.area, region, p);
+            if (!observer.exchange([&] { WriteFlashPage(d, stage.area, region, p); }))
+                return ProgramOutcome::Error;
             if (d.Link.ReplyCode != Reply::Ack) {
                 observer.status(ProgramStatusText::Error);
                 return ProgramOutcome::Error;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct Designer;
 
@@ -67,6 +68,12 @@ public:
     // A point where pending window events may run.
     virtual void processEvents() {}
     virtual bool stopRequested() const { return false; }
+    // Runs one erase or page write; false when the run must end at once, reporting nothing (the
+    // window that runs it has gone).
+    virtual bool exchange(const std::function<void()>& command) {
+        command();
+        return true;
+    }
 };
 
 // Runs a programming sequence with the region flags given (a copy taken at the start). Refuses

@@ -6,6 +6,7 @@
 #include "build/RunMark.h"
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "device/QtLinkSession.h"
 #include "platform/UiHooks.h"
 
 #include <QCheckBox>
@@ -47,10 +48,11 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 
 } // namespace
 
-// The window's side of a run: labels and bar follow it, Stop and a closed window end it.
+// The window's side of a run: labels and bar follow it, its commands go through the window's hold on
+// the link, and Stop or a window gone end it.
 class frmProgram::Observer : public ProgramRunObserver {
 public:
-    explicit Observer(frmProgram* w) : w_(w) {}
+    Observer(frmProgram* w, LinkSession& link) : w_(w), link_(link) {}
     void status(const char* text) override {
         if (w_) w_->lblStatus->setText(QString::fromLatin1(text));
     }
@@ -70,10 +72,12 @@ public:
     void processEvents() override { QCoreApplication::processEvents(); }
     // A window that went away stops the run as Stop does.
     bool stopRequested() const override { return !w_ || w_->StopRequested; }
+    bool exchange(const std::function<void()>& command) override { return link_.run(command); }
     std::int32_t total() const { return total_; }
 
 private:
     QPointer<frmProgram> w_;
+    LinkSession& link_;
     std::int32_t total_ = 0;
 };
 
@@ -161,6 +165,7 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     }
     lblHexFileName->setText(ImageFileName);
     showRegionFlags();
+    sendControls_ = new SendControls(d_, this, {CmdStart});
     showStartState();
 
     connect(&d.events, &DesignerEvents::runChanged, this, &frmProgram::showStartState);
@@ -222,21 +227,23 @@ void frmProgram::setIdle(bool idle) {
     showStartState();
 }
 
-// Start is off while this window programs and while a build runs.
+// Start is off while this window programs, while a build runs and while the link is busy.
 void frmProgram::showStartState() {
-    CmdStart->setEnabled(!running_ && !RunUnderWay(d_));
+    sendControls_->setAllowed(CmdStart, !running_ && !RunUnderWay(d_));
 }
 
 void frmProgram::CmdStart_Click() {
     if (running_ || RunUnderWay(d_)) return;
+    // The run holds the link from its first command to its last.
+    LinkSession link(d_, this);
+    if (!link) return;
     running_ = true;
     StopRequested = false;
     setIdle(false);
 
-    const QPointer<frmProgram> self(this);
-    Observer observer(this);
+    Observer observer(this, link);
     const ProgramOutcome outcome = RunProgramming(d_, ImageFileName, d_.Build.ProgramRegionFlags, observer);
-    if (!self) return;
+    if (!link.windowExists()) return;
     if (outcome == ProgramOutcome::Succeeded && observer.total() == 0) PB->setValue(PB->maximum());
 
     running_ = false;

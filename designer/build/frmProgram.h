@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class SendControls;
 struct Designer;
 
 class frmProgram : public QWidget {
@@ -53,6 +54,7 @@ private:
     std::array<QCheckBox*, 6> boxes() const;
 
     Designer& d_;
+    SendControls* sendControls_ = nullptr;
     bool running_ = false;
     bool StopRequested = false;
     bool closeWhenDone_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // State of the serial link to the module: the port, its reply time-out timer, the packet and reply
-// buffers and the outcome of the last exchange. One exchange runs at a time; while it waits, device
-// windows keep their send controls disabled (LinkEvents::busyChanged).
+// buffers and the outcome of the last exchange. One exchange runs at a time, and a window's chain of
+// exchanges holds the link from its first command to its last; while the link is busy, device windows
+// keep their send controls disabled (LinkEvents::busyChanged).
 #include <QObject>
 #include <QString>
 
@@ -29,7 +30,7 @@ inline constexpr qint64 ReadBufferBytes = 64 * 1024;
 class LinkEvents : public QObject {
     Q_OBJECT
 signals:
-    // An exchange started (true) or ended (false).
+    // The link became busy (an exchange started or a window took the link) or free again.
     void busyChanged(bool busy);
 };
 
@@ -60,6 +61,8 @@ struct DeviceLinkState {
 
     // True from the moment an exchange starts until it has returned.
     bool Busy = false;
+    // True while a window holds the link for its chain of exchanges (HoldLink).
+    bool Held = false;
     // Set by ShutDownLink: every later exchange is refused until the next set-up.
     bool ShutDown = false;
     // The wait of the running exchange, so that closing can end it.

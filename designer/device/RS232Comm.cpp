@@ -13,17 +13,21 @@
 
 namespace {
 
-// Marks the link busy for the life of one exchange and announces it.
+// Sets one of the two reasons for the link to be busy and announces a change of the whole.
+void setBusyPart(DeviceLinkState& link, bool DeviceLinkState::*part, bool value) {
+    const bool before = link.Busy || link.Held;
+    link.*part = value;
+    const bool after = link.Busy || link.Held;
+    if (before != after) emit link.events.busyChanged(after);
+}
+
+// Marks the link busy for the life of one exchange.
 class BusyScope {
 public:
     explicit BusyScope(DeviceLinkState& link) : link_(link) {
-        link_.Busy = true;
-        emit link_.events.busyChanged(true);
+        setBusyPart(link_, &DeviceLinkState::Busy, true);
     }
-    ~BusyScope() {
-        link_.Busy = false;
-        emit link_.events.busyChanged(false);
-    }
+    ~BusyScope() { setBusyPart(link_, &DeviceLinkState::Busy, false); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
@@ -148,8 +152,12 @@ std::uint8_t PacketChecksum(std::span<const std::uint8_t> buffer, int count) {
     return static_cast<std::uint8_t>(sum & 0xFFu);
 }
 
+void HoldLink(Designer& d, bool held) {
+    setBusyPart(d.Link, &DeviceLinkState::Held, held);
+}
+
 bool IsLinkBusy(const Designer& d) {
-    return d.Link.Busy;
+    return d.Link.Busy || d.Link.Held;
 }
 
 void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int packetLength,

@@ -55,5 +55,11 @@ std::uint8_t PacketChecksum(std::span<const std::uint8_t> buffer, int count);
 void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int packetLength,
                        int expectedReplyLength);
 
-// True while an exchange runs; d.Link.events.busyChanged announces the changes.
+// A window's chain of exchanges holds the link from its first command to its last, so that no other
+// window's exchange comes in between; the holder's own exchanges go through. Windows take it through
+// LinkSession, never directly.
+void HoldLink(Designer& d, bool held);
+
+// True while an exchange runs or a window holds the link; d.Link.events.busyChanged announces the
+// changes.
 bool IsLinkBusy(const Designer& d);

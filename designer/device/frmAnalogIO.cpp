@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "device/LinkState.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -12,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cstdint>
 
 namespace {
 
@@ -33,9 +36,19 @@ QLabel* reading(const QString& name, QWidget* parent) {
 } // namespace
 
 QString AnalogVoltsText(int count, double reference) {
-    // The divisor is 1024 whatever resolution the module's converter is set to.
-    const double volts = VbNumber::roundHalfEven(count / 1024.0 * reference * 1000.0) / 1000.0;
-    return QString::number(volts, 'g', 12);
+    // Whole millivolts, so that a tie is a tie: count x reference in millivolts is a whole number, and
+    // dividing it by 1024 (whatever resolution the module's converter is set to) is exact in a double.
+    const auto referenceMv = static_cast<std::int64_t>(VbNumber::roundHalfEven(reference * 1000.0));
+    const auto millivolts = static_cast<std::int64_t>(
+        VbNumber::roundHalfEven(static_cast<double>(std::int64_t(count) * referenceMv) / 1024.0));
+    // The shortest decimal form: no trailing zeros, no point for whole volts.
+    QString text = QString::number(millivolts / 1000);
+    if (std::int64_t fraction = millivolts % 1000) {
+        QString digits = QStringLiteral("%1").arg(fraction, 3, 10, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        text += QLatin1Char('.') + digits;
+    }
+    return text;
 }
 
 frmAnalogIO::frmAnalogIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, ScanMs) {
@@ -64,12 +77,10 @@ frmAnalogIO::frmAnalogIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent,
     QtWindowHelpers::centreOnScreen(this);
 }
 
-bool frmAnalogIO::poll() {
-    const QPointer<frmScanPanel> self(this);
+bool frmAnalogIO::poll(LinkSession& link) {
     std::array<int, 8> counts{};
     for (int ch = 0; ch < 8; ++ch) {
-        QueryAnalogInput(d_, ch);
-        if (!goOn(self)) return false;
+        if (!link.send(QueryAnalogInput, ch)) return false;
         if (d_.Link.ReplyCode != Reply::Ack) {
             // The labels keep the last complete poll.
             if (d_.ui) d_.ui->message(QStringLiteral("Comm Error"));

@@ -20,10 +20,11 @@ public:
     double AdcReference = 3.3;
 
 protected:
-    bool poll() override;
+    bool poll(LinkSession& link) override;
 };
 
-// Volts of a count: count / 1024 x reference, rounded to 3 decimals, in its shortest form.
+// Volts of a count: count / 1024 x reference, rounded to whole millivolts (halves to the even
+// neighbour), in its shortest decimal form.
 QString AnalogVoltsText(int count, double reference);
 
 // Shows the one Analog Input window, creating it on first use.

@@ -2,7 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
-#include "device/LinkState.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "device/frmBeep.h"
 #include "platform/UiHooks.h"
@@ -17,6 +17,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -41,8 +42,13 @@ QSlider* slider(const char* name, int maximum, QWidget* parent) {
     return s;
 }
 
-void commError(Designer& d) {
-    if (d.Link.ReplyCode != 6 && d.ui) d.ui->message(QStringLiteral("Comm Error"));
+// A slider whose click the link refused goes back to the value its label shows, the one last sent.
+void sliderClick(Designer& d, QWidget* panel, QSlider* slider, QLabel* label,
+                 const std::function<void(Designer&, int)>& command) {
+    const int value = slider->value();
+    const auto show = [label, value] { label->setText(QString::number(value)); };
+    const auto send = [&command, value](Designer& link) { command(link, value); };
+    if (!SendFromPanel(d, panel, show, send, true)) slider->setValue(label->text().toInt());
 }
 
 } // namespace
@@ -67,13 +73,12 @@ frmPWM::frmPWM(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d
         OnSliderClick(*sliders[channel], [this, channel] { SliderPWM_Click(channel); });
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    new SendControls(d_, this, {SliderPWM0, SliderPWM1});
 }
 
 void frmPWM::SliderPWM_Click(int channel) {
-    const int value = (channel == 0 ? SliderPWM0 : SliderPWM1)->value();
-    (channel == 0 ? lblPWM0Value : lblPWM1Value)->setText(QString::number(value));
-    SendPwmOutput(d_, channel, value);
-    commError(d_);
+    sliderClick(d_, this, channel == 0 ? SliderPWM0 : SliderPWM1, channel == 0 ? lblPWM0Value : lblPWM1Value,
+                [channel](Designer& d, int value) { SendPwmOutput(d, channel, value); });
 }
 
 // ---- Audio ------------------------------------------------------------------------------------------
@@ -141,6 +146,7 @@ frmAudio::frmAudio(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), 
     OnSliderClick(SliderExt, [this] { SliderExt_Click(); });
     // Only the user's click sends; ticking by code does not.
     connect(chkMute, &QCheckBox::clicked, this, &frmAudio::chkMute_Click);
+    new SendControls(d_, this, {cmdPlay, SliderEnt, SliderExt, chkMute});
 }
 
 void frmAudio::ComboSound_Click() {
@@ -156,25 +162,26 @@ void frmAudio::cmdPlay_Click() {
         if (d_.ui) d_.ui->message(QStringLiteral(" Invalid ID value"));
         return;
     }
-    SendPlayAudio(d_, static_cast<int>(whole));
-    commError(d_);
+    const int id = static_cast<int>(whole);
+    SendFromPanel(
+        d_, this, {}, [id](Designer& d) { SendPlayAudio(d, id); }, true);
 }
 
 void frmAudio::SliderEnt_Click() {
-    lblEntVolume->setText(QString::number(SliderEnt->value()));
-    SendInternalVolume(d_, SliderEnt->value());
-    commError(d_);
+    sliderClick(d_, this, SliderEnt, lblEntVolume, SendInternalVolume);
 }
 
 void frmAudio::SliderExt_Click() {
-    lblExtVolume->setText(QString::number(SliderExt->value()));
-    SendExternalVolume(d_, SliderExt->value());
-    commError(d_);
+    sliderClick(d_, this, SliderExt, lblExtVolume, SendExternalVolume);
 }
 
 void frmAudio::chkMute_Click() {
-    SendAudioMute(d_, chkMute->isChecked() ? 0 : 1);
-    commError(d_);
+    // The box has already changed with the click: a click the link refused puts it back.
+    const bool ticked = chkMute->isChecked();
+    const int soundOn = ticked ? 0 : 1;
+    if (!SendFromPanel(
+            d_, this, {}, [soundOn](Designer& d) { SendAudioMute(d, soundOn); }, true))
+        chkMute->setChecked(!ticked);
 }
 
 frmPWM* OpenPWM(Designer& d, QWidget* parent) {

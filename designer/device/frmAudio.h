@@ -48,7 +48,6 @@ public:
     void chkMute_Click();
 
 private:
-    void checkReply();
     Designer& d_;
 };
 

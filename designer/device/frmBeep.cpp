@@ -2,9 +2,9 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -28,20 +29,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != slider_ || event->type() != QEvent::MouseButtonRelease ||
-            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || busy_)
-            return false;
-        busy_ = true;
-        QCoreApplication::sendEvent(slider_, event); // the slider takes the release first
-        busy_ = false;
-        click_();
-        return true;
+        if (watched == slider_ && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, slider_, click_); // after the slider has taken the release
+        return false;
     }
 
 private:
     QSlider* slider_;
     std::function<void()> click_;
-    bool busy_ = false;
 };
 
 } // namespace
@@ -72,6 +68,7 @@ frmBeep::frmBeep(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_
 
     connect(txtTimer, &QLineEdit::textChanged, this, &frmBeep::txtTimer_Change);
     connect(cmdBeep, &QPushButton::clicked, this, &frmBeep::cmdBeep_Click);
+    new SendControls(d_, this, {cmdBeep});
     txtTimer->setText(QStringLiteral("200"));
 }
 
@@ -84,7 +81,9 @@ void frmBeep::txtTimer_Change() {
 }
 
 void frmBeep::cmdBeep_Click() {
-    SendBeep(d_, BeepDurationMs);
+    const int duration = BeepDurationMs;
+    SendFromPanel(
+        d_, this, {}, [duration](Designer& d) { SendBeep(d, duration); }, false);
 }
 
 // ---- Backlight --------------------------------------------------------------------------------------
@@ -131,6 +130,7 @@ frmBacklight::frmBacklight(Designer& d, QWidget* parent) : QWidget(parent, Qt::W
     OnSliderClick(Slider1, [this] { Slider1_Click(); });
     connect(cmdBacklight, &QPushButton::clicked, this, &frmBacklight::cmdBacklight_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    new SendControls(d_, this, {cmdBacklight, Slider1});
 }
 
 void frmBacklight::showOnOff() {
@@ -143,16 +143,25 @@ void frmBacklight::showOnOff() {
     cmdBacklight->setPalette(p);
 }
 
+// The panel shows a new state only when it goes to the module: a click the link refuses changes
+// nothing, and the slider returns to the level last sent.
 void frmBacklight::cmdBacklight_Click() {
-    d_.BacklightOn = d_.BacklightOn != 0 ? 0 : 1;
-    showOnOff();
-    SendBacklightOnOff(d_, d_.BacklightOn);
+    const auto show = [this] {
+        d_.BacklightOn = d_.BacklightOn != 0 ? 0 : 1;
+        showOnOff();
+    };
+    SendFromPanel(
+        d_, this, show, [](Designer& d) { SendBacklightOnOff(d, d.BacklightOn); }, false);
 }
 
 void frmBacklight::Slider1_Click() {
-    d_.BacklightLevel = static_cast<std::int16_t>(Slider1->value());
-    lblBrightnessLevel->setText(QString::number(d_.BacklightLevel));
-    SendBacklightLevel(d_, d_.BacklightLevel);
+    const auto show = [this] {
+        d_.BacklightLevel = static_cast<std::int16_t>(Slider1->value());
+        lblBrightnessLevel->setText(QString::number(d_.BacklightLevel));
+    };
+    if (!SendFromPanel(
+            d_, this, show, [](Designer& d) { SendBacklightLevel(d, d.BacklightLevel); }, false))
+        Slider1->setValue(d_.BacklightLevel);
 }
 
 frmBeep* OpenBeep(Designer& d, QWidget* parent) {

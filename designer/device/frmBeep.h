@@ -45,8 +45,10 @@ private:
     Designer& d_;
 };
 
-// Runs `click` when the user presses and releases the mouse on the slider, after the slider has taken
-// the release; drags in between, keys and values set by code run nothing.
+// Runs `click` when the user presses and releases the mouse on the slider, once the slider has taken
+// the release and the event has been handled (never inside the event's handling, so a click that
+// waits for the module runs no exchange inside an event filter, and nothing runs once the slider has
+// gone); drags in between, keys and values set by code run nothing.
 void OnSliderClick(QSlider* slider, std::function<void()> click);
 
 // Show the one window of each, creating it on first use.

@@ -3,12 +3,11 @@
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "device/LinkState.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -68,6 +67,7 @@ frmCommunication::frmCommunication(Designer& d, QWidget* parent) : QWidget(paren
 
     connect(cmdRS232Test, &QPushButton::clicked, this, &frmCommunication::cmdRS232Test_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    new SendControls(d_, this, {cmdRS232Test});
 }
 
 void frmCommunication::showStatus(const QString& text, bool ok) {
@@ -79,9 +79,9 @@ void frmCommunication::showStatus(const QString& text, bool ok) {
 }
 
 void frmCommunication::cmdRS232Test_Click() {
+    LinkSession link(d_, this);
+    if (!link) return;
     showStatus(QString(), true);
-    // The window may close while a query waits for its reply; the test then ends quietly.
-    const QPointer<frmCommunication> self(this);
     QString text;
     struct Step {
         void (*query)(Designer&);
@@ -94,8 +94,8 @@ void frmCommunication::cmdRS232Test_Click() {
         {&QuerySerialNumber, "Serial Number: ", 6},
     };
     for (const Step& step : steps) {
-        step.query(d_);
-        if (!self) return;
+        // The window may close while a query waits for its reply; the test then ends quietly.
+        if (!link.send(step.query)) return;
         if (d_.Link.ReplyCode != 6) {
             switch (d_.Link.ReplyCode) {
             case 255:
@@ -119,5 +119,6 @@ void frmCommunication::cmdRS232Test_Click() {
 }
 
 frmCommunication* OpenCommunicationTest(Designer& d, QWidget* parent) {
-    return WindowRegistry::of(d).showOrRaise<frmCommunication>([&] { return new frmCommunication(d, parent); });
+    return WindowRegistry::of(d).showOrRaise<frmCommunication>(
+        [&] { return new frmCommunication(d, parent); });
 }

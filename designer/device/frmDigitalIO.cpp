@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "device/LinkState.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -58,16 +59,12 @@ void frmDigitalIO::chkDIO_Click(int pin) {
     OutputLevel[i] = chkDIO[i]->isChecked() ? 1 : 0;
 }
 
-bool frmDigitalIO::poll() {
-    const QPointer<frmScanPanel> self(this);
+bool frmDigitalIO::poll(LinkSession& link) {
     for (int pin = 0; pin < 8; ++pin) {
         const auto i = static_cast<std::size_t>(pin);
-        if (PinIsInput[i]) {
-            QueryDigitalInput(d_, pin);
-        } else {
-            SendDigitalOutput(d_, pin, OutputLevel[i]);
-        }
-        if (!goOn(self)) return false;
+        const bool goOn = PinIsInput[i] ? link.send(QueryDigitalInput, pin)
+                                        : link.send(SendDigitalOutput, pin, OutputLevel[i]);
+        if (!goOn) return false;
         if (d_.Link.ReplyCode != Reply::Ack) {
             if (d_.ui) d_.ui->message(QStringLiteral("Comm Error"));
             return false;

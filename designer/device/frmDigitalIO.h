@@ -24,7 +24,7 @@ public:
     void chkDIO_Click(int pin);
 
 protected:
-    bool poll() override;
+    bool poll(LinkSession& link) override;
 };
 
 // Shows the one Digital I/O window, creating it on first use.

@@ -2,7 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
-#include "device/LinkState.h"
+#include "device/QtLinkSession.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
 
@@ -100,8 +100,7 @@ frmObjCommands::frmObjCommands(Designer& d, QWidget* parent) : QDialog(parent), 
     connect(ComboFormat, &QComboBox::currentIndexChanged, this, [this] { ComboFormat_Click(); });
     connect(CmdSend, &QPushButton::clicked, this, [this] { CmdSend_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmObjCommands::setBusy);
-    setBusy(d_.Link.Busy);
+    new SendControls(d_, this, {CmdSend});
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -247,14 +246,19 @@ void frmObjCommands::ComboFormat_Click() {
 }
 
 void frmObjCommands::CmdSend_Click() {
-    if (d_.Link.Busy) return;
     const auto line = Ansi::fromUnicode(txtCmdDataField->text());
     if (!line) {
         if (d_.ui) d_.ui->message(QString::fromLatin1(InvalidCommandDataText));
         return;
     }
-    s_.DataLine = *line;
-    SendConsoleCommand(d_, s_);
+    LinkSession link(d_, this);
+    if (!link) return;
+    // The send works on a copy of the console's state, which goes with the window if it closes
+    // during the wait.
+    ConsoleState s = s_;
+    s.DataLine = *line;
+    if (!link.send(SendConsoleCommand, s)) return;
+    s_ = std::move(s);
     showOutcome();
 }
 
@@ -275,10 +279,6 @@ void frmObjCommands::showOutcome() {
     lblCmdResponse->setText(Ansi::toUnicode(s_.Response));
     txtData->setPlainText(
         QString::fromLatin1(s_.BytesText.data(), static_cast<qsizetype>(s_.BytesText.size())));
-}
-
-void frmObjCommands::setBusy(bool busy) {
-    CmdSend->setEnabled(!busy);
 }
 
 frmObjCommands* OpenObjCommands(Designer& d, QWidget* parent) {

@@ -30,7 +30,6 @@ private:
     void showCommand();
     void showProperty();
     void showOutcome();
-    void setBusy(bool busy);
 
     Designer& d_;
     ConsoleState s_;

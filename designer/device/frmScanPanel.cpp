@@ -2,7 +2,7 @@
 
 #include "core/Designer.h"
 #include "device/LinkState.h"
-#include "device/RS232Comm.h"
+#include "device/QtLinkSession.h"
 #include "platform/QtWindowHelpers.h"
 
 #include <QCloseEvent>
@@ -31,6 +31,7 @@ frmScanPanel::frmScanPanel(Designer& d, QWidget* parent, int intervalMs)
     connect(cmdStop, &QPushButton::clicked, this, &frmScanPanel::cmdStop_Click);
     connect(Timer1, &QTimer::timeout, this, &frmScanPanel::Timer1_Timer);
     connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmScanPanel::onLinkBusy);
+    sendControls_ = new SendControls(d_, this, {cmdStart});
 
     cmdStop->setEnabled(false);
     setLamp(LED, false);
@@ -70,7 +71,7 @@ QGroupBox* frmScanPanel::scanFrame() {
 }
 
 void frmScanPanel::cmdStart_Click() {
-    cmdStart->setEnabled(false);
+    sendControls_->setAllowed(cmdStart, false);
     cmdStop->setEnabled(true);
     StopRequested = false;
     scanning_ = true;
@@ -82,7 +83,7 @@ void frmScanPanel::cmdStart_Click() {
 }
 
 void frmScanPanel::cmdStop_Click() {
-    cmdStart->setEnabled(true);
+    sendControls_->setAllowed(cmdStart, true);
     cmdStop->setEnabled(false);
     StopRequested = true;
     scanning_ = false;
@@ -104,20 +105,16 @@ void frmScanPanel::onLinkBusy(bool busy) {
     if (!busy && scanning_ && PollDue && !polling_) QTimer::singleShot(0, this, &frmScanPanel::tryPoll);
 }
 
-bool frmScanPanel::goOn(const QPointer<frmScanPanel>& self) {
-    return self && !self->closing_ && !self->d_.Link.ShutDown;
-}
-
 void frmScanPanel::tryPoll() {
     if (!scanning_ || !PollDue || polling_ || closing_) return;
-    if (IsLinkBusy(d_)) return; // onLinkBusy tries again
+    LinkSession link(d_, this);
+    if (!link) return; // onLinkBusy tries again
     PollDue = false;
     Timer1->stop();
     polling_ = true;
     const quint64 run = run_;
-    const QPointer<frmScanPanel> self(this);
-    const bool ok = poll();
-    if (!self) return;
+    const bool ok = poll(link);
+    if (!link.windowExists()) return;
     polling_ = false;
     if (closing_) return;
     if (run != run_ || !scanning_) {

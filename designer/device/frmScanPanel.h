@@ -3,18 +3,19 @@
 // Start, Stop and the blinking lamp, the timer that marks a poll as due, and the scan itself.
 //
 // The scan is driven by the event loop, not by a loop of its own: each tick of Timer1 marks a poll as
-// due and blinks LED, and a due poll runs as soon as the link is free. The timer stays stopped while
-// a poll runs and starts again only when the poll went well and the scan was neither stopped nor
-// restarted meanwhile, so a reply that arrives after Stop starts nothing. Closing the window stops
-// the scan; a poll that is waiting for a reply lets that exchange end and sends nothing more.
+// due and blinks LED, and a due poll runs as soon as the link is free, holding the link for its
+// exchanges. The timer stays stopped while a poll runs and starts again only when the poll went well
+// and the scan was neither stopped nor restarted meanwhile, so a reply that arrives after Stop starts
+// nothing. Closing the window stops the scan; a poll that is waiting for a reply lets that exchange
+// end and sends nothing more.
 #include <QWidget>
 
-#include <QPointer>
-
+class LinkSession;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SendControls;
 struct Designer;
 
 class frmScanPanel : public QWidget {
@@ -45,19 +46,18 @@ public:
 protected:
     frmScanPanel(Designer& d, QWidget* parent, int intervalMs);
 
-    // One poll, run with PollDue cleared and Timer1 stopped. Returns false when the scan must end (a
-    // refused reply, already reported) or when goOn() turned false.
-    virtual bool poll() = 0;
+    // One poll, run with PollDue cleared and Timer1 stopped, its commands sent through `link`. Returns
+    // false when the scan must end: a refused reply, already reported, or a send that said the window
+    // is gone (then it returns at once, touching nothing).
+    virtual bool poll(LinkSession& link) = 0;
     // Start and Stop of the panel's own controls.
     virtual void scanStarted() {}
     virtual void scanStopped() {}
     // Whether Stop forgets a poll that is due.
     bool clearDueOnStop_ = true;
 
-    // After each exchange of a poll: false when the window has gone or is closing, or the link has
-    // been shut down with the program; the poll then sends nothing more, reports nothing and touches
-    // nothing. Static, because after an exchange the panel may be gone and nothing may be called on it.
-    static bool goOn(const QPointer<frmScanPanel>& self);
+    // Start and the panel's other send controls (Calibrate) are off while the link is busy.
+    SendControls* sendControls_;
 
     // The "Scan" frame: Start, Stop and LED, with room for more below.
     QGroupBox* scanFrame();

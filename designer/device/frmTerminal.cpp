@@ -6,7 +6,7 @@
 #include "core/QtWindowRegistry.h"
 #include "device/CommandSet.h"
 #include "device/LinkState.h"
-#include "device/RS232Comm.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -345,7 +344,10 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
     connect(ComboShape, &QComboBox::currentIndexChanged, this, &frmTerminal::ComboShape_Click);
     connect(ComboFont, &QComboBox::currentIndexChanged, this, &frmTerminal::ComboFont_Click);
     RegisterInsertCharTarget(d_, InsertTarget::Terminal, txtText);
-    connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmTerminal::setBusy);
+    // One exchange at a time: nothing can be sent from here while the link is busy.
+    new SendControls(d_, this,
+                     {cmdDraw, cmdWriteText, cmdShow, CmdClearScreen, cmdSetBackColor, CmdTurnOn, CmdTurnOff,
+                      cmdSend, cmdGetBitmap, cmdGetText});
 
     // ---- load
     lblCommStatus->clear();
@@ -361,7 +363,6 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
     showColour(ForeColor, cmdForeColor, lblForeColorR, lblForeColorG, lblForeColorB);
     showColour(TextColor, cmdTextColor, lblTextColorR, lblTextColorG, lblTextColorB);
     showColour(BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
-    setBusy(IsLinkBusy(d_));
     QtWindowHelpers::centreOnScreen(this);
 }
 
@@ -485,17 +486,7 @@ bool frmTerminal::replyOk() {
     return false;
 }
 
-void frmTerminal::setBusy(bool busy) {
-    // One exchange at a time: nothing can be sent from here while one waits.
-    for (QPushButton* b :
-         {cmdDraw, cmdWriteText, cmdShow, CmdClearScreen, cmdSetBackColor, CmdTurnOn, CmdTurnOff, cmdSend})
-        b->setEnabled(!busy);
-    cmdGetBitmap->setEnabled(!busy && !bitmapQueryRunning_);
-    cmdGetText->setEnabled(!busy && !textQueryRunning_);
-}
-
 void frmTerminal::cmdDraw_Click() {
-    if (IsLinkBusy(d_)) return;
     const auto w = boxValue(txtWidth, " Invalid width value");
     if (!w) return;
     const auto h = boxValue(txtHeight, " Invalid height value");
@@ -520,185 +511,150 @@ void frmTerminal::cmdDraw_Click() {
         return;
     }
 
-    const QPointer<frmTerminal> self(this);
-    beginSend();
+    // What goes out is what the window showed at the click, whatever changes while the chain waits.
     const float fore = ForeColor;
     const int width = DrawWidth, style = DrawStyle, shape = Shape;
-    SendForeColor(d_, fore);
-    if (!self || !replyOk()) return;
-    SendDrawWidth(d_, width);
-    if (!self || !replyOk()) return;
-    SendDrawStyle(d_, style);
-    if (!self || !replyOk()) return;
+    const int rx = std::abs(*w / 2), ry = std::abs(*h / 2);
+    const int cw = std::min(std::abs(*w), 255), ch = std::min(std::abs(*h), 255);
+    LinkSession link(d_, this);
+    if (!link) return;
+    beginSend();
+    if (!link.send(SendForeColor, fore) || !replyOk()) return;
+    if (!link.send(SendDrawWidth, width) || !replyOk()) return;
+    if (!link.send(SendDrawStyle, style) || !replyOk()) return;
+    bool sent = false;
     switch (shape) {
     case DrawLine:
-        SendDrawLine(d_, x, y, x2, y2);
+        sent = link.send(SendDrawLine, x, y, x2, y2);
         break;
     case DrawRectangle:
-        SendDrawRectangle(d_, x, y, x2, y2);
+        sent = link.send(SendDrawRectangle, x, y, x2, y2);
         break;
     case DrawFilledRectangle:
-        SendDrawFilledRectangle(d_, x, y, x2, y2);
+        sent = link.send(SendDrawFilledRectangle, x, y, x2, y2);
         break;
     case DrawBevel:
-        SendDrawBevel(d_, x, y, x2, y2, BevelRadius);
+        sent = link.send(SendDrawBevel, x, y, x2, y2, BevelRadius);
         break;
     case DrawFilledBevel:
-        SendDrawFilledBevel(d_, x, y, x2, y2, BevelRadius);
+        sent = link.send(SendDrawFilledBevel, x, y, x2, y2, BevelRadius);
         break;
     case DrawCircle:
-        SendDrawCircle(d_, x, y, std::abs(*w / 2), std::abs(*h / 2));
+        sent = link.send(SendDrawCircle, x, y, rx, ry);
         break;
     case DrawFilledCircle:
-        SendDrawFilledCircle(d_, x, y, std::abs(*w / 2), std::abs(*h / 2));
+        sent = link.send(SendDrawFilledCircle, x, y, rx, ry);
         break;
     case DrawPixel:
-        SendDrawPixel(d_, x, y);
+        sent = link.send(SendDrawPixel, x, y);
         break;
     case CopyScreenArea:
-        SendCopyScreenArea(d_, x, y, std::min(std::abs(*w), 255), std::min(std::abs(*h), 255));
+        sent = link.send(SendCopyScreenArea, x, y, cw, ch);
         break;
     case PasteScreenArea:
-        SendPasteScreenArea(d_, x, y, std::min(std::abs(*w), 255), std::min(std::abs(*h), 255));
+        sent = link.send(SendPasteScreenArea, x, y, cw, ch);
         break;
     default:
         return;
     }
-    if (self) replyOk();
+    if (sent) replyOk();
+}
+
+template <class Command, class... Args> void frmTerminal::sendOne(Command command, Args... args) {
+    LinkSession link(d_, this);
+    if (!link) return;
+    beginSend();
+    if (link.send(command, args...)) replyOk();
 }
 
 void frmTerminal::CmdClearScreen_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTerminal> self(this);
-    beginSend();
-    SendClearScreen(d_);
-    if (self) replyOk();
+    sendOne(SendClearScreen);
 }
 
 void frmTerminal::cmdSetBackColor_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTerminal> self(this);
-    beginSend();
-    SendBackColor(d_, BackColor);
-    if (self) replyOk();
+    sendOne(SendBackColor, BackColor);
 }
 
 void frmTerminal::CmdTurnOn_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTerminal> self(this);
-    beginSend();
-    SendDisplayOnOff(d_, 1);
-    if (self) replyOk();
+    sendOne(SendDisplayOnOff, 1);
 }
 
 void frmTerminal::CmdTurnOff_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTerminal> self(this);
-    beginSend();
-    SendDisplayOnOff(d_, 0);
-    if (self) replyOk();
+    sendOne(SendDisplayOnOff, 0);
 }
 
 void frmTerminal::cmdShow_Click() {
-    if (IsLinkBusy(d_)) return;
     const auto id = boxValue(txtID, " Invalid ID value");
     if (!id) return;
     const auto x = boxValue(txtX, " Invalid X value");
     if (!x) return;
     const auto y = boxValue(txtY, " Invalid Y value");
     if (!y) return;
-    const QPointer<frmTerminal> self(this);
-    beginSend();
-    SendShowBitmap(d_, std::min(std::abs(*id), MaxBitmapId), std::abs(*x), std::abs(*y), Orientation, Mirror);
-    if (self) replyOk();
+    sendOne(SendShowBitmap, std::min(std::abs(*id), MaxBitmapId), std::abs(*x), std::abs(*y),
+            int(Orientation), int(Mirror));
 }
 
 void frmTerminal::cmdGetBitmap_Click() {
-    if (IsLinkBusy(d_) || bitmapQueryRunning_) return;
-    const QPointer<frmTerminal> self(this);
-    bitmapQueryRunning_ = true;
+    const auto value = boxValue(txtID, " Invalid ID value");
+    if (!value) return;
+    const int id = std::min(std::abs(*value), MaxBitmapId);
+    LinkSession link(d_, this);
+    if (!link) return;
+    // The list is off while the query runs, like the button, which is off while the link is held.
     ComboGetBitmap->setEnabled(false);
-    cmdGetBitmap->setEnabled(false);
-    [&] {
-        const auto value = boxValue(txtID, " Invalid ID value");
-        if (!value || !self) return;
-        const int id = std::min(std::abs(*value), MaxBitmapId);
-        beginSend();
-        if (BitmapQuery == 0) {
-            QueryBitmapSize(d_, id);
-            if (!self || !replyOk()) return;
+    beginSend();
+    if (BitmapQuery == 0) {
+        if (!link.send(QueryBitmapSize, id)) return;
+        if (replyOk())
             lblBitmapDim->setText(QString::number(dataWord(d_, 0)) + QStringLiteral(" , ") +
                                   QString::number(dataWord(d_, 2)));
-        } else {
-            QueryBitmapBackStyle(d_, id);
-            if (!self || !replyOk()) return;
+    } else {
+        if (!link.send(QueryBitmapBackStyle, id)) return;
+        if (replyOk())
             lblBitmapDim->setText(dataByte(d_, 0) != 0 ? QStringLiteral("Transparent")
                                                        : QStringLiteral("Opaque"));
-        }
-    }();
-    if (!self) return;
-    bitmapQueryRunning_ = false;
+    }
     ComboGetBitmap->setEnabled(true);
-    cmdGetBitmap->setEnabled(!IsLinkBusy(d_));
 }
 
 void frmTerminal::cmdWriteText_Click() {
-    if (IsLinkBusy(d_)) return;
     const auto x = boxValue(txtCursorX, " Invalid X value");
     if (!x) return;
     const auto y = boxValue(txtCursorY, " Invalid Y value");
     if (!y) return;
-    const QPointer<frmTerminal> self(this);
     const std::string bytes = textBytes();
     const int font = FontNumber;
     const float colour = TextColor;
+    LinkSession link(d_, this);
+    if (!link) return;
     beginSend();
-    SendSelectFont(d_, font);
-    if (!self || !replyOk()) return;
-    SendForeColor(d_, colour);
-    if (!self || !replyOk()) return;
-    SendWriteText(d_, bytes, std::abs(*x), std::abs(*y));
-    if (self) replyOk();
+    if (!link.send(SendSelectFont, font) || !replyOk()) return;
+    if (!link.send(SendForeColor, colour) || !replyOk()) return;
+    if (link.send(SendWriteText, bytes, std::abs(*x), std::abs(*y))) replyOk();
 }
 
 void frmTerminal::cmdGetText_Click() {
-    if (IsLinkBusy(d_) || textQueryRunning_) return;
-    const QPointer<frmTerminal> self(this);
-    textQueryRunning_ = true;
+    LinkSession link(d_, this);
+    if (!link) return;
+    // The list is off while the query runs, like the button, which is off while the link is held.
     ComboGetTextx->setEnabled(false);
-    cmdGetText->setEnabled(false);
-    [&] {
-        const std::string bytes = textBytes();
-        const int query = TextQuery;
-        beginSend();
-        SendSelectFont(d_, FontNumber);
-        if (!self || !replyOk()) return;
-        switch (query) {
-        case 0:
-            QueryTextWidth(d_, bytes);
-            break;
-        case 1:
-            QueryTextHeight(d_, bytes);
-            break;
-        case 2:
-            QueryTextLength(d_, bytes);
-            break;
-        default:
-            QueryTextLineCount(d_, bytes);
-            break;
-        }
-        if (!self || !replyOk()) return;
-        lblGetTextx->setText(QString::number(dataWord(d_, 0)));
-    }();
-    if (!self) return;
-    textQueryRunning_ = false;
+    using Query = void (*)(Designer&, std::string_view);
+    static constexpr Query queries[] = {&QueryTextWidth, &QueryTextHeight, &QueryTextLength,
+                                        &QueryTextLineCount};
+    const Query query = queries[std::clamp<int>(TextQuery, 0, 3)];
+    const std::string bytes = textBytes();
+    beginSend();
+    if (!link.send(SendSelectFont, FontNumber)) return;
+    if (replyOk()) {
+        if (!link.send(query, bytes)) return;
+        if (replyOk()) lblGetTextx->setText(QString::number(dataWord(d_, 0)));
+    }
     ComboGetTextx->setEnabled(true);
-    cmdGetText->setEnabled(!IsLinkBusy(d_));
 }
 
 void frmTerminal::cmdSend_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTerminal> self(this);
+    LinkSession link(d_, this);
+    if (!link) return;
     lblResponse->clear();
     beginSend();
     struct Query {
@@ -721,8 +677,7 @@ void frmTerminal::cmdSend_Click() {
         {&QueryProductCode, Query::Byte, 0},
     };
     const Query& q = queries[std::clamp<int>(InfoQuery, 0, std::size(queries) - 1)];
-    q.send(d_);
-    if (!self || !replyOk()) return;
+    if (!link.send(q.send) || !replyOk()) return;
     switch (q.shown) {
     case Query::Characters:
         lblResponse->setText(dataCharacters(d_, q.count));

@@ -107,11 +107,10 @@ private:
     // After one command of a chain: "ACK" and true, or "Error" in red and false.
     bool replyOk();
     std::string textBytes() const;
-    void setBusy(bool busy);
+    // One command on its own, its reply shown in the status label.
+    template <class Command, class... Args> void sendOne(Command command, Args... args);
 
     Designer& d_;
-    bool bitmapQueryRunning_ = false;
-    bool textQueryRunning_ = false;
 };
 
 // Shows the one Terminal Commands window, creating it on first use.

@@ -3,7 +3,7 @@
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "device/LinkState.h"
-#include "device/RS232Comm.h"
+#include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "platform/Paths.h"
 #include "platform/QtWindowHelpers.h"
@@ -157,6 +157,7 @@ frmTouchScreen::frmTouchScreen(Designer& d, QWidget* parent) : frmScanPanel(d, p
     });
     connect(cmdClear, &QPushButton::clicked, this, &frmTouchScreen::cmdClear_Click);
     connect(CmdCalibrate, &QPushButton::clicked, this, &frmTouchScreen::CmdCalibrate_Click);
+    sendControls_->add(CmdCalibrate);
 
     // Load: Line chosen, a black pen two pixels wide, every lamp unlit, Start, Stop and Calibrate
     // usable. Stop keeps a poll that is due, so the next Start polls at once.
@@ -173,18 +174,16 @@ void frmTouchScreen::refresh() {
 }
 
 void frmTouchScreen::scanStarted() {
-    CmdCalibrate->setEnabled(false);
+    sendControls_->setAllowed(CmdCalibrate, false);
     lblStatus->clear();
 }
 
 void frmTouchScreen::scanStopped() {
-    CmdCalibrate->setEnabled(true);
+    sendControls_->setAllowed(CmdCalibrate, true);
 }
 
-bool frmTouchScreen::poll() {
-    const QPointer<frmScanPanel> self(this);
-    QueryTouchData(d_);
-    if (!goOn(self)) return false;
+bool frmTouchScreen::poll(LinkSession& link) {
+    if (!link.send(QueryTouchData)) return false;
     if (d_.Link.ReplyCode != Reply::Ack) {
         lblStatus->setText(QStringLiteral("Error"));
         return false;
@@ -243,10 +242,8 @@ void frmTouchScreen::cmdClear_Click() {
 }
 
 void frmTouchScreen::CmdCalibrate_Click() {
-    if (IsLinkBusy(d_)) return;
-    const QPointer<frmTouchScreen> self(this);
-    SendTouchCalibrate(d_);
-    if (!self) return;
+    LinkSession link(d_, this);
+    if (!link || !link.send(SendTouchCalibrate)) return;
     lblStatus->setText(d_.Link.ReplyCode == Reply::Ack ? QStringLiteral("ACK") : QStringLiteral("Error"));
 }
 

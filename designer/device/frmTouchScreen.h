@@ -41,7 +41,7 @@ public:
     void PlotTouchPoint(int x, int y, int pen);
 
 protected:
-    bool poll() override;
+    bool poll(LinkSession& link) override;
     void scanStarted() override;
     void scanStopped() override;
 

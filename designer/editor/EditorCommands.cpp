@@ -1,12 +1,12 @@
 #include "editor/EditorCommands.h"
 
 #include "core/Arrange.h"
+#include "core/CanvasEditState.h"
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
 #include "device/ObjCommands.h"
-#include "core/CanvasEditState.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
@@ -120,7 +120,7 @@ bool moveGroup(Designer& d, MoveSpec spec, int step) {
 
 // ---- tree ----
 
-void clickForm(Designer& d, const std::string& key) {
+int clickForm(Designer& d, const std::string& key) {
     auto& m = d.Main;
     d.Editor.MouseEditMode = EditMode::None;
     DeselectScreenWidgets(d);
@@ -143,13 +143,7 @@ void clickForm(Designer& d, const std::string& key) {
     }
     UpdateUsageBars(d, d.CurrentScreen);
     announce(d);
-
-    if (d.Editor.LoadAndDrawForm) {
-        // The same form twice, whatever is clicked while the first reply is awaited.
-        const int form = d.CurrentScreen;
-        SendFormLoad(d, form);
-        SendFormDraw(d, form);
-    }
+    return d.Editor.LoadAndDrawForm ? d.CurrentScreen : -1;
 }
 
 void clickWidget(Designer& d, const std::string& key) {
@@ -282,13 +276,12 @@ bool MoveSelection(Designer& d, MoveButton button, int step) {
 
 // ---- project tree ----
 
-void TreeNodeClick(Designer& d, const std::string& key, const std::string& tag) {
+int TreeNodeClick(Designer& d, const std::string& key, const std::string& tag) {
     // A widget waiting to be dropped belongs to the form on the canvas: nothing may switch it.
-    if (d.Editor.PlacingWidget || d.Editor.ShapeDragActive) return;
-    if (tag == "Scr")
-        clickForm(d, key);
-    else if (tag == "Wid")
-        clickWidget(d, key);
+    if (d.Editor.PlacingWidget || d.Editor.ShapeDragActive) return -1;
+    if (tag == "Scr") return clickForm(d, key);
+    if (tag == "Wid") clickWidget(d, key);
+    return -1;
 }
 
 // ---- Edit menu ----

@@ -73,10 +73,11 @@ bool MoveSelection(Designer& d, MoveButton button, int step);
 // ---- project tree -----------------------------------------------------------------------------------
 
 // A click on the node with this key and tag ("Pro", "Scr", "Wid"). A form becomes the current form
-// and the selection (and, with "Load And Draw Form" ticked, is loaded and drawn on the module); a
-// widget of the form on the canvas becomes the selection; View and Hide go off after a widget click.
-// Ignored while a widget waits to be dropped or a Shape is dragged out.
-void TreeNodeClick(Designer& d, const std::string& key, const std::string& tag);
+// and the selection; a widget of the form on the canvas becomes the selection; View and Hide go off
+// after a widget click. Ignored while a widget waits to be dropped or a Shape is dragged out. Returns
+// the form the window loads and draws on the module (a form clicked with "Load And Draw Form"
+// ticked), or -1.
+int TreeNodeClick(Designer& d, const std::string& key, const std::string& tag);
 
 // ---- Edit menu -----------------------------------------------------------------------------------
 

@@ -8,7 +8,8 @@
 #include "core/QtWindowRegistry.h"
 #include "core/frmNewProject.h"
 #include "core/frmProgress.h"
-#include "device/LinkState.h"
+#include "device/ObjCommands.h"
+#include "device/QtLinkSession.h"
 #include "device/RS232Comm.h"
 #include "editor/CanvasEditing.h"
 #include "editor/CanvasView.h"
@@ -206,7 +207,6 @@ frmWidgetEditor::frmWidgetEditor(Designer& d, QWidget* parent) : QMainWindow(par
 
     connect(&d_.events, &DesignerEvents::mainWindowChanged, this, &frmWidgetEditor::refreshMainWindow);
     connect(&d_.events, &DesignerEvents::canvasChanged, this, &frmWidgetEditor::refreshCanvas);
-    connect(&d_.Link.events, &LinkEvents::busyChanged, this, &frmWidgetEditor::applyControlStates);
     connect(&d_.events, &DesignerEvents::runChanged, this, &frmWidgetEditor::applyControlStates);
 
     formLoad();
@@ -430,6 +430,7 @@ QWidget* frmWidgetEditor::buildProjectManagerFrame() {
     cmdHide = new QToolButton(frame);
     cmdHide->setObjectName(QStringLiteral("cmdHide"));
     cmdHide->setText(QStringLiteral("Hide"));
+    sendControls_ = new SendControls(d_, this, {cmdView, cmdHide});
     TV = new ProjectTreeView(d_.Tree, frame);
     TV->setMinimumWidth(210);
     auto* buttons = new QHBoxLayout;
@@ -529,8 +530,8 @@ void frmWidgetEditor::connectControls() {
     connect(ComboDrawMode, &QComboBox::currentIndexChanged, this, &frmWidgetEditor::ComboDrawMode_Click);
     connect(ChkShowGrid, &QCheckBox::toggled, this, &frmWidgetEditor::ChkShowGrid_Click);
     connect(chkShowScreen, &QCheckBox::toggled, this, &frmWidgetEditor::chkShowScreen_Click);
-    connect(cmdView, &QToolButton::clicked, this, [this] { ViewCurrentForm(d_, true); });
-    connect(cmdHide, &QToolButton::clicked, this, [this] { ViewCurrentForm(d_, false); });
+    connect(cmdView, &QToolButton::clicked, this, [this] { viewForm(true); });
+    connect(cmdHide, &QToolButton::clicked, this, [this] { viewForm(false); });
 
     const std::array<std::pair<QToolButton*, MoveButton>, 8> moves = {{
         {cmdMoveUp, MoveButton::Up},
@@ -549,8 +550,20 @@ void frmWidgetEditor::connectControls() {
     }
 
     connect(TV, &ProjectTreeView::nodeClicked, this, [this](const QString& key, const QString& tag) {
-        TreeNodeClick(d_, key.toStdString(), tag.toStdString());
+        if (const int form = TreeNodeClick(d_, key.toStdString(), tag.toStdString()); form >= 0)
+            loadAndDrawForm(form);
     });
+}
+
+void frmWidgetEditor::viewForm(bool show) {
+    LinkSession link(d_, this);
+    if (link) (void)link.send(ViewCurrentForm, show);
+}
+
+void frmWidgetEditor::loadAndDrawForm(int form) {
+    // The draw goes out even when the module refuses the load.
+    LinkSession link(d_, this);
+    if (link && link.send(SendFormLoad, form)) (void)link.send(SendFormDraw, form);
 }
 
 // ---- draw options, move buttons ---------------------------------------------------------------------------
@@ -772,10 +785,9 @@ void frmWidgetEditor::applyControlStates() {
         b->setEnabled(m.StraightMoveButtonsEnabled);
     for (QToolButton* b : {CmdMoveUpLeft, CmdMoveUpRight, CmdMoveDownLeft, CmdMoveDownRight})
         b->setEnabled(m.MoveButtonsEnabled);
-    // One exchange at a time: View and Hide wait for the link.
-    const bool viewHide = m.ViewHideEnabled && !IsLinkBusy(d_);
-    cmdView->setEnabled(viewHide);
-    cmdHide->setEnabled(viewHide);
+    // View and Hide also wait for the link.
+    sendControls_->setAllowed(cmdView, m.ViewHideEnabled);
+    sendControls_->setAllowed(cmdHide, m.ViewHideEnabled);
 }
 
 void frmWidgetEditor::refreshMainWindow() {

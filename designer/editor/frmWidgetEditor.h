@@ -26,6 +26,7 @@ class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class SendControls;
 struct Designer;
 class frmAbout;
 class frmNewProject;
@@ -129,6 +130,9 @@ private:
     void ChkShowGrid_Click();
     void chkShowScreen_Click();
     void moveButtonClick(int button);
+    // The window's sends to the module: View and Hide, and a form clicked with "Load And Draw Form".
+    void viewForm(bool show);
+    void loadAndDrawForm(int form);
 
     // Asks to save a changed project before it is replaced; false when the command must stop (the
     // save dialog was cancelled or the save failed).
@@ -154,6 +158,7 @@ private:
     void applyControlStates();
 
     Designer& d_;
+    SendControls* sendControls_ = nullptr;         // View and Hide
     std::unique_ptr<CanvasEditing> canvasEditing_; // the canvas's mouse editing
     frmWidgetEditorDetail::FrameDisplayArea* FrameDisplay = nullptr;
     QString shownFrameImagePath_;

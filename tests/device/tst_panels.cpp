@@ -241,7 +241,7 @@ void TestPanels::backlightPanel() {
     QTest::keyClick(w.Slider1, Qt::Key_Right);
     QVERIFY(bed.module->frames().empty());
     QTest::mouseClick(w.Slider1, Qt::LeftButton, {}, QPoint(2, w.Slider1->height() / 2));
-    QCOMPARE(bed.module->frames().size(), std::size_t(1));
+    QTRY_COMPARE(bed.module->frames().size(), std::size_t(1));
     const int level = w.Slider1->value();
     QCOMPARE(bed.module->lastFrame().bytes, frameOf(13, bytesOf({level})));
     QCOMPARE(w.lblBrightnessLevel->text(), QString::number(level));
@@ -267,7 +267,7 @@ void TestPanels::pwmPanel() {
     QTest::mouseClick(w.SliderPWM1, Qt::LeftButton, {},
                       QPoint(w.SliderPWM1->width() - 2, w.SliderPWM1->height() / 2));
     QCOMPARE(w.SliderPWM1->value(), 312);
-    QCOMPARE(bed.module->frames().size(), std::size_t(1));
+    QTRY_COMPARE(bed.module->frames().size(), std::size_t(1));
     QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({1, 1, 56})));
     QCOMPARE(w.lblPWM1Value->text(), QStringLiteral("312"));
     QVERIFY(bed.ui.messages().isEmpty());
@@ -276,8 +276,8 @@ void TestPanels::pwmPanel() {
     bed.module->injectFault(ModuleEmulator::Fault::Nak);
     w.SliderPWM0->setValue(0);
     QTest::mouseClick(w.SliderPWM0, Qt::LeftButton, {}, QPoint(2, w.SliderPWM0->height() / 2));
+    QTRY_COMPARE(bed.ui.messages(), QStringList{QStringLiteral("Comm Error")});
     QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({0, 0, 0})));
-    QCOMPARE(bed.ui.messages(), QStringList{QStringLiteral("Comm Error")});
 }
 
 void TestPanels::audioPanel() {
@@ -331,12 +331,13 @@ void TestPanels::audioPanel() {
     w.SliderExt->setValue(100);
     QTest::mouseClick(w.SliderExt, Qt::LeftButton, {},
                       QPoint(w.SliderExt->width() - 2, w.SliderExt->height() / 2));
-    QCOMPARE(commandsSent(*bed.module), std::vector<int>{28});
+    QTRY_COMPARE(commandsSent(*bed.module), std::vector<int>{28});
     QCOMPARE(bed.module->lastFrame().payload, bytesOf({100}));
     QCOMPARE(w.lblExtVolume->text(), QStringLiteral("100"));
     QCOMPARE(bed.ui.messages().last(), QStringLiteral("Comm Error"));
     w.SliderEnt->setValue(0);
     QTest::mouseClick(w.SliderEnt, Qt::LeftButton, {}, QPoint(2, w.SliderEnt->height() / 2));
+    QTRY_COMPARE(bed.module->frames().size(), std::size_t(2));
     QCOMPARE(bed.module->lastFrame().command, std::uint8_t(27));
     QCOMPARE(bed.module->lastFrame().payload, bytesOf({0}));
     QCOMPARE(w.lblEntVolume->text(), QStringLiteral("0"));

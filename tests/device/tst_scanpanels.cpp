@@ -430,6 +430,15 @@ void TestScanPanels::analogVolts_data() {
     QTest::newRow("zero") << 0 << 3.3 << "0";
     QTest::newRow("above the reference") << 2048 << 3.3 << "6.6";
     QTest::newRow("largest count") << 65535 << 3.3 << "211.197";
+    // Ties of whole millivolts go to the even neighbour, as the arithmetic gives them, whatever a
+    // binary fraction of the reference would make of them.
+    QTest::newRow("3.3 tie 1237.5 up") << 384 << 3.3 << "1.238";
+    QTest::newRow("3.3 tie 2887.5 up") << 896 << 3.3 << "2.888";
+    QTest::newRow("3.3 tie 412.5 down") << 128 << 3.3 << "0.412";
+    QTest::newRow("3.3 tie 2062.5 down") << 640 << 3.3 << "2.062";
+    QTest::newRow("2.5 tie 937.5 up") << 384 << 2.5 << "0.938";
+    QTest::newRow("2.5 tie 312.5 down") << 128 << 2.5 << "0.312";
+    QTest::newRow("whole volts") << 4096 << 2.5 << "10";
 }
 
 void TestScanPanels::analogVolts() {

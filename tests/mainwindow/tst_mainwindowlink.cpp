@@ -8,6 +8,7 @@
 
 #include "core/TreeNodes.h"
 #include "device/ObjCommands.h"
+#include "device/QtLinkSession.h"
 #include "device/RS232Comm.h"
 #include "editor/ProjectTreeView.h"
 
@@ -149,6 +150,49 @@ private slots:
         QVERIFY(treeDuringWait);
         QCOMPARE(int(f.d->Link.ReplyCode), 6);
         QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
+    }
+
+    void waitShowsOnTheWindow() {
+        LinkedWindow f;
+        QVERIFY2(f.ready(), qPrintable(f.module->errorString()));
+        f.window->show();
+        f.module->setReplyDelay(BusyCursorDelayMs + 400);
+        bool busyCursor = false;
+        bool viewHideOff = false;
+        QObject::connect(f.module.get(), &ModuleEmulator::frameReceived, f.window.get(), [&] {
+            QTimer::singleShot(BusyCursorDelayMs + 50, f.window.get(), [&] {
+                busyCursor =
+                    f.window->testAttribute(Qt::WA_SetCursor) && f.window->cursor().shape() == Qt::BusyCursor;
+                viewHideOff = !f.enabled("cmdView") && !f.enabled("cmdHide");
+            });
+        });
+        f.control<QToolButton>("cmdView")->click();
+        QVERIFY(busyCursor);
+        QVERIFY(viewHideOff);
+        QVERIFY(f.window->cursor().shape() != Qt::BusyCursor);
+        QVERIFY(f.enabled("cmdView") && f.enabled("cmdHide"));
+    }
+
+    void treeClickWhileAnotherWindowWaits() {
+        LinkedWindow f;
+        QVERIFY2(f.ready(), qPrintable(f.module->errorString()));
+        Designer& d = *f.d;
+        const int form = ProjectFixture::addForm(d);
+        f.control<QCheckBox>("chkShowScreen")->setChecked(true);
+        f.module->setReplyDelay(200);
+        // The form becomes the selection; nothing goes to the module while another window waits.
+        QWidget other;
+        QTimer::singleShot(50, f.window.get(), [&] { f.clickNode(ScreenKey(form)); });
+        {
+            LinkSession link(d, &other);
+            QVERIFY(link.send(SendFormView, 0, 1));
+        }
+        QCOMPARE(int(d.CurrentScreen), form);
+        QCOMPARE(f.commands(), std::vector<int>{102});
+        QVERIFY(f.ui.messages().isEmpty());
+        f.module->setReplyDelay(0);
+        f.clickNode(ScreenKey(form));
+        QCOMPARE(f.commands(), (std::vector<int>{102, 100, 101}));
     }
 
     void closingWhileWaiting() {
