@@ -114,16 +114,20 @@ QLineEdit* namedLineEdit(const char* name, QWidget* parent) {
 }
 
 namespace {
+// The box's text has already changed when an edit is validated, so the length it had before the edit
+// is followed through textChanged (which also reports a text set from code).
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int length) : QValidator(box), box_(box), length_(length) {}
+    TypingLimit(QLineEdit* box, int length) : QValidator(box), length_(length), before_(box->text().size()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        return input.size() <= length_ || input.size() <= box_->text().size() ? Acceptable : Invalid;
+        return input.size() <= length_ || input.size() <= before_ ? Acceptable : Invalid;
     }
 
 private:
-    QLineEdit* box_;
-    int length_;
+    qsizetype length_;
+    qsizetype before_;
 };
 
 class AnsiValidator : public QValidator {
