@@ -16,9 +16,6 @@ struct CanvasEditState {
     // Where the rubber band was pressed: the band spans from here to the pointer in any direction.
     std::int16_t BandAnchorX = 0;
     std::int16_t BandAnchorY = 0;
-    // The size a Shape's dialog gave it, taken back when the drag ends where it started.
-    std::int16_t ShapeDialogWidth = 0;
-    std::int16_t ShapeDialogHeight = 0;
     // UnHighlight All gave the object toolbar, the tree and Select back while a group stays on; the
     // next Select takes them away again.
     bool GroupControlsReleased = false;

@@ -1,10 +1,10 @@
 #include "editor/CanvasEditing.h"
 
+#include "core/CanvasEditState.h"
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
-#include "core/CanvasEditState.h"
 #include "editor/EditorCommands.h"
 #include "platform/Ansi.h"
 #include "platform/VbNumber.h"
@@ -336,8 +336,6 @@ void CanvasEditing::MouseDown(int, int) {
             abandonPlacing();
             return;
         }
-        e.ShapeDialogWidth = w->Width;
-        e.ShapeDialogHeight = w->Height;
         w->Left = clamp16(x);
         w->Top = clamp16(y);
         w->Placed = VbTrue;
@@ -466,12 +464,8 @@ void CanvasEditing::endShapeDrag() {
         abandonPlacing();
         return;
     }
-    const auto& e = d_.CanvasEdit;
-    // A drag that ended where it started gives no size: the Shape keeps its dialog's.
-    if (w->Width == 0 && w->Height == 0) {
-        w->Width = e.ShapeDialogWidth;
-        w->Height = e.ShapeDialogHeight;
-    }
+    // Without a move the Shape keeps its dialog's size; every move set the size to the pointer's
+    // distance from the press point, so one back at that point leaves 0 x 0.
     switch (w->Style) {
     case ShapeStyle::Rectangle:
     case ShapeStyle::Bevel:
@@ -485,14 +479,11 @@ void CanvasEditing::endShapeDrag() {
             w->Width = clamp16(std::abs(w->Width));
             w->Left = clamp16(w->Left - w->Width);
         }
-        // A box dragged along one axis only is still one pixel wide.
-        w->Width = std::max<std::int16_t>(w->Width, 1);
-        w->Height = std::max<std::int16_t>(w->Height, 1);
         break;
     case ShapeStyle::Circle:
     case ShapeStyle::FilledCircle:
         // The radius is the horizontal distance from the centre.
-        w->Width = std::max<std::int16_t>(clamp16(std::abs(w->Width)), 1);
+        w->Width = clamp16(std::abs(w->Width));
         w->Height = w->Width;
         break;
     default: // a Line keeps its direction

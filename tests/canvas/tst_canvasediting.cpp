@@ -239,12 +239,17 @@ private slots:
         QTest::newRow("filled circle right")
             << 5 << QList<QPoint>{{62, 40}} << Box{50, 50, 12, -10} << Box{50, 50, 12, 12};
         QTest::newRow("no move keeps the dialog's size") << 1 << QList<QPoint>{} << dialog << dialog;
-        QTest::newRow("back to the press point: the dialog's size")
-            << 1 << QList<QPoint>{{70, 70}, {50, 50}} << Box{50, 50, 0, 0} << dialog;
-        QTest::newRow("a line back to the press point too")
-            << 0 << QList<QPoint>{{50, 50}} << Box{50, 50, 0, 0} << dialog;
-        QTest::newRow("box along one axis is one pixel wide")
-            << 1 << QList<QPoint>{{50, 80}} << Box{50, 50, 0, 30} << Box{50, 50, 1, 30};
+        // A move sets the size from the press point: back at that point it is 0 x 0, whatever the style.
+        QTest::newRow("box back to the press point: 0 x 0")
+            << 1 << QList<QPoint>{{70, 70}, {50, 50}} << Box{50, 50, 0, 0} << Box{50, 50, 0, 0};
+        QTest::newRow("line back to the press point: 0 x 0")
+            << 0 << QList<QPoint>{{50, 50}} << Box{50, 50, 0, 0} << Box{50, 50, 0, 0};
+        QTest::newRow("circle back to the press point: radius 0")
+            << 3 << QList<QPoint>{{30, 60}, {50, 50}} << Box{50, 50, 0, 0} << Box{50, 50, 0, 0};
+        QTest::newRow("filled bevel back to the press point: 0 x 0")
+            << 4 << QList<QPoint>{{80, 20}, {50, 50}} << Box{50, 50, 0, 0} << Box{50, 50, 0, 0};
+        QTest::newRow("box along one axis stays flat")
+            << 1 << QList<QPoint>{{50, 80}} << Box{50, 50, 0, 30} << Box{50, 50, 0, 30};
         QTest::newRow("line along one axis stays flat")
             << 0 << QList<QPoint>{{50, 80}} << Box{50, 50, 0, 30} << Box{50, 50, 0, 30};
     }

@@ -3,10 +3,12 @@
 #include "ProjectFixture.h"
 #include "core/Designer.h"
 #include "resources/Bitmap.h"
+#include "widgets/bargraph/Wid_BarGraph.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/chart/Wid_Chart.h"
 #include "widgets/image/Wid_Image.h"
 #include "widgets/needle/Wid_Needle.h"
+#include "widgets/numberbox/Wid_NumberBox.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 #include "widgets/shape/Wid_Shape.h"
 #include "widgets/slider/Wid_Slider.h"
@@ -32,6 +34,8 @@ constexpr FixtureBitmap Bitmaps[] = {
     {"frame_a.bmp", 24, 16, qRgb(200, 40, 40)}, {"frame_b.bmp", 24, 16, qRgb(40, 200, 40)},
     {"track.bmp", 72, 12, qRgb(90, 90, 160)},   {"thumb.bmp", 8, 12, qRgb(250, 250, 40)},
     {"dial.bmp", 48, 48, qRgb(30, 30, 30)},     {"back.bmp", 64, 40, qRgb(120, 60, 20)},
+    {"cell_off.bmp", 6, 10, qRgb(70, 70, 70)},  {"cell_on.bmp", 6, 10, qRgb(240, 120, 0)},
+    {"digit.bmp", 8, 12, qRgb(10, 90, 200)},    {"point.bmp", 4, 12, qRgb(200, 200, 250)},
 };
 
 void setBitmap(WidgetRecord& w, int index, const char* name, const Designer& d) {
@@ -51,6 +55,12 @@ void addBitmaps(Designer& d) {
         image.save(d.ResFolder() + QString::fromLatin1(b.name), "BMP");
         AddProjectBitmap(d, std::string(b.name));
     }
+}
+
+std::vector<std::uint32_t> bitmapColours() {
+    std::vector<std::uint32_t> colours;
+    for (const auto& b : Bitmaps) colours.push_back(Surface::fromQRgb(b.colour));
+    return colours;
 }
 
 std::vector<int> drawnKinds(const Designer& d) {
@@ -145,6 +155,49 @@ int placeKind(Designer& d, int form, int kind, int left, int top) {
         w.Value = 1;
         w.Width = 24;
         w.Height = 16;
+        break;
+    case Kind::BarGraph:
+        SetBarGraphDefaults(w);
+        if (!other) { // six bitmap cells, three lit
+            w.Style = BarGraphStyle::Bitmap;
+            setBitmap(w, BarGraphBitmap::Off, "cell_off.bmp", d);
+            setBitmap(w, BarGraphBitmap::On1, "cell_on.bmp", d);
+            setBitmap(w, BarGraphBitmap::On2, "cell_on.bmp", d);
+            w.BitmapIndex = BarGraphBitmap::On1;
+            w.Range = 6;
+            w.ParamB = 2;
+            w.OffsetX = w.OffsetY = 1;
+            w.Width = 5 * 2 + 6 * 6 + 2 - 1;
+            w.Height = 10 + 2 - 1;
+            w.Value = 3;
+        } else { // a standing bar in a flat border
+            w.Style = BarGraphStyle::Standard;
+            w.Orientation = BarGraphOrientation::Vertical;
+            w.BorderStyle = 1;
+            w.OffsetX = w.OffsetY = 2;
+            w.Range = 40;
+            w.ParamB = 10;
+            w.Width = 4 + 10;
+            w.Height = 4 + 40;
+            w.Value = 25;
+        }
+        break;
+    case Kind::NumberBox:
+        SetNumberBoxDefaults(w);
+        for (int i = 0; i < NumberBoxSymbol::Count; ++i) setBitmap(w, i, "digit.bmp", d);
+        setBitmap(w, NumberBoxSymbol::Point, "point.bmp", d);
+        if (!other) { // 123.4
+            w.Count = 3;
+            w.ParamA = 1;
+            w.Value = 1234;
+            w.Width = 4 * 8 + 4;
+        } else { // 12:45 PM
+            w.Type = NumberBoxType::Time;
+            w.Count = 4;
+            w.Value = 12451;
+            w.Width = 5 * 8 + 4;
+        }
+        w.Height = 12;
         break;
     case Kind::Shape:
         SetShapeDefaults(w);

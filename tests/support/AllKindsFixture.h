@@ -2,14 +2,18 @@
 // A form holding widgets of every kind the designer draws, each set up as its dialog would leave it
 // (the kinds' own defaults, a size, and the bitmaps it needs), for tests that take a whole form
 // through a file or a drawing, and for the drawing benchmark.
+#include <cstdint>
 #include <vector>
 
 struct Designer;
 
 namespace AllKindsFixture {
 
-// Writes the fixture's bitmaps into the res folder and adds them to the bitmap table.
+// Writes the fixture's bitmaps into the res folder and adds them to the bitmap table. Each is filled
+// with a colour of its own but for a white diagonal from its top-left corner.
 void addBitmaps(Designer& d);
+// The fill colour of each fixture bitmap (0x00BBGGRR).
+std::vector<std::uint32_t> bitmapColours();
 
 // The kinds that have a draw procedure registered, in kind-code order.
 std::vector<int> drawnKinds(const Designer& d);

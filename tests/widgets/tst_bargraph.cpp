@@ -292,11 +292,14 @@ private slots:
         WidgetRecord& w = bitmapBarGraph();
         w.Selected = VbTrue;
         const Surface s = draw(w, 0, 320, 320);
-        // Cells at their LCD positions (bitmaps are not scaled), the frame around the zoomed box.
-        QCOMPARE(s.point(22, 32), Off);
+        // Cells at their zoomed positions (the bitmaps are not scaled), the frame around the zoomed box.
+        QCOMPARE(s.point(42, 62), Off);
+        QCOMPARE(s.point(49, 77), Off);    // cell 0 is 8 x 16 pixels
+        QCOMPARE(s.point(50, 62), Canvas); // the gap up to cell 1
+        QCOMPARE(s.point(62, 62), Off);
         QCOMPARE(boundsOf(s, Highlight), QStringLiteral("40,60-238,94"));
         QCOMPARE(s.point(41, 61), Highlight);
-        QCOMPARE(s.point(42, 62), Canvas);
+        QCOMPARE(s.point(42, 78), Canvas); // inside the frame, below the cell
     }
 
     // ---- drawing: Standard style -------------------------------------------------------------------
@@ -700,7 +703,6 @@ private slots:
         QCOMPARE(w->txtSegCount->text(), QStringLiteral("1"));
         QCOMPARE(w->txtSegSpace->text(), QStringLiteral("0"));
         QCOMPARE(w->txtSimValue->text(), QStringLiteral("0"));
-        for (QLineEdit* box : {w->txtSegCount, w->txtSegSpace, w->txtSimValue}) QCOMPARE(box->maxLength(), 3);
         auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
         QCOMPARE(label("lblForeColorR") + label("lblForeColorG") + label("lblForeColorB"),
                  QStringLiteral("02550"));

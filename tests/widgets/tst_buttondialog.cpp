@@ -156,7 +156,6 @@ private slots:
         QVERIFY(!w->txtLabelOffsetX->isEnabled());
         QVERIFY(!w->txtLabelOffsetY->isEnabled());
         QCOMPARE(w->txtLabelOffsetX->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtLabelOffsetY->maxLength(), 2);
         QCOMPARE(w->txtWidText->toPlainText(), QString());
         QCOMPARE(w->txtWidText->maxLength(), 63);
         QCOMPARE(w->lblNOL->text(), QStringLiteral("1"));

@@ -267,7 +267,6 @@ private slots:
         QCOMPARE(w->txtWidName->text(), QStringLiteral("PictureBox_0"));
         QCOMPARE(w->txtWidWidth->text(), QStringLiteral("128"));
         QCOMPARE(w->txtWidHeight->text(), QStringLiteral("128"));
-        QCOMPARE(w->txtWidWidth->maxLength(), 3);
         QCOMPARE(itemsOf(w->ComboWidBackStyle), (QStringList{"0 - Solid Color", "1 - Bitmap"}));
         QCOMPARE(itemsOf(w->ComboWidDrawWidth), (QStringList{"0 - 1 Pixel", "1 - 3 Pixels"}));
         QCOMPARE(itemsOf(w->ComboBorderStyle), (QStringList{"0 - None", "1 - Flat", "2 - 3D"}));
@@ -435,7 +434,6 @@ private slots:
         for (QLineEdit* box : {w->txtWidWidth, w->txtWidHeight, w->txtImageCount, w->txtWidTop})
             QVERIFY(!box->isEnabled());
         QCOMPARE(w->txtImageCount->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtSimValue->maxLength(), 3);
         QCOMPARE(w->lblFrameNumber->text(), QStringLiteral("0"));
         QCOMPARE(w->CmdMinus->text(), QStringLiteral("<"));
         QCOMPARE(w->CmdPluse->text(), QStringLiteral(">"));

@@ -133,13 +133,14 @@ class tst_NumberBox : public QObject {
 
     // Reads a painted row from (x, y) as symbol letters, stepping by each symbol's width; x for the
     // mark (stepping 33), stops at the canvas. Leaves the x after the row in `end`.
-    static QString readRow(const Surface& s, int x, int y, int& end) {
+    // At a zoom above 1 each symbol starts at the zoomed position of its LCD corner.
+    static QString readRow(const Surface& s, int x, int y, int& end, int zoom = 1) {
         QString out;
         for (;;) {
             const Color c = s.point(x, y);
             if (c == MarkRed) {
                 out += 'x';
-                x += MissingBitmapMarkWidth;
+                x += zoom * MissingBitmapMarkWidth;
                 continue;
             }
             int symbol = -1;
@@ -147,7 +148,7 @@ class tst_NumberBox : public QObject {
                 if (symbolColour(i) == c) symbol = i;
             if (symbol < 0) break;
             out += symbolText({symbol});
-            x += SymbolWidths[symbol];
+            x += zoom * SymbolWidths[symbol];
         }
         end = x;
         return out;
@@ -312,8 +313,10 @@ private slots:
         Surface s = draw(w);
         QCOMPARE(boundsOf(s, Highlight), QStringLiteral("20,40-60,52"));
         int x = 0;
-        QCOMPARE(readRow(s, 10, 20, x), QStringLiteral("00000042")); // at LCD positions, unscaled
-        QCOMPARE(x, 42);
+        // At zoomed positions, unscaled; read two pixels into each digit, clear of the frame.
+        QCOMPARE(readRow(s, 22, 42, x, 2), QStringLiteral("00000042"));
+        QCOMPARE(x, 22 + 2 * 32);
+        QCOMPARE(s.point(20 + 4, 42), Canvas); // a digit keeps its own width: the gap shows
 
         w.Type = 9;
         s = draw(w);
@@ -574,7 +577,6 @@ private slots:
         QVERIFY(!w->txtWidHeight->isEnabled());
         QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("cmdBackColor")));
         QCOMPARE(w->txtSimValue->text(), QStringLiteral("0"));
-        QCOMPARE(w->txtSimValue->maxLength(), 8);
         QVERIFY(w->lblBitmapName->text().isEmpty());
 
         w->cmdAdd->click();

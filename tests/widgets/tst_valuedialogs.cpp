@@ -164,9 +164,6 @@ private slots:
         QVERIFY(w->chkTouchScreen->isChecked());
         QCOMPARE(w->ComboNotifyHostEvent->currentIndex(), 1);
         QCOMPARE(move->currentIndex(), 1);
-        for (QLineEdit* box : {w->txtWidRange, w->txtWidChange, w->txtWidTickFreq, w->txtWidThumbPosX,
-                               w->txtWidThumbPosY, w->txtWidSimValue})
-            QCOMPARE(box->maxLength(), 3);
         for (QLineEdit* box : {w->txtWidTop, w->txtWidLeft, w->txtWidWidth, w->txtWidHeight})
             QVERIFY(!box->isEnabled());
         QVERIFY(w->lblBitmapName->text().isEmpty());

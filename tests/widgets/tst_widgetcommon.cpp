@@ -470,8 +470,6 @@ private slots:
         QVERIFY(!WidgetTextFromBox(QString::fromUtf16(u"A\u03A9")));
         QCOMPARE(WidgetTextToBox("AB\r\nC\nD\rE"), QStringLiteral("AB\nC\nD\nE"));
         QCOMPARE(WidgetTextToBox("\x80"), QString::fromUtf16(u"\u20AC"));
-        QCOMPARE(StoredTextLength(u"AB\nC"), 5);
-        QCOMPARE(StoredTextLength(QString::fromUtf16(u"A\u2029")), 3);
     }
 
     void acceptedInsert_data() {

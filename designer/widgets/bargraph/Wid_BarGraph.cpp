@@ -36,13 +36,15 @@ void drawBitmapCells(Designer& d, Surface& canvas, const WidgetRecord& w, std::i
     // missing-bitmap mark. Cells that cannot reach the surface are not drawn at all.
     const std::int64_t reach = std::max<std::int64_t>(
         {bw, bh, MissingBitmapMarkWidth, BitmapWidthByName(d, lit), BitmapHeightByName(d, lit)});
+    // A cell's bitmap starts at the zoomed position of its corner and keeps its own size.
+    const std::int64_t z = d.ZoomFactor;
     auto cellAt = [&](std::int64_t i, std::int64_t& x, std::int64_t& y) {
         if (vertical) {
-            x = left + ox;
-            y = top + height - bh - oy - i * (bh + s);
+            x = z * (left + ox);
+            y = z * (top + height - bh - oy - i * (bh + s));
         } else {
-            x = left + ox + i * (bw + s);
-            y = top + oy;
+            x = z * (left + ox + i * (bw + s));
+            y = z * (top + oy);
         }
         return x < canvas.width() && y < canvas.height() && x + reach > 0 && y + reach > 0;
     };

@@ -55,7 +55,7 @@ frmWid_BarGraph::frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent)
     txtSegCount = QtWindowHelpers::namedLineEdit("txtSegCount", this);
     txtSegSpace = QtWindowHelpers::namedLineEdit("txtSegSpace", this);
     txtSimValue = QtWindowHelpers::namedLineEdit("txtSimValue", this);
-    for (QLineEdit* box : {txtSegCount, txtSegSpace, txtSimValue}) box->setMaxLength(3);
+    for (QLineEdit* box : {txtSegCount, txtSegSpace, txtSimValue}) QtWindowHelpers::limitTyping(box, 3);
     segments->addWidget(new QLabel(QStringLiteral("Segment Count (Max)"), this), 0, 0);
     segments->addWidget(txtSegCount, 0, 1);
     segments->addWidget(new QLabel(QStringLiteral("Segment Space"), this), 1, 0);
@@ -104,10 +104,11 @@ void frmWid_BarGraph::noFreeSlot() {
 
 void frmWid_BarGraph::afterLoad() {
     WidgetRecord& w = core().work();
-    for (int i = 0; i < BarGraphBitmap::Count; ++i)
-        w.BitmapSlot[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
     w.BitmapIndex = static_cast<std::int16_t>(selectedEntry(w));
+}
+
+int frmWid_BarGraph::bitmapEntries() const {
+    return BarGraphBitmap::Count;
 }
 
 void frmWid_BarGraph::showKindValues() {

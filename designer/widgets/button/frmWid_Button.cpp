@@ -40,7 +40,7 @@ frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
                               {QStringLiteral("0 - 0%"), QStringLiteral("1 - 50%")});
     txtLabelOffsetX = QtWindowHelpers::namedLineEdit("txtLabelOffsetX", this);
     txtLabelOffsetY = QtWindowHelpers::namedLineEdit("txtLabelOffsetY", this);
-    for (QLineEdit* box : {txtLabelOffsetX, txtLabelOffsetY}) box->setMaxLength(2);
+    for (QLineEdit* box : {txtLabelOffsetX, txtLabelOffsetY}) QtWindowHelpers::limitTyping(box, 2);
     grid->addWidget(new QLabel(QStringLiteral("Label Offset X"), this), 3, 0);
     grid->addWidget(txtLabelOffsetX, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Label Offset Y"), this), 3, 2);
@@ -106,12 +106,11 @@ void frmWid_Button::noFreeSlot() {
 }
 
 void frmWid_Button::afterLoad() {
-    // The bitmaps go by name: their slots are looked up again, as the table may have changed.
-    WidgetRecord& w = core().work();
-    for (int i = 0; i < ButtonBitmap::Count; ++i)
-        w.BitmapSlot[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
     selectedBitmapIndex_ = ButtonBitmap::Up;
+}
+
+int frmWid_Button::bitmapEntries() const {
+    return ButtonBitmap::Count;
 }
 
 void frmWid_Button::showKindValues() {
@@ -185,12 +184,8 @@ std::optional<QString> frmWid_Button::missingBitmapMessage() {
     return std::nullopt;
 }
 
-void frmWid_Button::writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) {
+void frmWid_Button::writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool /*adding*/) {
     WriteButtonFields(work, target);
-    // Edit, too, gives the object ID of the slot on the form's present layer.
-    if (!adding && validForm(core().form()))
-        target.ObjectID = static_cast<std::int16_t>(
-            ObjectIdFor(core().slot(), d_.ScreenTable[static_cast<std::size_t>(core().form())].Type));
 }
 
 void OpenButtonDialog(Designer& d, QWidget* parent, DialogMode mode) {

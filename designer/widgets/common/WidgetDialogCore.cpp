@@ -4,6 +4,7 @@
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
 #include "platform/VbNumber.h"
+#include "resources/Bitmap.h"
 #include "widgets/common/WidgetDialogState.h"
 
 #include <algorithm>
@@ -146,9 +147,34 @@ WidgetDialogStatus WidgetDialogCore::checkEdit() {
     return WidgetDialogStatus::Ok;
 }
 
+void RefreshBitmapSlots(const Designer& d, WidgetRecord& w, int count) {
+    const int n = std::clamp(count, 0, static_cast<int>(w.BitmapSlot.size()));
+    for (int i = 0; i < n; ++i)
+        w.BitmapSlot[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(FindBitmapSlot(d, w.BitmapName[i]));
+}
+
+bool EditWritesObjectId(int kind) {
+    switch (kind) {
+    case Kind::Button:
+    case Kind::BarGraph:
+    case Kind::NumberBox:
+    case Kind::PictureBox:
+    case Kind::Image:
+    case Kind::Chart:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     WidgetRecord& r = d_.Widget(form_, slot_);
     writeCommon(r);
+    if (EditWritesObjectId(kind_)) {
+        objectId_ = ObjectIdFor(slot_, d_.ScreenTable[static_cast<std::size_t>(form_)].Type);
+        r.ObjectID = static_cast<std::int16_t>(objectId_);
+    }
     if (writeKind) writeKind(work_, r, false);
     ownName_ = r.Name;
     added_ = false;

@@ -91,8 +91,9 @@ public:
     void commitAdd(const WidgetKindWriter& writeKind);
     // Edit, before the kind's validation: the slot still holds the widget, and a changed name is free.
     WidgetDialogStatus checkEdit();
-    // Edit, after it: rewrites the record but for its position, flags and object ID, renames its tree
-    // node and redraws the canvas.
+    // Edit, after it: rewrites the record but for its position and flags, renames its tree node and
+    // redraws the canvas. The object ID is given again from the slot and the form's layer in the
+    // kinds whose Edit writes what Add writes (EditWritesObjectId), and kept in the others.
     void commitEdit(const WidgetKindWriter& writeKind);
     // Cancel after an Add: frees the slot and removes the tree node; WidgetGone when the slot no longer
     // holds the widget (nothing changes then).
@@ -115,6 +116,15 @@ private:
     std::string ownName_; // name of the widget in the slot as the dialog loaded or wrote it
     WidgetDialogPhase phase_ = WidgetDialogPhase::Idle;
 };
+
+// The slots of BitmapName entries 0..count - 1 looked up again by their names (-1 for a name the
+// project no longer holds): a dialog's remembered slot is stale once Project Bitmaps removes a bitmap.
+void RefreshBitmapSlots(const Designer& d, WidgetRecord& w, int count);
+
+// Whether a kind's Edit gives the widget its object ID again (slot, + 64 on a Window1 form, + 128 on a
+// Window2 form), as Add does: the Button, BarGraph, NumberBox, PictureBox, Image and Chart. The TextBox,
+// Slider, Shape and Needle keep the object ID the record holds.
+bool EditWritesObjectId(int kind);
 
 // A typed number as a 16-bit whole number: nothing for an empty or non-numeric text; otherwise
 // rounded (halves to even) and held within -32768..32767.

@@ -55,20 +55,6 @@ QString WidgetTextToBox(std::string_view text) {
     return out;
 }
 
-int StoredTextLength(QStringView text) {
-    int n = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        if (isBreak(text[i])) {
-            n += 2;
-            i += breakLength(text, i);
-        } else {
-            ++n;
-            ++i;
-        }
-    }
-    return n;
-}
-
 QString AcceptedTextInsert(QStringView inserted, int restLength, int limit) {
     QString out;
     int length = restLength;

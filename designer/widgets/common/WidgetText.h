@@ -1,7 +1,7 @@
 #pragma once
-// The text of a TextBox or a Button label as the dialogs edit it: at most 63 Windows-1252 characters
-// (the device slot keeps a terminating zero after them), line breaks stored as CR LF, and the
-// statistics the dialogs show beside it.
+// The text of a TextBox or a Button label as the dialogs edit it: Windows-1252 characters, typed up
+// to 63 of them (the device slot keeps a terminating zero after them), typed line breaks stored as
+// CR LF, and the statistics the dialogs show beside it.
 #include <QString>
 #include <QStringView>
 
@@ -18,8 +18,6 @@ inline constexpr int MaxWidgetTextLength = 63;
 std::optional<std::string> WidgetTextFromBox(QStringView text);
 // A stored text as the text box shows it: CR LF, a lone CR and a lone LF each become one '\n'.
 QString WidgetTextToBox(std::string_view text);
-// Stored length of a box text: a line break counts 2 (CR LF), every other character 1.
-int StoredTextLength(QStringView text);
 // What a text box whose other text is `restLength` stored characters long takes of `inserted`:
 // characters that Windows-1252 cannot hold are dropped, and the rest is cut where the whole would
 // grow beyond `limit`. Line breaks come out as '\n'.

@@ -10,7 +10,7 @@
 inline QLineEdit* AddCaptionedBox(QWidget* owner, QGridLayout* grid, int row, int column, const char* name,
                                   const QString& caption, int maxLength = 0) {
     QLineEdit* box = QtWindowHelpers::namedLineEdit(name, owner);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (maxLength > 0) QtWindowHelpers::limitTyping(box, maxLength);
     grid->addWidget(new QLabel(caption, owner), row, column);
     grid->addWidget(box, row, column + 1);
     return box;

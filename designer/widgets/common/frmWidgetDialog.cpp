@@ -35,6 +35,29 @@
 
 // ---- WidgetTextEdit ---------------------------------------------------------------------------------
 
+namespace {
+
+// The stored length of each character a stored text shows as: a line break is one character in the
+// box however it is stored (CR LF, a lone CR, a lone LF).
+std::vector<std::uint8_t> unitsOfStored(std::string_view text) {
+    std::vector<std::uint8_t> units;
+    units.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool crLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        units.push_back(crLf ? 2 : 1);
+        if (crLf) ++i;
+    }
+    return units;
+}
+
+std::size_t storedLength(const std::vector<std::uint8_t>& units, std::size_t from, std::size_t to) {
+    std::size_t n = 0;
+    for (std::size_t i = from; i < to; ++i) n += units[i];
+    return n;
+}
+
+} // namespace
+
 WidgetTextEdit::WidgetTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,17 +66,21 @@ WidgetTextEdit::WidgetTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
 
 void WidgetTextEdit::setMaxLength(int length) {
     maxLength_ = std::max(0, length);
-    const std::string text = storedText();
-    if (static_cast<int>(text.size()) > maxLength_) setStoredText(text);
-}
-
-std::string WidgetTextEdit::storedText() const {
-    return WidgetTextFromBox(document()->toRawText()).value_or(std::string());
 }
 
 void WidgetTextEdit::setStoredText(std::string_view text) {
-    // Whatever the text, the box takes only what fits, as if it were pasted into an empty box.
-    setPlainText(AcceptedTextInsert(WidgetTextToBox(text), 0, maxLength_));
+    stored_.assign(text);
+    units_ = unitsOfStored(text);
+    adjusting_ = true;
+    setPlainText(WidgetTextToBox(text));
+    adjusting_ = false;
+    lastRaw_ = document()->toRawText();
+    if (static_cast<std::size_t>(lastRaw_.size()) != units_.size()) {
+        // The box did not take every character as one of its own: it holds what it shows.
+        stored_ = WidgetTextFromBox(lastRaw_).value_or(std::string());
+        units_ = unitsOfStored(stored_);
+    }
+    emit storedTextChanged();
 }
 
 void WidgetTextEdit::onContentsChanged() {
@@ -61,7 +88,8 @@ void WidgetTextEdit::onContentsChanged() {
     const QString now = document()->toRawText();
     if (now == lastRaw_) return;
 
-    // The changed part is what lies between the text both versions share at the start and at the end.
+    // The changed part is what lies between the text both versions share at the start and at the end;
+    // the stored bytes of the shared parts stay as they were.
     const qsizetype shortest = std::min(now.size(), lastRaw_.size());
     qsizetype prefix = 0;
     while (prefix < shortest && now[prefix] == lastRaw_[prefix]) ++prefix;
@@ -70,9 +98,12 @@ void WidgetTextEdit::onContentsChanged() {
            now[now.size() - 1 - suffix] == lastRaw_[lastRaw_.size() - 1 - suffix])
         ++suffix;
     const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
-    const int rest =
-        StoredTextLength(QStringView(now).left(prefix)) + StoredTextLength(QStringView(now).right(suffix));
-    const QString accepted = AcceptedTextInsert(inserted, rest, maxLength_);
+    const auto keptHead = static_cast<std::size_t>(prefix);
+    const auto keptTail = static_cast<std::size_t>(lastRaw_.size() - suffix);
+    const std::size_t headBytes = storedLength(units_, 0, keptHead);
+    const std::size_t tailBytes = storedLength(units_, keptTail, units_.size());
+    const QString accepted =
+        AcceptedTextInsert(inserted, static_cast<int>(headBytes + tailBytes), maxLength_);
 
     if (accepted != inserted) {
         adjusting_ = true;
@@ -83,15 +114,37 @@ void WidgetTextEdit::onContentsChanged() {
         setTextCursor(cursor);
         adjusting_ = false;
     }
+
+    const std::string typed = WidgetTextFromBox(accepted).value_or(std::string());
+    stored_ = stored_.substr(0, headBytes) + typed + stored_.substr(stored_.size() - tailBytes);
+    std::vector<std::uint8_t> units(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(keptHead));
+    const std::vector<std::uint8_t> typedUnits = unitsOfStored(typed);
+    units.insert(units.end(), typedUnits.begin(), typedUnits.end());
+    units.insert(units.end(), units_.begin() + static_cast<std::ptrdiff_t>(keptTail), units_.end());
+    units_ = std::move(units);
     lastRaw_ = document()->toRawText();
+    if (static_cast<std::size_t>(lastRaw_.size()) != units_.size()) {
+        stored_ = WidgetTextFromBox(lastRaw_).value_or(std::string());
+        units_ = unitsOfStored(stored_);
+    }
     emit storedTextChanged();
 }
 
 // ---- frmWidgetDialog --------------------------------------------------------------------------------
 
+namespace {
+
+// A property dialog has a fixed border: a title and a close box, no minimise or maximise button.
+constexpr Qt::WindowFlags DialogWindowFlags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                                              Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::WindowCloseButtonHint;
+
+} // namespace
+
 frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*buildFunctionList)(Designer&),
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), d_(d), core_(d, kind), mode_(mode), buildFunctionList_(buildFunctionList) {
+    : QWidget(parent, DialogWindowFlags), d_(d), core_(d, kind), mode_(mode),
+      buildFunctionList_(buildFunctionList) {
     // Windows are named after their kind's module; the Chart's kind text is "Graph".
     const auto kindName = kind == Kind::Chart ? std::string_view("Chart") : Kind::name(kind);
     setObjectName(QStringLiteral("frmWid_") +
@@ -184,7 +237,7 @@ void frmWidgetDialog::buildCommonControls() {
     lblFunctionByteValue = new QLabel(QStringLiteral("Function Byte 0 ="), functionFrame);
     lblFunctionByteValue->setObjectName(QStringLiteral("lblFunctionByteValue"));
     txtFunctionValue = QtWindowHelpers::namedLineEdit("txtFunctionValue", functionFrame);
-    txtFunctionValue->setMaxLength(3);
+    QtWindowHelpers::limitTyping(txtFunctionValue, 3);
     auto* functionGrid = new QGridLayout(functionFrame);
     functionGrid->addWidget(List, 0, 0, 4, 1);
     functionGrid->addWidget(new QLabel(QStringLiteral("Function Byte #"), functionFrame), 0, 1);
@@ -204,6 +257,8 @@ void frmWidgetDialog::buildCommonControls() {
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTab1);
     main->addLayout(buttons);
+    // The window keeps the size its controls need; the user cannot resize it.
+    main->setSizeConstraint(QLayout::SetFixedSize);
 
     bindList(ComboTZOffset, &WidgetRecord::TouchZoneOffset);
     bindList(ComboSoundEvent, &WidgetRecord::SoundEvent);
@@ -318,6 +373,7 @@ void frmWidgetDialog::LoadExisting() {
         cmdCancel->setEnabled(false);
         return;
     }
+    refreshBitmapSlots();
     afterLoad();
     lblWidID->setText(QString::number(core_.objectId()));
     showWorkingCopy();
@@ -327,6 +383,10 @@ void frmWidgetDialog::LoadExisting() {
 }
 
 void frmWidgetDialog::setNewDefaults(WidgetRecord&) {}
+
+void frmWidgetDialog::refreshBitmapSlots() {
+    RefreshBitmapSlots(d_, core_.work(), bitmapEntries());
+}
 
 void frmWidgetDialog::writeKindFields(const WidgetRecord&, WidgetRecord&, bool) {}
 
@@ -395,6 +455,7 @@ void frmWidgetDialog::txtFunctionValue_Change() {
 
 // The kind's own rules, then the bitmaps it needs; the first failure is shown.
 bool frmWidgetDialog::fieldsAreValid() {
+    refreshBitmapSlots();
     if (!validate()) return false;
     if (const auto message = missingBitmapMessage()) {
         d_.ui->message(*message);
@@ -428,6 +489,7 @@ void frmWidgetDialog::cmdEdit_Click() {
     core_.commitEdit([this](const WidgetRecord& work, WidgetRecord& target, bool adding) {
         writeKindFields(work, target, adding);
     });
+    lblWidID->setText(QString::number(core_.objectId()));
 }
 
 void frmWidgetDialog::cmdCancel_Click() {

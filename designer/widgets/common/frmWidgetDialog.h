@@ -32,29 +32,34 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 
-// The multi-line text box of a widget's text. It never holds more than maxLength() stored characters
-// (a line break counts two: it is stored as CR LF) and takes no character that Windows-1252 cannot
-// hold: typing, pasting and Insert Character all stop at the limit.
+// The multi-line text box of a widget's text. What the user types, pastes or appends with Insert
+// Character stops at maxLength() stored characters (a line break counts two: it is stored as CR LF) and
+// takes no character that Windows-1252 cannot hold. A text set from code is shown and kept whole: its
+// bytes and its line breaks (CR LF, a lone CR or a lone LF) stay as they are where the user does not
+// edit them.
 class WidgetTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit WidgetTextEdit(QWidget* parent = nullptr);
 
     int maxLength() const { return maxLength_; }
-    // A shorter limit cuts the present text.
+    // The limit of typing; the present text stays as it is.
     void setMaxLength(int length);
-    // The text as it is stored: Windows-1252 bytes, line breaks as CR LF.
-    std::string storedText() const;
-    // Shows a stored text (cut at the limit); storedTextChanged follows, as for typing.
+    // The text as it is stored: Windows-1252 bytes, typed line breaks as CR LF.
+    const std::string& storedText() const { return stored_; }
+    // Shows a stored text, whole; storedTextChanged follows, as for typing.
     void setStoredText(std::string_view text);
 
 signals:
-    // The text changed (by typing, by code or by Insert Character) and is within the limit.
+    // The text changed (by typing, by code or by Insert Character).
     void storedTextChanged();
 
 private:
     void onContentsChanged();
 
+    std::string stored_;
+    // The stored length of each character the box shows: 2 for a line break stored as CR LF, else 1.
+    std::vector<std::uint8_t> units_;
     QString lastRaw_;
     int maxLength_ = MaxWidgetTextLength;
     bool adjusting_ = false;
@@ -130,12 +135,18 @@ protected:
     virtual void kindSetup() {}                      // Form_Load, before New or Load
     virtual void setNewDefaults(WidgetRecord& work); // New: the kind's defaults
     virtual void noFreeSlot() {}                     // New found the form full
-    virtual void afterLoad() {}                      // Load: e.g. look the bitmaps up again
+    virtual void afterLoad() {}                      // Load, after the bitmap slots are looked up
     virtual void showKindValues() {}                 // show the kind's part of the working copy
     virtual bool validate() { return true; }         // Add and Edit: false stops them
     // Add and Edit: the kind's message when a required bitmap is missing.
     virtual std::optional<QString> missingBitmapMessage() { return std::nullopt; }
     virtual void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding);
+    // How many BitmapName entries of the working copy the kind uses (0: no bitmaps).
+    virtual int bitmapEntries() const { return 0; }
+
+    // The bitmaps go by name: their slots are looked up again when Load takes a record and before
+    // every Add and Edit validates, since Project Bitmaps may have removed or moved one meanwhile.
+    void refreshBitmapSlots();
 
     // The grid on the "General" tab for the kind's own controls (below the common ones).
     QGridLayout* kindGrid() const { return kindGrid_; }

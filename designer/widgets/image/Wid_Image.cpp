@@ -71,10 +71,7 @@ int BrowseImageFrame(int frameCount, int shown, int step) {
 }
 
 void RefreshImageFrameSlots(const Designer& d, WidgetRecord& w) {
-    const int count = frameCount(w);
-    for (int i = 0; i < count; ++i)
-        w.BitmapSlot[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(FindBitmapSlot(d, w.BitmapName[i]));
+    RefreshBitmapSlots(d, w, frameCount(w));
 }
 
 bool ValidateImageDialog(const Designer& d, WidgetRecord& w, QStringView simValueText, QStringView beepText) {

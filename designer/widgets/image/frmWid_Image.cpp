@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     : frmWidgetDialog(d, Kind::Image, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
@@ -26,7 +28,7 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("FrameCount"), this), 1, 2);
     grid->addWidget(txtImageCount, 1, 3);
     txtSimValue = QtWindowHelpers::namedLineEdit("txtSimValue", this);
-    txtSimValue->setMaxLength(3);
+    QtWindowHelpers::limitTyping(txtSimValue, 3);
     grid->addWidget(new QLabel(QStringLiteral("SimValue (Frame #)"), this), 2, 0);
     grid->addWidget(txtSimValue, 2, 1);
 
@@ -71,8 +73,11 @@ void frmWid_Image::noFreeSlot() {
 }
 
 void frmWid_Image::afterLoad() {
-    RefreshImageFrameSlots(d_, core().work());
     shownFrame_ = 0;
+}
+
+int frmWid_Image::bitmapEntries() const {
+    return std::clamp<int>(core().work().Count, 0, MaxImageFrames);
 }
 
 void frmWid_Image::showKindValues() {

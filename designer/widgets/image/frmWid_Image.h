@@ -28,6 +28,7 @@ protected:
     void setNewDefaults(WidgetRecord& work) override;
     void noFreeSlot() override;
     void afterLoad() override;
+    int bitmapEntries() const override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;

@@ -100,8 +100,6 @@ void frmWid_Needle::noFreeSlot() {
 }
 
 void frmWid_Needle::afterLoad() {
-    WidgetRecord& w = core().work();
-    w.BitmapSlot[0] = static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[0]));
     bitmapGaveSize_ = false;
 }
 
@@ -137,6 +135,7 @@ void frmWid_Needle::drawPreview(int value) {
 }
 
 void frmWid_Needle::runValidation() {
+    refreshBitmapSlots();
     WidgetRecord& w = core().work();
     bitmapGaveSize_ =
         ValidateNeedleDialog(d_, w,

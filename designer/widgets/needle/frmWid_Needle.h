@@ -43,6 +43,7 @@ protected:
     void setNewDefaults(WidgetRecord& work) override;
     void noFreeSlot() override;
     void afterLoad() override;
+    int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;

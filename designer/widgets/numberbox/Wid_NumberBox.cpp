@@ -79,11 +79,13 @@ int buildTimeDateRow(const Designer& d, const WidgetRecord& w, SymbolRow& row) {
 }
 
 bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+    // Each symbol's bitmap starts at the zoomed position of its LCD corner and keeps its own size.
+    const std::int64_t z = d.ZoomFactor;
     const std::int64_t top = w.Top;
     std::int64_t x = w.Left;
     for (const int symbol : NumberBoxSymbolRow(d, w)) {
         const std::string& name = w.BitmapName[symbol];
-        DrawProjectBitmap(d, canvas, name, CanvasCoord(x), CanvasCoord(top), d.ZoomFactor, 0, 0);
+        DrawProjectBitmap(d, canvas, name, CanvasCoord(z * x), CanvasCoord(z * top), d.ZoomFactor, 0, 0);
         const int width = BitmapWidthByName(d, name);
         // A bitmap the project does not hold shows the missing-bitmap mark; the next symbol follows it.
         x += width < 0 ? MissingBitmapMarkWidth : width;

@@ -21,7 +21,7 @@ namespace {
 
 const QString MissingBitmapsMessage = QStringLiteral(" Please, load NumberBox Bitmaps. ");
 
-QStringList bitmapEntries() {
+QStringList symbolListEntries() {
     QStringList entries;
     for (int i = 0; i <= 9; ++i) entries << QStringLiteral("%1 - Digit %1").arg(i);
     entries << QStringLiteral("10 - Blank ") << QStringLiteral("11 - Dec Point (: /)")
@@ -65,12 +65,12 @@ frmWid_NumberBox::frmWid_NumberBox(Designer& d, DialogMode mode, QWidget* parent
     ComboWidLeadingZeros = addList(grid, 2, 0, "ComboWidLeadingZeros", QStringLiteral("Leading Zeros"),
                                    {QStringLiteral("0 - Do Not Remove"), QStringLiteral("1 - Remove")});
     txtSimValue = QtWindowHelpers::namedLineEdit("txtSimValue", this);
-    txtSimValue->setMaxLength(8);
+    QtWindowHelpers::limitTyping(txtSimValue, 8);
     grid->addWidget(new QLabel(QStringLiteral("SimValue = "), this), 2, 2);
     grid->addWidget(txtSimValue, 2, 3);
 
     QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("Digit Bitmaps"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, bitmapEntries());
+    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, symbolListEntries());
     ComboWidBitmap->setParent(bitmaps);
     if (auto* panel = qobject_cast<QGridLayout*>(bitmaps->layout()))
         panel->addWidget(ComboWidBitmap, 6, 0, 1, 3);
@@ -105,11 +105,8 @@ void frmWid_NumberBox::setNewDefaults(WidgetRecord& work) {
     valid_ = false;
 }
 
-void frmWid_NumberBox::afterLoad() {
-    WidgetRecord& w = core().work();
-    for (int i = 0; i < NumberBoxSymbol::Count; ++i)
-        w.BitmapSlot[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
+int frmWid_NumberBox::bitmapEntries() const {
+    return NumberBoxSymbol::Count;
 }
 
 void frmWid_NumberBox::showKindValues() {

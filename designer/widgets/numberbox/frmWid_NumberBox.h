@@ -27,7 +27,7 @@ public:
 protected:
     void kindSetup() override;
     void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    int bitmapEntries() const override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;

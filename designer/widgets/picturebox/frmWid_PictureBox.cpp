@@ -54,8 +54,8 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
     }
     grid->addWidget(frame, 4, 0, 1, -1);
 
-    txtWidWidth->setMaxLength(3);
-    txtWidHeight->setMaxLength(3);
+    QtWindowHelpers::limitTyping(txtWidWidth, 3);
+    QtWindowHelpers::limitTyping(txtWidHeight, 3);
 
     bindList(ComboWidBackStyle, &WidgetRecord::BackStyle);
     bindList(ComboWidDrawType, &WidgetRecord::DrawType);
@@ -72,11 +72,6 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
 
 void frmWid_PictureBox::setNewDefaults(WidgetRecord& work) {
     SetPictureBoxDefaults(work);
-}
-
-void frmWid_PictureBox::afterLoad() {
-    WidgetRecord& w = core().work();
-    w.BitmapSlot[0] = static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[0]));
 }
 
 void frmWid_PictureBox::showKindValues() {

@@ -24,7 +24,7 @@ public:
 
 protected:
     void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;

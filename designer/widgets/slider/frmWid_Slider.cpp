@@ -88,15 +88,16 @@ void frmWid_Slider::noFreeSlot() {
 
 void frmWid_Slider::afterLoad() {
     WidgetRecord& w = core().work();
-    for (int i = 0; i < SliderBitmap::Count; ++i)
-        w.BitmapSlot[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(FindBitmapSlot(d_, w.BitmapName[i]));
     // The dialog holds the simulated value as a 16-bit number.
     w.Value = std::clamp<std::int32_t>(w.Value, -32768, 32767);
     const bool graphical = w.Style == SliderStyle::Graphical;
     values_.thumbX = graphical ? w.OffsetX : w.ParamX;
     values_.thumbY = graphical ? w.OffsetY : w.ParamY;
     values_.bitmapsReady = false;
+}
+
+int frmWid_Slider::bitmapEntries() const {
+    return SliderBitmap::Count;
 }
 
 void frmWid_Slider::showKindValues() {
