@@ -4,6 +4,7 @@
 #include "core/QtWindowRegistry.h"
 #include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
+#include "platform/QtWindowHelpers.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -56,7 +57,7 @@ frmBeep::frmBeep(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_
     auto* label = new QLabel(QStringLiteral("Beep duration in msec"), this);
     txtTimer = new QLineEdit(this);
     txtTimer->setObjectName(QStringLiteral("txtTimer"));
-    txtTimer->setMaxLength(3);
+    QtWindowHelpers::limitTyping(txtTimer, 3);
     cmdBeep = new QPushButton(QStringLiteral("Beep"), this);
     cmdBeep->setObjectName(QStringLiteral("cmdBeep"));
 

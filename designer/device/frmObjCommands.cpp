@@ -4,6 +4,7 @@
 #include "core/QtWindowRegistry.h"
 #include "device/QtLinkSession.h"
 #include "platform/Ansi.h"
+#include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 
 #include <QApplication>
@@ -91,12 +92,8 @@ frmObjCommands::frmObjCommands(Designer& d, QWidget* parent) : QDialog(parent), 
         ListObjectCommands_Click();
     }
 
-    connect(ListObjectProperties, &QListWidget::itemClicked, this, [this] { ListObjectProperties_Click(); });
-    connect(ListObjectProperties, &QListWidget::currentRowChanged, this,
-            [this] { ListObjectProperties_Click(); });
-    connect(ListObjectCommands, &QListWidget::itemClicked, this, [this] { ListObjectCommands_Click(); });
-    connect(ListObjectCommands, &QListWidget::currentRowChanged, this,
-            [this] { ListObjectCommands_Click(); });
+    QtWindowHelpers::onChoice(ListObjectProperties, [this] { ListObjectProperties_Click(); });
+    QtWindowHelpers::onChoice(ListObjectCommands, [this] { ListObjectCommands_Click(); });
     connect(ComboFormat, &QComboBox::currentIndexChanged, this, [this] { ComboFormat_Click(); });
     connect(CmdSend, &QPushButton::clicked, this, [this] { CmdSend_Click(); });
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);

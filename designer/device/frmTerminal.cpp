@@ -58,7 +58,7 @@ QLabel* partLabel(const char* name, QWidget* parent) {
 
 QLineEdit* numberBox(const char* name, QWidget* parent) {
     auto* box = QtWindowHelpers::namedLineEdit(name, parent);
-    box->setMaxLength(3);
+    QtWindowHelpers::limitTyping(box, 3);
     box->setMaximumWidth(60);
     return box;
 }

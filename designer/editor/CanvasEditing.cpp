@@ -21,7 +21,6 @@ namespace {
 using Mode = EditMode;
 
 namespace ShapeStyle {
-inline constexpr int Line = 0;
 inline constexpr int Rectangle = 1;
 inline constexpr int Bevel = 2;
 inline constexpr int Circle = 3;

@@ -38,10 +38,20 @@ ProjectTreeView::ProjectTreeView(ProjectTree& tree, QWidget* parent) : QTreeWidg
     connect(&tree_, &ProjectTree::nodeChanged, this, &ProjectTreeView::updateNode);
     connect(&tree_, &ProjectTree::nodeMadeVisible, this, &ProjectTreeView::showNode);
     connect(&tree_, &ProjectTree::cleared, this, &ProjectTreeView::rebuild);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (item) emit nodeClicked(item->data(0, KeyRole).toString(), item->data(0, TagRole).toString());
-    });
+    connect(this, &QTreeWidget::itemClicked, this, &ProjectTreeView::choose);
     rebuild();
+}
+
+void ProjectTreeView::choose(QTreeWidgetItem* item) {
+    if (item) emit nodeClicked(item->data(0, KeyRole).toString(), item->data(0, TagRole).toString());
+}
+
+// A node reached with the arrow keys, the page keys or a typed letter is chosen as a click chooses it;
+// a node selected from code (the canvas's selection shown in the tree) is not.
+void ProjectTreeView::keyPressEvent(QKeyEvent* event) {
+    const QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (currentItem() != before) choose(currentItem());
 }
 
 // The items are made and linked to their parents while they are outside the view, then handed to it

@@ -27,10 +27,14 @@ public:
     QTreeWidgetItem* itemForKey(const QString& key) const { return items_.value(key, nullptr); }
 
 signals:
-    // A node was clicked; the tree click handling reads its key and tag.
+    // A node was clicked, or reached with the keys; the tree click handling reads its key and tag.
     void nodeClicked(const QString& key, const QString& tag);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void choose(QTreeWidgetItem* item);
     void rebuild();
     void addNode(const QString& key);
     void removeNode(const QString& key);

@@ -31,7 +31,7 @@ constexpr int BoxLength = 3; // the size and position boxes take three character
 
 QLineEdit* numberBox(const char* name, QWidget* parent) {
     auto* e = QtWindowHelpers::namedLineEdit(name, parent);
-    e->setMaxLength(BoxLength);
+    QtWindowHelpers::limitTyping(e, BoxLength);
     e->setFixedWidth(48);
     return e;
 }

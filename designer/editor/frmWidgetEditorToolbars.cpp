@@ -26,7 +26,6 @@ constexpr int IconSide = 24;
 const QColor Ink(40, 40, 40);
 const QColor Accent(0, 90, 200);
 const QColor Fill(250, 250, 250);
-const QColor Green(40, 160, 60);
 
 QIcon paintedIcon(const std::function<void(QPainter&)>& paint) {
     QPixmap pm(IconSide, IconSide);

@@ -65,7 +65,7 @@ frmFontEditor::frmFontEditor(Designer& d, QWidget* parent) : QDialog(parent), d_
     CmdOpenFont = button("CmdOpenFont", "Open Font...");
     txtSpaceCHRWidth = new QLineEdit(this);
     txtSpaceCHRWidth->setObjectName(QStringLiteral("txtSpaceCHRWidth"));
-    txtSpaceCHRWidth->setMaxLength(2);
+    QtWindowHelpers::limitTyping(txtSpaceCHRWidth, 2);
     txtSpaceCHRWidth->setFixedWidth(40);
 
     PicList = new FontPictureView(this);

@@ -196,7 +196,10 @@ void TestPanels::beepDuration() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Beep"));
     QCOMPARE(w.txtTimer->text(), QStringLiteral("200"));
     QCOMPARE(w.BeepDurationMs, std::int16_t(200));
-    QCOMPARE(w.txtTimer->maxLength(), 3);
+    w.txtTimer->clear();
+    QTest::keyClicks(w.txtTimer, QStringLiteral("12345")); // three characters can be typed
+    QCOMPARE(w.txtTimer->text(), QStringLiteral("123"));
+    w.txtTimer->setText(QStringLiteral("200"));
     w.txtTimer->clear();
     QTest::keyClicks(w.txtTimer, typed);
     QCOMPARE(int(w.BeepDurationMs), duration);

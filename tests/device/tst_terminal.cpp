@@ -106,7 +106,11 @@ void TestTerminal::loadDefaults() {
         QCOMPARE(list->currentIndex(), 0);
     for (QLineEdit* box : {w.txtID, w.txtX, w.txtY, w.txtCursorX, w.txtCursorY}) {
         QCOMPARE(box->text(), QStringLiteral("0"));
-        QCOMPARE(box->maxLength(), 3);
+        // Three characters can be typed.
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("12345"));
+        QCOMPARE(box->text(), QStringLiteral("123"));
+        box->setText(QStringLiteral("0"));
     }
     QCOMPARE(w.txtText->maxLength(), 255);
     QCOMPARE(w.lblNOC->text(), QStringLiteral("1"));

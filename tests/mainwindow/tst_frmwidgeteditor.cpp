@@ -395,6 +395,25 @@ private slots:
 
     // ---- the project tree and the gauges -------------------------------------------------------------
 
+    // A node reached with the keys is chosen as a click chooses it; one made current from code is not.
+    void treeKeysChooseAsAClick() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        const int form = addForm(d, Layer::Screen, "Second");
+        f.window->show();
+        clickNode(*f.window, ScreenKey(0));
+        QCOMPARE(f.label("lblScreenName"), QStringLiteral("Screen_0"));
+        f.window->TV->setCurrentItem(f.window->TV->itemForKey(QString::fromStdString(ScreenKey(0))));
+        f.window->TV->setFocus();
+        QTest::keyClick(f.window->TV, Qt::Key_Down);
+        QCOMPARE(f.window->TV->currentItem(),
+                 f.window->TV->itemForKey(QString::fromStdString(ScreenKey(form))));
+        QCOMPARE(f.label("lblScreenName"), QStringLiteral("Second"));
+        QCOMPARE(d.CurrentScreen, form);
+        f.window->TV->setCurrentItem(f.window->TV->itemForKey(QString::fromStdString(ScreenKey(0))));
+        QCOMPARE(d.CurrentScreen, form);
+    }
+
     void treeClickShowsTheFormAndItsGauges() {
         MainWindowFixture f;
         Designer& d = *f.d;

@@ -1,6 +1,7 @@
 // Every window the menus open, and every property dialog: each button, check box, option button,
 // label, frame title and list column is wide enough for its text in the default font, so that no
-// caption shows cut ("Remove All Bitmap" for "Remove All Bitmaps").
+// caption shows cut ("Remove All Bitmap" for "Remove All Bitmaps"); and no box cuts a value set from
+// code.
 #include "MainWindowFixture.h"
 #include "core/KindRegistry.h"
 #include "core/QtWindowRegistry.h"
@@ -8,11 +9,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -100,52 +104,104 @@ QStringList clippedOnEveryPage(QWidget* window) {
     return out;
 }
 
+// Every window the menus open and every property dialog, by its opener: a menu item, or "kind N".
+void everyWindow() {
+    QTest::addColumn<QString>("opener");
+    for (const char* item : {"mnuProjectBitmaps",
+                             "mnuProjectFonts",
+                             "mnuProjectAudio",
+                             "mnuProjectProperties",
+                             "mnuHardware",
+                             "mnuOptions",
+                             "mnuObjectColors",
+                             "mnuEditDisplay",
+                             "mnuObjectCommands",
+                             "mnuFontEditor",
+                             "mnuAudioConverter",
+                             "mnuColorConverter",
+                             "mnuCheckMainComm",
+                             "mnuAudio",
+                             "mnuPWM",
+                             "mnuBackLight",
+                             "mnuBuzzer",
+                             "mnuAbout",
+                             "mnuNewProject",
+                             "mnuAddScreen",
+                             "mnuAddWindow",
+                             "mnuTerminalCommands",
+                             "mnuTouchScreen",
+                             "mnuDigitalIO",
+                             "mnuAnalogIn",
+                             "mnuBuildAll",
+                             "mnuBuildOptions",
+                             "mnuProgramAll",
+                             "mnuGenerateHeaderFile"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+    for (int kind = Kind::First; kind < Kind::Form; ++kind)
+        QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << QStringLiteral("kind %1").arg(kind);
+}
+
+// Opens what `opener` opens over a shown main window, and gives the new visible windows.
+QList<QWidget*> openWindows(MainWindowFixture& f, const QString& opener) {
+    f.window->show();
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    if (opener.startsWith(QLatin1String("kind "))) {
+        const OpenDialogProc open = f.d->Kinds[opener.mid(5).toInt()].openDialog;
+        if (open) open(*f.d, f.window.get(), DialogMode::Add);
+    } else {
+        QAction* item = f.item(opener.toLatin1().constData());
+        if (!item || !item->isEnabled()) qFatal("%s cannot be chosen", qPrintable(opener));
+        item->trigger();
+    }
+    QCoreApplication::processEvents();
+    QList<QWidget*> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && w->isVisible()) opened << w;
+    if (opened.isEmpty()) qFatal("%s opened no window", qPrintable(opener));
+    return opened;
+}
+
+void closeAll(MainWindowFixture& f) {
+    for (QObject* r : f.d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+}
+
 } // namespace
 
 class TestWindowTexts : public QObject {
     Q_OBJECT
 private slots:
-    void everyWindowShowsItsTexts_data() {
-        QTest::addColumn<QString>("opener"); // a menu item, or "kind N" for a property dialog
-        for (const char* item : {"mnuProjectBitmaps",    "mnuProjectFonts",   "mnuProjectAudio",
-                                 "mnuProjectProperties", "mnuHardware",       "mnuOptions",
-                                 "mnuObjectColors",      "mnuEditDisplay",    "mnuObjectCommands",
-                                 "mnuFontEditor",        "mnuAudioConverter", "mnuColorConverter",
-                                 "mnuCheckMainComm",     "mnuAudio",          "mnuPWM",
-                                 "mnuBackLight",         "mnuBuzzer",         "mnuAbout",
-                                 "mnuNewProject",        "mnuAddScreen"})
-            QTest::newRow(item) << QString::fromLatin1(item);
-        for (int kind = Kind::First; kind < Kind::Form; ++kind)
-            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind)))
-                << QStringLiteral("kind %1").arg(kind);
-    }
+    void everyWindowShowsItsTexts_data() { everyWindow(); }
     void everyWindowShowsItsTexts() {
         QFETCH(QString, opener);
         MainWindowFixture f;
-        f.window->show();
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        if (opener.startsWith(QLatin1String("kind "))) {
-            const int kind = opener.mid(5).toInt();
-            const OpenDialogProc open = f.d->Kinds[kind].openDialog;
-            if (!open) QSKIP("no dialog for this kind yet");
-            open(*f.d, f.window.get(), DialogMode::Add);
-        } else {
-            QAction* item = f.item(opener.toLatin1().constData());
-            QVERIFY(item);
-            QVERIFY2(item->isEnabled(), qPrintable(opener));
-            item->trigger();
-        }
-        QCoreApplication::processEvents();
         QStringList clipped;
-        int windows = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (before.contains(w) || !w->isVisible()) continue;
-            ++windows;
-            clipped += clippedOnEveryPage(w);
-        }
-        QVERIFY2(windows > 0, qPrintable(opener));
+        for (QWidget* w : openWindows(f, opener)) clipped += clippedOnEveryPage(w);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-        for (QObject* r : f.d->events.children()) QMetaObject::invokeMethod(r, "closeAll");
+        closeAll(f);
+    }
+
+    // A box's length limit limits typing only: a value put into a box from code (a record, a file, the
+    // module) is shown whole, so what the window writes back is what it was given.
+    void everyBoxKeepsTextSetFromCode_data() { everyWindow(); }
+    void everyBoxKeepsTextSetFromCode() {
+        QFETCH(QString, opener);
+        MainWindowFixture f;
+        const QString wide =
+            QStringLiteral("1234567890123456789012345678901234567890123456789012345678901234567890");
+        QStringList cut;
+        for (QWidget* w : openWindows(f, opener)) {
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (box->isReadOnly() || !box->parentWidget() ||
+                    qobject_cast<QComboBox*>(box->parentWidget()))
+                    continue;
+                const QSignalBlocker quiet(box); // the value alone, not what the window makes of it
+                box->setText(wide);
+                if (box->text() != wide)
+                    cut << where(box) + QStringLiteral(": \"") + box->text() + QLatin1Char('"');
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        closeAll(f);
     }
 
     // The check itself: a caption one letter too wide for its button, label and column is seen.

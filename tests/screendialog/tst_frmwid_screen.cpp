@@ -176,7 +176,11 @@ void TestScreenDialogWindow::addModeShowsTheProposal() {
     QCOMPARE(text(w, "txtTop"), QStringLiteral("0"));
     QCOMPARE(text(w, "txtWidth"), QStringLiteral("128"));
     QCOMPARE(text(w, "txtHeight"), QStringLiteral("128"));
-    QCOMPARE(w->txtWidth->maxLength(), 3);
+    // Three characters can be typed.
+    w->txtWidth->clear();
+    QTest::keyClicks(w->txtWidth, QStringLiteral("12345"));
+    QCOMPARE(w->txtWidth->text(), QStringLiteral("123"));
+    w->txtWidth->setText(QStringLiteral("128"));
     QVERIFY(enabled(w, "txtLeft") && enabled(w, "ComboBackStyle"));
     QCOMPARE((QStringList{text(w, "lblBackColorR"), text(w, "lblBackColorG"), text(w, "lblBackColorB")}),
              (QStringList{"16", "32", "48"}));

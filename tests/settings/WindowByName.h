@@ -1,9 +1,10 @@
 #pragma once
-// The settings, colour and resource windows by their names, opened as the program opens them: the
+// The settings, colour, resource and console windows by their names, opened as the program opens them: the
 // resource windows through their openers (one window each), the others made and shown.
 #include "core/frmHardwareConfig.h"
 #include "core/frmOptions.h"
 #include "core/frmProjectProperties.h"
+#include "device/frmObjCommands.h"
 #include "editor/frmColorSets.h"
 #include "editor/frmEditPalette.h"
 #include "resources/frmFontEditor.h"
@@ -19,6 +20,7 @@ inline QWidget* openWindowByName(const QString& name, Designer& d) {
     if (name == QLatin1String("frmProjectFonts")) return OpenProjectFonts(d);
     if (name == QLatin1String("frmProjectAudio")) return ShowProjectAudio(d);
     if (name == QLatin1String("frmFontEditor")) return OpenFontEditor(d);
+    if (name == QLatin1String("frmObjCommands")) return OpenObjCommands(d);
     QWidget* w = nullptr;
     if (name == QLatin1String("frmOptions"))
         w = new frmOptions(d);

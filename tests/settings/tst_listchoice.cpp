@@ -1,5 +1,5 @@
-// A choice made with the keyboard is a choice: in every list of the settings, colour and resource
-// windows an entry reached with the keys is the one the window shows and commits, as a click would.
+// A choice made with the keyboard is a choice: in every list of the settings, colour, resource and
+// console windows an entry reached with the keys is the one the window shows and commits, as a click would.
 #include "StartupFixture.h"
 #include "WindowByName.h"
 #include "core/MainCode.h"
@@ -35,6 +35,7 @@ struct Fixture : StartupFixture {
         installAllShipped();
         InitDefaults(*d);
         ui.clear();
+        d->CurrentWidgetKind = 11; // the form is the chosen object, as in the editor after start-up
         for (int slot = 0; slot < 2; ++slot) {
             const std::string n = std::to_string(slot);
             BitmapRecord& b = d->BitmapTable[std::size_t(slot)];
@@ -70,6 +71,11 @@ QString label(QWidget* w, const char* name) {
 
 void click(QWidget* w, const char* button) {
     child<QPushButton>(w, QString::fromLatin1(button))->click();
+}
+
+// The code of a "Code,Name,n,n" entry of the console's tables, as the console shows it.
+QString entryCode(const std::string& entry) {
+    return QString::number(QString::fromStdString(entry).section(QLatin1Char(','), 0, 0).trimmed().toInt());
 }
 
 // Pressed on a drop-down list: End, or Home when the last entry is shown.
@@ -156,6 +162,14 @@ const std::vector<ChoiceCase>& cases() {
              [](Fixture&, QWidget* w) { QCOMPARE(label(w, "lblName"), QStringLiteral("Face1")); }},
             {"Project Audio", "frmProjectAudio", "List", Qt::Key_Down,
              [](Fixture&, QWidget* w) { QCOMPARE(label(w, "lblName"), QStringLiteral("Clip1")); }},
+            {"GUI Commands properties", "frmObjCommands", "ListObjectProperties", Qt::Key_Down,
+             [](Fixture& f, QWidget* w) {
+                 QCOMPARE(label(w, "lblObjProCode"), entryCode(f.d->ObjectPropertyTable[1]));
+             }},
+            {"GUI Commands commands", "frmObjCommands", "ListObjectCommands", Qt::Key_Down,
+             [](Fixture& f, QWidget* w) {
+                 QCOMPARE(label(w, "lblObjCmdCode"), entryCode(f.d->ObjectCommandTable[1]));
+             }},
             {"Font Converter colour depth", "frmFontEditor", "ComboColorDepth", Qt::Key_Down,
              [](Fixture&, QWidget* w) { QCOMPARE(gridValue(w, "FG", 8), QStringLiteral("24")); }},
             {"Font Converter font ID", "frmFontEditor", "ComboFontID", Qt::Key_End,
