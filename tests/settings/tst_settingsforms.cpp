@@ -389,6 +389,27 @@ private slots:
         QCOMPARE(p.PartNumber, copy);
     }
 
+    // Every shipped LCD panel, chosen in Project Properties, gives LCD timing that Hardware
+    // Configuration's OK accepts as it stands.
+    void everyShippedLcdPassesHardwareOk() {
+        StartupFixture f;
+        start(f);
+        QVERIFY(!f.d->LcdList.empty());
+        for (int entry = 0; entry < int(f.d->LcdList.size()); ++entry) {
+            Opened<frmProjectProperties> props(*f.d);
+            props->ListLCD->setCurrentRow(entry);
+            props->cmdOK->click();
+            QCOMPARE(int(f.d->ModuleSettings.LcdIndex), entry);
+            QPointer<frmHardwareConfig> w = new frmHardwareConfig(*f.d);
+            w->show();
+            w->cmdApply->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(f.ui.messages().isEmpty(),
+                     qPrintable(QString::number(entry) + QLatin1Char(' ') + f.ui.messages().join(QLatin1Char('|'))));
+            delete w;
+        }
+    }
+
     void projectPropertiesWithoutLcdEntrySkipsTiming() {
         StartupFixture f;
         start(f);
