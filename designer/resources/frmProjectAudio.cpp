@@ -241,8 +241,9 @@ void frmProjectAudio::List_Click() {
 
 void frmProjectAudio::cmdAdd_Click() {
     try {
-        const auto picked = PickResFiles(d_, QString::fromLatin1(AudioFile::Filter), MaxAudioClips,
-                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
+        const auto picked =
+            PickResFiles(d_, QString::fromLatin1(AudioFile::Filter), MaxAudioClips, showStatus);
         if (!picked) return;
         const QStringList& names = *picked;
         if (List->count() >= MaxAudioClips || CountAudioClips(d_) >= MaxAudioClips) {
@@ -253,6 +254,10 @@ void frmProjectAudio::cmdAdd_Click() {
         for (const QString& name : names) {
             if (name.isEmpty()) continue;
             const std::int16_t status = AddProjectAudio(d_, name);
+            if (status == AudioStatusCode::NameMismatch) {
+                ReportFileRefusal(d_, StoredNameMessage(name, d_.Audio.AudioFileHeader.FileName), showStatus);
+                continue;
+            }
             lblStatus->setText(AudioStatusText(status));
             if (status != AudioStatusCode::Success) continue;
             // The list shows the name the table holds, which every lookup uses.

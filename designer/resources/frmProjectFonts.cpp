@@ -248,8 +248,8 @@ void frmProjectFonts::List_Click() {
 
 void frmProjectFonts::cmdAdd_Click() {
     try {
-        const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts,
-                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
+        const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts, showStatus);
         if (!picked) return;
         const QStringList& names = *picked;
         if (CountProjectFonts(d_) == MaxFonts || List->count() >= MaxFonts) {
@@ -262,6 +262,10 @@ void frmProjectFonts::cmdAdd_Click() {
             if (name.isEmpty()) continue;
             const int slot = LoadProjectFontFile(d_, name);
             const int code = d_.Fonts.FontResultCode;
+            if (code == FontResult::NameMismatch) {
+                ReportFileRefusal(d_, StoredNameMessage(name, d_.Fonts.LoadedFileTitle), showStatus);
+                continue;
+            }
             lblStatus->setText(statusText(code));
             if (code != FontResult::Ok || slot < 0) continue;
             // The list shows the title the table holds, which is the one every lookup uses.
