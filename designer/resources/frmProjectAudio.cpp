@@ -85,7 +85,7 @@ QString AudioStatusText(int status) {
 frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      d_(d) {
+      d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }) {
     setObjectName(QStringLiteral("frmProjectAudio"));
     setWindowTitle(QStringLiteral("Project Audio Files"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -208,6 +208,13 @@ void frmProjectAudio::RefreshAudioList() {
         clearDetails();
 }
 
+void frmProjectAudio::follow(ResourceWindowWatch::Change change) {
+    if (change == ResourceWindowWatch::Change::PropertiesChanged) return; // the limits are fixed
+    // The outcome of an add in another project no longer holds.
+    if (change == ResourceWindowWatch::Change::ProjectReplaced) lblStatus->clear();
+    RefreshAudioList();
+}
+
 void frmProjectAudio::AppendAudioListItem(const QString& name) {
     {
         const QSignalBlocker block(List);
@@ -240,6 +247,7 @@ void frmProjectAudio::List_Click() {
 }
 
 void frmProjectAudio::cmdAdd_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     try {
         const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
         const auto picked =
@@ -270,6 +278,7 @@ void frmProjectAudio::cmdAdd_Click() {
 }
 
 void frmProjectAudio::cmdRemove_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     const QListWidgetItem* item = List->currentItem();
     const std::string name = item ? Ansi::fromUnicode(item->text()).value_or(std::string()) : std::string();
     int result = 0;
@@ -285,6 +294,7 @@ void frmProjectAudio::cmdRemove_Click() {
 
 void frmProjectAudio::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Audio Files?"))) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     ClearAudioTable(d_);
     lblStatus->clear();
     RefreshAudioList();

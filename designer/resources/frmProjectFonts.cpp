@@ -68,7 +68,8 @@ QString statusText(int code) {
 } // namespace
 
 frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
-    : QDialog(parent), d_(d), pic_(PreviewSize, PreviewSize, White) {
+    : QDialog(parent), d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }),
+      pic_(PreviewSize, PreviewSize, White) {
     setObjectName(QStringLiteral("frmProjectFonts"));
     setWindowTitle(QStringLiteral("Project Fonts"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -174,11 +175,26 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
 
     // Load.
     lblMaxCount->setText(QStringLiteral("8"));
-    lblMaxSize->setText(QString::number(static_cast<double>(d_.FontPagesAvailable)));
-    PBSize->setRange(0, std::max(0, static_cast<int>(d_.FontPagesAvailable)));
+    showLimits();
     PBCount->setRange(0, MaxFonts);
     PBSize->setValue(0);
     PBCount->setValue(0);
+    RefillList();
+}
+
+void frmProjectFonts::showLimits() {
+    lblMaxSize->setText(QString::number(static_cast<double>(d_.FontPagesAvailable)));
+    PBSize->setRange(0, std::max(0, static_cast<int>(d_.FontPagesAvailable)));
+}
+
+void frmProjectFonts::follow(ResourceWindowWatch::Change change) {
+    showLimits();
+    if (change == ResourceWindowWatch::Change::PropertiesChanged) {
+        showTotals();
+        return;
+    }
+    // The outcome of a load in another project no longer holds.
+    if (change == ResourceWindowWatch::Change::ProjectReplaced) lblStatus->clear();
     RefillList();
 }
 
@@ -247,6 +263,7 @@ void frmProjectFonts::List_Click() {
 }
 
 void frmProjectFonts::cmdAdd_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     try {
         const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
         const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts, showStatus);
@@ -290,11 +307,13 @@ void frmProjectFonts::cmdRemove_Click() {
         !d_.ui->askYesNo(QStringLiteral(
             "The Font is already used by one or more object. Do you still like to remove it?")))
         return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     if (name.empty() || RemoveProjectFont(d_, name) == 0) RefillList();
 }
 
 void frmProjectFonts::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Fonts?"))) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     ClearProjectFonts(d_);
     lblStatus->clear();
     pic_.clear();
