@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
+#include "core/SimulatedState.h"
 #include "platform/Surface.h"
 #include "platform/VbNumber.h"
 
@@ -42,16 +43,15 @@ int clampToInt(std::int64_t v) {
 Simulation::Simulation(Designer& d) : d_(d), form_(d.SimulatedScreen) {
     // A deleted widget or form takes its remembered state with it: a widget added later in the same
     // slot is another widget.
-    QObject::connect(&d_.events, &DesignerEvents::widgetChanged, &changes_,
-                     [this](int form, int slot) { forget(form, slot); });
-    QObject::connect(&d_.events, &DesignerEvents::formChanged, &changes_, [this](int form) {
+    const auto forget = [this](int form, int slot) {
+        if (!validForm(form) || !d_.ScreenTable[form].used() || !validSlot(slot) ||
+            !d_.Widget(form, slot).used())
+            ForgetSimulatedWidget(d_, form, slot);
+    };
+    QObject::connect(&d_.events, &DesignerEvents::widgetChanged, &changes_, forget);
+    QObject::connect(&d_.events, &DesignerEvents::formChanged, &changes_, [forget](int form) {
         for (int slot = 0; slot < MaxWidgets; ++slot) forget(form, slot);
     });
-    QObject::connect(&d_.events, &DesignerEvents::projectReplaced, &changes_, [this] { touched_.fill({}); });
-}
-
-Simulation::State Simulation::State::of(const WidgetRecord& w) {
-    return {w.Value, w.PreviousState, w.BitmapIndex};
 }
 
 void Simulation::restart() {
@@ -63,34 +63,13 @@ void Simulation::restart() {
 
 template <class Reaction> void Simulation::touch(int slot, Reaction reaction) {
     WidgetRecord& w = d_.Widget(form_, slot);
-    const State before = State::of(w);
+    const WidgetSimState before = WidgetSimState::of(w);
     reaction(w);
-    auto& t = touched_[static_cast<std::size_t>(slot)];
-    // The state the editor gave the widget since the last touch is the one to come back.
-    if (!t || t->left != before) t = Touched{before, before};
-    t->left = State::of(w);
-}
-
-void Simulation::forget(int form, int slot) {
-    if (form != form_ || !validSlot(slot)) return;
-    if (!validForm(form) || !d_.ScreenTable[form].used() || !d_.Widget(form, slot).used())
-        touched_[static_cast<std::size_t>(slot)].reset();
+    NoteSimulatedChange(d_, form_, slot, before);
 }
 
 void Simulation::putBack() {
-    if (!validForm(form_)) return;
-    for (int slot = 0; slot < MaxWidgets; ++slot) {
-        auto& t = touched_[static_cast<std::size_t>(slot)];
-        if (!t) continue;
-        WidgetRecord& w = d_.Widget(form_, slot);
-        // What the editor changed after the simulation's last touch stays.
-        if (w.used() && State::of(w) == t->left) {
-            w.Value = t->before.Value;
-            w.PreviousState = t->before.PreviousState;
-            w.BitmapIndex = t->before.BitmapIndex;
-        }
-        t.reset();
-    }
+    PutBackDesignState(d_);
     DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
 }
 

@@ -4,21 +4,17 @@
 // Which widgets react and how is each kind's own (KindDescriptor::simulation); here are the touch
 // zones, the order in which widgets are tried, and the touch that lasts from press to release. Nothing
 // is sent to the module. The widgets' simulated state (Value, PreviousState, BitmapIndex) lives in
-// their records while the simulation runs, so a canvas redraw shows it; closing gives every widget
-// the state it had before the simulation touched it, so a simulation never edits the design.
-#include "core/Kinds.h"
-
+// their records while the simulation runs, so a canvas redraw shows it; the design's state is kept
+// aside (SimulatedState.h) for a save and comes back when the simulation closes: a simulation never
+// edits the design.
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 struct Designer;
-struct WidgetRecord;
 class Surface;
 
 // The picture boxes of the simulation window: the LCD (PicScreen) and, inside it, the boxes of the
@@ -75,29 +71,13 @@ public:
     int hitTest(int x, int y) const;
 
 private:
-    // The simulated state of a widget record.
-    struct State {
-        std::int32_t Value = 0;
-        std::int16_t PreviousState = 0;
-        std::int16_t BitmapIndex = 0;
-        bool operator==(const State&) const = default;
-        static State of(const WidgetRecord& w);
-    };
-    // A widget the simulation changed: its state before, and the state the simulation left it in.
-    struct Touched {
-        State before;
-        State left;
-    };
-
     int zoom() const;
     // Runs a touch reaction on a widget of the form, remembering the state it had before.
     template <class Reaction> void touch(int slot, Reaction reaction);
     void putBack();
-    void forget(int form, int slot);
 
     Designer& d_;
     QObject changes_; // follows the editor's changes to the records
-    std::array<std::optional<Touched>, MaxWidgets> touched_{};
     int form_ = 0;
     bool touchActive_ = false;
     int touchedWidget_ = 0;

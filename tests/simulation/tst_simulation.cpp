@@ -8,6 +8,7 @@
 #include "ProjectFixture.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "core/Project.h"
 #include "core/QtWindowRegistry.h"
 #include "editor/Simulation.h"
 #include "editor/frmSimulation.h"
@@ -28,6 +29,11 @@ using namespace WidgetFixtures;
 using KindBitmaps::addBitmap;
 
 namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 constexpr Color Released = 0x00C000; // faces of the Simple Button
 constexpr Color Pressed = 0xC00000;
@@ -737,8 +743,9 @@ private slots:
     }
 
     // A simulation is a preview: on a form holding every kind, each widget with a state of its own and
-    // every reacting one touched (pressed, dragged, released), closing leaves the project's bytes and
-    // the canvas as they were before Run, and the project unchanged.
+    // every reacting one touched (pressed, dragged, released), a save meanwhile writes the design, and
+    // closing leaves the project's bytes and the canvas as they were before Run, and the project
+    // unchanged.
     void simulationLeavesTheDesignAsItWas() {
         MainWindowFixture f;
         Designer& d = *f.d;
@@ -766,6 +773,8 @@ private slots:
             if (w.Kind == Kind::TextBox) w.Value = 2;
         }
         DrawScreen(d, d.Canvas, 0, d.DrawMode);
+        const QString before = f.dir.filePath(QStringLiteral("before.pjt"));
+        QVERIFY(SaveProjectTo(d, before, QStringLiteral("Demo.pjt")));
         d.ProjectChanged = false;
         const QByteArray bytes = ProjectFixture::pack(d);
         const QImage canvas = d.Canvas.image().copy();
@@ -792,6 +801,12 @@ private slots:
         QVERIFY(ProjectFixture::pack(d) != bytes);
         DrawScreen(d, d.Canvas, 0, d.DrawMode);
         QVERIFY(d.Canvas.image() != canvas);
+        // A save meanwhile writes the design; the simulation goes on with its state.
+        const QString during = f.dir.filePath(QStringLiteral("during.pjt"));
+        QVERIFY(SaveProjectTo(d, during, QStringLiteral("Demo.pjt")));
+        QCOMPARE(readFile(during), readFile(before));
+        QVERIFY(ProjectFixture::pack(d) != bytes);
+        d.ProjectChanged = false;
 
         QVERIFY(sim->close());
         QCOMPARE(ProjectFixture::pack(d), bytes);
