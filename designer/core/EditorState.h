@@ -1,5 +1,7 @@
 #pragma once
 // What the editor is doing now (d.Editor): flags that no file stores and the module never sees.
+#include "core/SimulatedState.h"
+
 #include <cstdint>
 
 // The canvas's mouse edit mode, set by the alignment toolbar's Move and Adjust buttons.
@@ -17,4 +19,5 @@ struct EditorState {
     bool CopyAllowed = false;       // the highlighted widget can be copied
     bool SimulationRunning = false; // the Simulation Screen is open
     bool ShowGrid = false;          // the canvas shows the grid
+    SimulatedWidgets Simulated;     // the design's state of the widgets the simulation changed
 };

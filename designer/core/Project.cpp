@@ -5,6 +5,7 @@
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "core/ProjectRecordIo.h"
+#include "core/SimulatedState.h"
 #include "core/TreeNodes.h"
 #include "device/RS232Comm.h"
 #include "platform/Ansi.h"
@@ -60,6 +61,8 @@ void ForgetEditorState(Designer& d) {
     d.CurrentWidgetName.clear();
     d.Editor.DrawSelectedOnly = false;
     d.Editor.MouseEditMode = EditMode::None;
+    // The widgets a simulation changed were the old project's.
+    d.Editor.Simulated = SimulatedWidgets{};
 }
 
 // Names listed in the unreadable-resources message; more are summed up in one line.
@@ -211,7 +214,11 @@ void SaveProject(Designer& d) {
     r.Audio = d.AudioTable;
 
     RecordWriter out;
-    WriteProjectFile(out, r, d.ScreenTable, d.WidgetTable);
+    {
+        // A simulation running is a preview: the file gets the design's state of the widgets.
+        const DesignStateShown design(d);
+        WriteProjectFile(out, r, d.ScreenTable, d.WidgetTable);
+    }
     if (!out.ok()) {
         d.ProjectStatus = ProjectResult::RunTimeError;
         return;

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
@@ -443,22 +444,29 @@ void OpenAddFormDialog(Designer& d, int layer, QWidget* parent) {
 
 // ---- File and Help menus ----
 
+QString ProjectSavePath(const QString& chosen) {
+    if (chosen.isEmpty() || QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) return chosen;
+    return chosen + QLatin1Char('.') + QLatin1String(ProjectFileExtension);
+}
+
 std::optional<QString> AskProjectSavePath(Designer& d) {
     if (!d.ui) return std::nullopt;
     SaveFileRequest request;
-    request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    request.filter = QString::fromLatin1(ProjectFileFilter);
     request.folder = d.ProjectFolder;
     request.fileName = d.ProjectName;
+    // The save box adds it too, so that it asks before replacing the file actually written.
+    request.defaultSuffix = QString::fromLatin1(ProjectFileExtension);
     request.confirmOverwrite = true;
     const auto chosen = d.ui->saveFile(request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    return chosen;
+    return ProjectSavePath(*chosen);
 }
 
 std::optional<QString> AskProjectOpenPath(Designer& d) {
     if (!d.ui) return std::nullopt;
     OpenFileRequest request;
-    request.filter = QStringLiteral("Project Files(*.pjt)|*.pjt");
+    request.filter = QString::fromLatin1(ProjectFileFilter);
     request.folder = d.ProjectFolder;
     const auto chosen = d.ui->openFiles(request);
     if (!chosen || chosen->isEmpty() || chosen->first().isEmpty()) return std::nullopt;

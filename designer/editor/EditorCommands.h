@@ -110,8 +110,16 @@ inline QString SaveBeforeOpenQuestion(const QString& projectName) {
 }
 inline constexpr char RunTimeErrorText[] = " Run Time Error has occured!";
 
-// The save dialog of the project file commands, proposing ProjectName; nothing on Cancel or an
-// empty answer.
+inline constexpr char ProjectFileFilter[] = "Project Files(*.pjt)|*.pjt";
+inline constexpr char ProjectFileExtension[] = "pjt";
+
+// A path chosen in a project save box: ".pjt" is added when the file name has no extension (no "."
+// in it, the rule the save box applies itself), so that Open lists the file; a name typed with any
+// extension is kept as typed.
+QString ProjectSavePath(const QString& chosen);
+// The save dialog of every command that saves the project under a new name (Save, Save As, and the
+// save questions of Open, Close Project and closing the main window), proposing ProjectName; the
+// chosen path as ProjectSavePath makes it, nothing on Cancel or an empty answer.
 std::optional<QString> AskProjectSavePath(Designer& d);
 // The open dialog of Open Project; nothing on Cancel or an empty answer.
 std::optional<QString> AskProjectOpenPath(Designer& d);

@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
+#include "core/SimulatedState.h"
 #include "platform/Surface.h"
 #include "platform/VbNumber.h"
 
@@ -39,13 +40,37 @@ int clampToInt(std::int64_t v) {
 
 } // namespace
 
-Simulation::Simulation(Designer& d) : d_(d), form_(d.SimulatedScreen) {}
+Simulation::Simulation(Designer& d) : d_(d), form_(d.SimulatedScreen) {
+    // A deleted widget or form takes its remembered state with it: a widget added later in the same
+    // slot is another widget.
+    const auto forget = [this](int form, int slot) {
+        if (!validForm(form) || !d_.ScreenTable[form].used() || !validSlot(slot) ||
+            !d_.Widget(form, slot).used())
+            ForgetSimulatedWidget(d_, form, slot);
+    };
+    QObject::connect(&d_.events, &DesignerEvents::widgetChanged, &changes_, forget);
+    QObject::connect(&d_.events, &DesignerEvents::formChanged, &changes_, [forget](int form) {
+        for (int slot = 0; slot < MaxWidgets; ++slot) forget(form, slot);
+    });
+}
 
 void Simulation::restart() {
     touchActive_ = false;
     releasePending_ = false;
-    if (d_.SimulatedScreen != form_) resetForm(form_);
+    if (d_.SimulatedScreen != form_) putBack();
     form_ = d_.SimulatedScreen;
+}
+
+template <class Reaction> void Simulation::touch(int slot, Reaction reaction) {
+    WidgetRecord& w = d_.Widget(form_, slot);
+    const WidgetSimState before = WidgetSimState::of(w);
+    reaction(w);
+    NoteSimulatedChange(d_, form_, slot, before);
+}
+
+void Simulation::putBack() {
+    PutBackDesignState(d_);
+    DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
 }
 
 int Simulation::zoom() const {
@@ -117,13 +142,17 @@ void Simulation::mouseDown(SimulationBox from, Surface& box, double x, double y)
     if (from == SimulationBox::None || from != target()) return;
     const int slot = hitTest(point->x(), point->y());
     if (slot < 0) return;
-    WidgetRecord& w = d_.Widget(form_, slot);
+    const int kind = d_.Widget(form_, slot).Kind;
     touchActive_ = true;
     touchedWidget_ = slot;
-    touchedKind_ = w.Kind;
-    const SimulationTouch& touch = d_.Kinds[w.Kind].simulation;
+    touchedKind_ = kind;
+    const auto press = d_.Kinds[kind].simulation.press;
     const bool windowBox = from == SimulationBox::Window1 || from == SimulationBox::Window2;
-    releasePending_ = touch.press && touch.press(w, windowBox, BoxRedraw(d_, box, form_, slot, w.Kind));
+    releasePending_ = false;
+    if (press)
+        touch(slot, [&](WidgetRecord& w) {
+            releasePending_ = press(w, windowBox, BoxRedraw(d_, box, form_, slot, kind));
+        });
 }
 
 void Simulation::mouseMove(Surface& box, double x, double y) {
@@ -134,7 +163,9 @@ void Simulation::mouseMove(Surface& box, double x, double y) {
     WidgetRecord& w = d_.Widget(form_, touchedWidget_);
     // The widget may have left its slot since the press (deleted in the editor).
     if (!drag || !w.used() || w.Kind != touchedKind_) return;
-    drag(w, point->x(), point->y(), BoxRedraw(d_, box, form_, touchedWidget_, touchedKind_));
+    touch(touchedWidget_, [&](WidgetRecord& touched) {
+        drag(touched, point->x(), point->y(), BoxRedraw(d_, box, form_, touchedWidget_, touchedKind_));
+    });
 }
 
 void Simulation::mouseUp(Surface& box) {
@@ -146,23 +177,14 @@ void Simulation::mouseUp(Surface& box) {
     if (!release || !validForm(form_)) return;
     WidgetRecord& w = d_.Widget(form_, touchedWidget_);
     if (!w.used() || w.Kind != touchedKind_) return;
-    release(w, BoxRedraw(d_, box, form_, touchedWidget_, touchedKind_));
+    touch(touchedWidget_, [&](WidgetRecord& touched) {
+        release(touched, BoxRedraw(d_, box, form_, touchedWidget_, touchedKind_));
+    });
 }
 
 void Simulation::close() {
     d_.Editor.SimulationRunning = false;
     touchActive_ = false;
     releasePending_ = false;
-    resetForm(form_);
-}
-
-void Simulation::resetForm(int form) {
-    if (!validForm(form)) return;
-    for (int slot = 0; slot < MaxWidgets; ++slot) {
-        WidgetRecord& w = d_.Widget(form, slot);
-        if (!w.used()) continue;
-        w.Value = 0;
-        w.PreviousState = 0;
-        w.BitmapIndex = 0;
-    }
+    putBack();
 }

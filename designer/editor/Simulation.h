@@ -3,8 +3,11 @@
 // boxes, its first picture, and how mouse presses, moves and releases act as touches on its widgets.
 // Which widgets react and how is each kind's own (KindDescriptor::simulation); here are the touch
 // zones, the order in which widgets are tried, and the touch that lasts from press to release. Nothing
-// is sent to the module; the only effect on the project is the widgets' simulated state (Value,
-// PreviousState), which closing resets.
+// is sent to the module. The widgets' simulated state (Value, PreviousState, BitmapIndex) lives in
+// their records while the simulation runs, so a canvas redraw shows it; the design's state is kept
+// aside (SimulatedState.h) for a save and comes back when the simulation closes: a simulation never
+// edits the design.
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,7 +29,7 @@ public:
     int form() const { return form_; }
 
     // Run again while the window is open: the touch in progress ends, the form becomes SimulatedScreen,
-    // and a form left behind gets its simulated state reset as on closing.
+    // and a form left behind gets its widgets' state back as on closing.
     void restart();
 
     // The box that stands for the form's layer; None for a free form slot or an unknown layer.
@@ -47,8 +50,10 @@ public:
     void mouseMove(Surface& box, double x, double y);
     void mouseUp(Surface& box);
 
-    // Closing: SimulationRunning off, and every used widget of the form gets Value, PreviousState and
-    // BitmapIndex 0.
+    // Closing: SimulationRunning off, every widget the simulation changed gets back the Value,
+    // PreviousState and BitmapIndex it had before, and the canvas is redrawn. A widget changed in the
+    // editor since the simulation last touched it keeps what the editor left; a deleted one is
+    // forgotten. The project's changed mark is left as it is.
     void close();
 
     // The touch: from a press that hit a reacting widget until the mouse button is released.
@@ -67,10 +72,12 @@ public:
 
 private:
     int zoom() const;
-    void resetForm(int form);
-    void drawWidget(Surface& box, int slot, int kind);
+    // Runs a touch reaction on a widget of the form, remembering the state it had before.
+    template <class Reaction> void touch(int slot, Reaction reaction);
+    void putBack();
 
     Designer& d_;
+    QObject changes_; // follows the editor's changes to the records
     int form_ = 0;
     bool touchActive_ = false;
     int touchedWidget_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // "Simulation Screen": one form shown as the module would show it, with mouse presses on it acting as
 // touches. PicScreen stands for the LCD and fills the window; a Window1 or Window2 form shows in
-// PicWindow or PicChildWindow inside it, over the plain backdrop. Closing the window resets the
-// simulated state of the form's widgets.
+// PicWindow or PicChildWindow inside it, over the plain backdrop. Closing the window gives the form's
+// widgets back the state they had before the simulation touched them.
 #include "editor/Simulation.h"
 #include "platform/Surface.h"
 

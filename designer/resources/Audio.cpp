@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "resources/AudioFile.h"
 #include "resources/AudioState.h"
+#include "resources/ResFolderFiles.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,14 +57,14 @@ std::int16_t AddProjectAudio(Designer& d, const std::string& name) {
     }
     if (LoadAudioFile(d, name) != AudioStatusCode::Success) return a.AudioStatus;
     AudioRecord header = a.AudioFileHeader;
+    // The slot takes the stored name: it must find this very file, so it is also new to the table.
+    if (!StoredNameFindsFile(d.ProjectFolder, header.FileName, Ansi::toUnicode(name))) {
+        a.AudioStatus = AudioStatusCode::NameMismatch;
+        return a.AudioStatus;
+    }
     // A file without a stored name would take a slot that looks free: it is entered under the name it
     // was added by.
     if (header.FileName.empty()) header.FileName = name;
-    // The slot takes the stored name, so that name must be new as well.
-    if (AudioExists(d, header.FileName)) {
-        a.AudioStatus = AudioStatusCode::AlreadyExists;
-        return a.AudioStatus;
-    }
     const int slot = FindFreeAudioSlot(d);
     if (slot < 0) {
         a.AudioStatus = AudioStatusCode::TableFull;

@@ -15,9 +15,10 @@ struct Designer;
 // previous file's samples; after 2 or 3 both are as they were.
 std::int16_t LoadAudioFile(Designer& d, const std::string& name);
 
-// Adds res/<name> to the first free slot; status 0..6, also in d.Audio.AudioStatus. A failed add leaves
-// the table unchanged. Refused with 6 when the name, or the name stored in the file, matches a clip of
-// the table ignoring case (the name is checked before the file is read).
+// Adds res/<name> to the first free slot; status 0..7, also in d.Audio.AudioStatus. A failed add leaves
+// the table unchanged. Refused with 6 when the name matches a clip of the table ignoring case (checked
+// before the file is read), and with 7 when the name stored in the file (which the table keeps, and by
+// which the build reads the clip) does not find this file (StoredNameFindsFile).
 std::int16_t AddProjectAudio(Designer& d, const std::string& name);
 // The same for a name as the file dialog gives it; a name that Windows-1252 cannot hold is refused with
 // status 3.

@@ -17,6 +17,7 @@ inline constexpr std::int16_t ReadFailed = 3;    // the file could not be opened
 inline constexpr std::int16_t TableFull = 4;     // all 16 slots used
 inline constexpr std::int16_t PageLimit = 5;     // the clip would bring the total above 2048 pages
 inline constexpr std::int16_t AlreadyExists = 6; // a clip of that name is in the table
+inline constexpr std::int16_t NameMismatch = 7;  // the name stored in the file does not find the file
 } // namespace AudioStatusCode
 
 struct AudioState {

@@ -21,6 +21,20 @@ QString characterOf(int code) {
     return QString(Ansi::toUnicode(static_cast<char>(code)));
 }
 
+// The chosen face alone at a pixel size: a character it lacks is drawn as the face draws a missing
+// character, never taken from another font, since the converted font is to be that face's.
+QFont chosenFace(const QString& face, int pixelSize, bool bold, bool italic, bool underline, bool strikeout,
+                 QFont::StyleStrategy smoothing) {
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeout);
+    font.setStyleStrategy(QFont::StyleStrategy(smoothing | QFont::NoFontMerging));
+    return font;
+}
+
 } // namespace
 
 // ---- character map ---------------------------------------------------------------------------------
@@ -28,13 +42,7 @@ QString characterOf(int code) {
 namespace CharacterMap {
 
 QFont MapFont(const QString& face, bool bold, bool italic, bool underline, bool strikeout) {
-    QFont font(face);
-    font.setPixelSize(pixelsOfPoints(10));
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    font.setStrikeOut(strikeout);
-    return font;
+    return chosenFace(face, pixelsOfPoints(10), bold, italic, underline, strikeout, QFont::PreferDefault);
 }
 
 void Draw(QImage& box, const QFont* font, int selectedCode) {
@@ -111,16 +119,10 @@ void FontConverter::SetSystemFont(const QFont& font) {
 }
 
 QFont FontConverter::RenderFont() const {
-    QFont font(FaceName);
-    font.setPixelSize(pixelsOfPoints(FontSize));
-    font.setBold(Bold != 0);
-    font.setItalic(Italic != 0);
-    font.setUnderline(Underline != 0);
-    font.setStrikeOut(Strikeout != 0);
     // Two bits per pixel keep the smoothed edges as the two grey shades; one bit per pixel takes
     // the crisp outline.
-    font.setStyleStrategy(ColorDepth == 1 ? QFont::PreferAntialias : QFont::NoAntialias);
-    return font;
+    return chosenFace(FaceName, pixelsOfPoints(FontSize), Bold != 0, Italic != 0, Underline != 0,
+                      Strikeout != 0, ColorDepth == 1 ? QFont::PreferAntialias : QFont::NoAntialias);
 }
 
 std::uint32_t FontConverter::ColorValue(QRgb pixel) {

@@ -22,7 +22,8 @@ inline constexpr int CellWidth = 30;  // 450 twips
 inline constexpr int CellHeight = 21; // 315 twips
 inline constexpr int Width = 16 * CellWidth;
 inline constexpr int Height = 16 * CellHeight;
-// The font of the map: the face and style of the given one at 10 points.
+// The font of the map: the face and style of the given one at 10 points, alone (no other font fills
+// in the characters it lacks).
 QFont MapFont(const QString& face, bool bold, bool italic, bool underline, bool strikeout);
 void Draw(QImage& box, const QFont* font, int selectedCode);
 // The code of the cell under a point of the map, or -1 outside the 16 x 16 cells.
@@ -89,7 +90,8 @@ public:
     QFont SystemFont() const;
     void SetSystemFont(const QFont& font);
     // The font the characters are rendered in: the face and style at FontSize points on a 96 dpi
-    // picture, without antialiasing.
+    // picture, without antialiasing at one bit per pixel, and alone: a character the face lacks is
+    // drawn as the face draws a missing character.
     QFont RenderFont() const;
 
     // Renders one character (32..255) and samples it: SampleHeight, SpaceWidth, CharCode, GlyphHeight,

@@ -14,6 +14,7 @@ inline constexpr std::int16_t NoFile = 2;
 inline constexpr std::int16_t CannotRead = 3;
 inline constexpr std::int16_t SlotTaken = 6;
 inline constexpr std::int16_t BadFontID = 7;
+inline constexpr std::int16_t NameMismatch = 8; // the title stored in the file does not find the file
 } // namespace FontResult
 
 // Values of InsertCharTarget.
@@ -27,6 +28,8 @@ inline constexpr int Count = 3;
 struct FontState {
     // Result of the last LoadProjectFontFile or ReloadProjectFontGlyphs (FontResult codes).
     std::int16_t FontResultCode = 0;
+    // The FileTitle stored in the last file LoadProjectFontFile read.
+    std::string LoadedFileTitle;
 
     // Where the next glyph's top-left pixel goes while DrawFontText runs, and the colours it blends.
     int TextPenX = 0;

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "resources/FontFile.h"
 #include "resources/FontState.h"
+#include "resources/ResFolderFiles.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,6 +73,7 @@ std::uint8_t FontGlyphByte(const Designer& d, int slot, int code, int byte) {
 int LoadProjectFontFile(Designer& d, const QString& name) {
     std::int16_t& result = d.Fonts.FontResultCode;
     result = FontResult::Ok;
+    d.Fonts.LoadedFileTitle.clear();
     const auto path = Paths::findResFile(d.ProjectFolder, name);
     if (!path) {
         result = FontResult::NoFile;
@@ -81,6 +83,11 @@ int LoadProjectFontFile(Designer& d, const QString& name) {
     std::vector<std::uint8_t> block;
     result = resultOf(FontFile::Read(*path, header, block));
     if (result != FontResult::Ok) return -1;
+    d.Fonts.LoadedFileTitle = header.FileTitle;
+    if (!StoredNameFindsFile(d.ProjectFolder, header.FileTitle, name)) {
+        result = FontResult::NameMismatch;
+        return -1;
+    }
     if (!validFontSlot(header.FontID)) {
         result = FontResult::BadFontID;
         return -1;

@@ -21,8 +21,10 @@ constexpr int FontGlyphIndex(int slot, int charIndex, int byte) {
 std::uint8_t FontGlyphByte(const Designer& d, int slot, int code, int byte);
 
 // Loads the file of that name from the project's res folder into the slot of its FontID and returns
-// the slot, or -1. Sets d.Fonts.FontResultCode (FontResult codes 0, 1, 2, 3, 6, 7). The whole file is
-// read and checked first: a refused file changes nothing.
+// the slot, or -1. Sets d.Fonts.FontResultCode (FontResult codes 0, 1, 2, 3, 6, 7, 8) and
+// d.Fonts.LoadedFileTitle. The whole file is read and checked first: a refused file changes nothing.
+// The slot keeps the FileTitle stored in the file, by which the project reads the file again, so a
+// title that does not find this file is refused with 8 (StoredNameFindsFile).
 int LoadProjectFontFile(Designer& d, const QString& name);
 
 // Reads the glyph block of the slot's file (its FileTitle in the res folder) again; the record itself

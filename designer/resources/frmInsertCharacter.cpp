@@ -25,7 +25,16 @@ const std::string NoChoice(1, '\0');
 
 } // namespace
 
-frmInsertCharacter::frmInsertCharacter(Designer& d, QWidget* parent) : QDialog(parent), d_(d) {
+frmInsertCharacter::frmInsertCharacter(Designer& d, QWidget* parent)
+    : QDialog(parent), d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) {
+          // The slot may hold another font now, or none.
+          if (change == ResourceWindowWatch::Change::PropertiesChanged) return;
+          loadFont();
+          d_.Fonts.InsertCharChoice = NoChoice;
+          panel1_->clear();
+          panel2_->clear();
+          drawMap(-1);
+      }) {
     setObjectName(QStringLiteral("frmInsertCharacter"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -73,19 +82,21 @@ frmInsertCharacter::frmInsertCharacter(Designer& d, QWidget* parent) : QDialog(p
     panel1_->clear();
     panel2_->clear();
 
-    Pic->setEnabled(true);
-    cmdInsert->setEnabled(true);
-    if (fontSlot_ >= 0 && fontSlot_ < MaxFonts && !d_.FontTable[fontSlot_].FaceName.empty()) {
+    loadFont();
+    drawMap(-1);
+}
+
+void frmInsertCharacter::loadFont() {
+    // A freed slot keeps the face of the font it held, but holds no font.
+    hasFont_ = fontSlot_ >= 0 && fontSlot_ < MaxFonts && d_.FontTable[fontSlot_].used() &&
+               !d_.FontTable[fontSlot_].FaceName.empty();
+    if (hasFont_) {
         const FontRecord& f = d_.FontTable[fontSlot_];
         mapFont_ = CharacterMap::MapFont(Ansi::toUnicode(f.FaceName), f.Bold != 0, f.Italic != 0,
                                          f.Underline != 0, f.Strikeout != 0);
-        hasFont_ = true;
     }
-    drawMap(-1);
-    if (!hasFont_) {
-        Pic->setEnabled(false);
-        cmdInsert->setEnabled(false);
-    }
+    Pic->setEnabled(hasFont_);
+    cmdInsert->setEnabled(hasFont_);
 }
 
 void frmInsertCharacter::closeEvent(QCloseEvent* event) {

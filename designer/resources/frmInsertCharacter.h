@@ -6,6 +6,8 @@
 // d.Fonts.InsertCharTarget and d.Fonts.InsertCharFontSlot and calls OpenInsertCharacter. The map reads
 // both when it opens and does not block the opener; when the target's window has been closed, Insert
 // writes nowhere.
+#include "resources/ResourceWindowWatch.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -31,9 +33,12 @@ private:
     void Pic_MouseMove(QPoint pos);
     void Pic_Click(QPoint pos);
     void cmdInsert_Click();
+    // The face of the font slot as the font table holds it now; without a font the map is off.
+    void loadFont();
     void drawMap(int selectedCode);
 
     Designer& d_;
+    ResourceWindowWatch watch_;
     int target_ = -1;
     int fontSlot_ = 0;
     bool hasFont_ = false;

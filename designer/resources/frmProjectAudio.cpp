@@ -85,7 +85,7 @@ QString AudioStatusText(int status) {
 frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      d_(d) {
+      d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }) {
     setObjectName(QStringLiteral("frmProjectAudio"));
     setWindowTitle(QStringLiteral("Project Audio Files"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -208,6 +208,13 @@ void frmProjectAudio::RefreshAudioList() {
         clearDetails();
 }
 
+void frmProjectAudio::follow(ResourceWindowWatch::Change change) {
+    if (change == ResourceWindowWatch::Change::PropertiesChanged) return; // the limits are fixed
+    // The outcome of an add in another project no longer holds.
+    if (change == ResourceWindowWatch::Change::ProjectReplaced) lblStatus->clear();
+    RefreshAudioList();
+}
+
 void frmProjectAudio::AppendAudioListItem(const QString& name) {
     {
         const QSignalBlocker block(List);
@@ -240,9 +247,11 @@ void frmProjectAudio::List_Click() {
 }
 
 void frmProjectAudio::cmdAdd_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     try {
-        const auto picked = PickResFiles(d_, QString::fromLatin1(AudioFile::Filter), MaxAudioClips,
-                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
+        const auto picked =
+            PickResFiles(d_, QString::fromLatin1(AudioFile::Filter), MaxAudioClips, showStatus);
         if (!picked) return;
         const QStringList& names = *picked;
         if (List->count() >= MaxAudioClips || CountAudioClips(d_) >= MaxAudioClips) {
@@ -253,6 +262,10 @@ void frmProjectAudio::cmdAdd_Click() {
         for (const QString& name : names) {
             if (name.isEmpty()) continue;
             const std::int16_t status = AddProjectAudio(d_, name);
+            if (status == AudioStatusCode::NameMismatch) {
+                ReportFileRefusal(d_, StoredNameMessage(name, d_.Audio.AudioFileHeader.FileName), showStatus);
+                continue;
+            }
             lblStatus->setText(AudioStatusText(status));
             if (status != AudioStatusCode::Success) continue;
             // The list shows the name the table holds, which every lookup uses.
@@ -265,6 +278,7 @@ void frmProjectAudio::cmdAdd_Click() {
 }
 
 void frmProjectAudio::cmdRemove_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     const QListWidgetItem* item = List->currentItem();
     const std::string name = item ? Ansi::fromUnicode(item->text()).value_or(std::string()) : std::string();
     int result = 0;
@@ -280,6 +294,7 @@ void frmProjectAudio::cmdRemove_Click() {
 
 void frmProjectAudio::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Audio Files?"))) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     ClearAudioTable(d_);
     lblStatus->clear();
     RefreshAudioList();

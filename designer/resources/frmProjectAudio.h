@@ -2,6 +2,8 @@
 // "Project Audio Files": loads audio files of the project's res folder into the audio table, removes one
 // clip or all, and shows the selected clip's facts, where the last build placed it, and the slot and page
 // usage.
+#include "resources/ResourceWindowWatch.h"
+
 #include <QWidget>
 
 struct Designer;
@@ -17,6 +19,8 @@ public:
 
     // Refills the list from the table in slot order and selects the first clip.
     void RefreshAudioList();
+    // The table changed under the window (another project, another command).
+    void follow(ResourceWindowWatch::Change change);
 
 private:
     void AppendAudioListItem(const QString& name);
@@ -28,6 +32,7 @@ private:
     void cmdRemoveAll_Click();
 
     Designer& d_;
+    ResourceWindowWatch watch_;
     int shownCount_ = 0;
     int shownPages_ = 0;
 

@@ -57,7 +57,9 @@ void bringToFront(QWidget* w) {
 
 } // namespace
 
-frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
+frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(d),
+      watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }) {
     setObjectName(QStringLiteral("frmProjectBitmaps"));
     setWindowTitle(QStringLiteral("Project Bitmaps"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,7 +70,6 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent) : QWidget(par
     WindowRegistry::of(d_).add(QStringLiteral("frmProjectBitmaps"), this);
     clickOrder_.clear();
     lblMaxCount->setText(QStringLiteral("512"));
-    lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
     b.BitmapPickerOpen = -1;
     b.PickedBitmapSlot = -1;
     b.PickedBitmapList.fill(-1);
@@ -283,6 +284,8 @@ void frmProjectBitmaps::showPreview() {
 }
 
 void frmProjectBitmaps::updateTotals() {
+    // The capacity follows the module's flash.
+    lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
     const int count = CountBitmaps(d_);
     const std::int32_t total = TotalBitmapPages(d_);
     lblTotalCount->setText(QString::number(count));
@@ -290,6 +293,16 @@ void frmProjectBitmaps::updateTotals() {
     QtWindowHelpers::setGauge(PBCount, 100.0 / 512.0 * count);
     const float capacity = d_.BitmapCapacityPages;
     if (capacity != 0) QtWindowHelpers::setGauge(PBSize, double(100.0f / capacity) * double(total));
+}
+
+void frmProjectBitmaps::follow(ResourceWindowWatch::Change change) {
+    if (change == ResourceWindowWatch::Change::PropertiesChanged) {
+        updateTotals();
+        return;
+    }
+    // The outcome of a load in another project no longer holds.
+    if (change == ResourceWindowWatch::Change::ProjectReplaced) lblStatus->clear();
+    refillList();
 }
 
 void frmProjectBitmaps::refillList() {
@@ -369,6 +382,7 @@ void frmProjectBitmaps::cmdAdd_Click() {
     if (!picked) return;
     const QStringList& names = *picked;
 
+    const ResourceWindowWatch::OwnChange own(watch_);
     auto& b = d_.Bitmaps;
     b.BitmapAddStopped = 0;
     int lastAdded = -1;
@@ -432,12 +446,14 @@ void frmProjectBitmaps::cmdRemove_Click() {
                 "The bitmap is already used by one or more object. Do you still like to remove it?")))
             return;
     }
+    const ResourceWindowWatch::OwnChange own(watch_);
     const int result = name.empty() ? 0 : RemoveProjectBitmap(d_, name);
     if (result == 0) refillList();
 }
 
 void frmProjectBitmaps::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all bitmaps?"))) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     ClearBitmapTable(d_);
     lblStatus->clear();
     picSurface_.clear();
@@ -449,6 +465,7 @@ void frmProjectBitmaps::cmdUpdate_Click() {
     const int row = List->currentRow();
     const int slot = rowSlot(row);
     if (slot < 0 || List->item(row)->text().isEmpty()) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     SetBitmapBackStyle(d_, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName, backStyleChoice_);
     // Show the back style now in force.
     lblBackStyle->setText(backStyleChoice_ == 0 ? QStringLiteral("Opaque") : QStringLiteral("Transparent"));

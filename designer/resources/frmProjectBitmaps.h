@@ -3,6 +3,7 @@
 // res folder into the table, removes them and sets their back style; pick mode (a dialog's Get Bitmap)
 // lets the user choose one bitmap, or several, and hands the choice back through d.Bitmaps.
 #include "platform/Surface.h"
+#include "resources/ResourceWindowWatch.h"
 
 #include <QWidget>
 
@@ -36,6 +37,8 @@ protected:
 
 private:
     void buildControls();
+    // The table or the limits changed under the window (another project, another command).
+    void follow(ResourceWindowWatch::Change change);
     void refillList();
     void updateTotals();
     void clearDetails();
@@ -52,6 +55,7 @@ private:
     void unload();
 
     Designer& d_;
+    ResourceWindowWatch watch_;
     bool pickMode_ = false;
     bool accepted_ = false; // pick mode: the choice was handed back by "Add Bitmaps To Object"
     bool unloaded_ = false;

@@ -68,7 +68,8 @@ QString statusText(int code) {
 } // namespace
 
 frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
-    : QDialog(parent), d_(d), pic_(PreviewSize, PreviewSize, White) {
+    : QDialog(parent), d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }),
+      pic_(PreviewSize, PreviewSize, White) {
     setObjectName(QStringLiteral("frmProjectFonts"));
     setWindowTitle(QStringLiteral("Project Fonts"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -173,11 +174,26 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
 
     // Load.
     lblMaxCount->setText(QStringLiteral("8"));
-    lblMaxSize->setText(QString::number(static_cast<double>(d_.FontPagesAvailable)));
-    PBSize->setRange(0, std::max(0, static_cast<int>(d_.FontPagesAvailable)));
+    showLimits();
     PBCount->setRange(0, MaxFonts);
     PBSize->setValue(0);
     PBCount->setValue(0);
+    RefillList();
+}
+
+void frmProjectFonts::showLimits() {
+    lblMaxSize->setText(QString::number(static_cast<double>(d_.FontPagesAvailable)));
+    PBSize->setRange(0, std::max(0, static_cast<int>(d_.FontPagesAvailable)));
+}
+
+void frmProjectFonts::follow(ResourceWindowWatch::Change change) {
+    showLimits();
+    if (change == ResourceWindowWatch::Change::PropertiesChanged) {
+        showTotals();
+        return;
+    }
+    // The outcome of a load in another project no longer holds.
+    if (change == ResourceWindowWatch::Change::ProjectReplaced) lblStatus->clear();
     RefillList();
 }
 
@@ -246,9 +262,10 @@ void frmProjectFonts::List_Click() {
 }
 
 void frmProjectFonts::cmdAdd_Click() {
+    const ResourceWindowWatch::OwnChange own(watch_);
     try {
-        const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts,
-                                         [this](const QString& refusal) { lblStatus->setText(refusal); });
+        const auto showStatus = [this](const QString& text) { lblStatus->setText(text); };
+        const auto picked = PickResFiles(d_, QString::fromLatin1(FontFile::Filter), MaxFonts, showStatus);
         if (!picked) return;
         const QStringList& names = *picked;
         if (CountProjectFonts(d_) == MaxFonts || List->count() >= MaxFonts) {
@@ -261,6 +278,10 @@ void frmProjectFonts::cmdAdd_Click() {
             if (name.isEmpty()) continue;
             const int slot = LoadProjectFontFile(d_, name);
             const int code = d_.Fonts.FontResultCode;
+            if (code == FontResult::NameMismatch) {
+                ReportFileRefusal(d_, StoredNameMessage(name, d_.Fonts.LoadedFileTitle), showStatus);
+                continue;
+            }
             lblStatus->setText(statusText(code));
             if (code != FontResult::Ok || slot < 0) continue;
             // The list shows the title the table holds, which is the one every lookup uses.
@@ -285,11 +306,13 @@ void frmProjectFonts::cmdRemove_Click() {
         !d_.ui->askYesNo(QStringLiteral(
             "The Font is already used by one or more object. Do you still like to remove it?")))
         return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     if (name.empty() || RemoveProjectFont(d_, name) == 0) RefillList();
 }
 
 void frmProjectFonts::cmdRemoveAll_Click() {
     if (!d_.ui->askYesNo(QStringLiteral("Are you sure that you want to remove all Fonts?"))) return;
+    const ResourceWindowWatch::OwnChange own(watch_);
     ClearProjectFonts(d_);
     lblStatus->clear();
     pic_.clear();

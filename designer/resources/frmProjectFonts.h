@@ -2,6 +2,7 @@
 // "Project Fonts": loads font files of the project's res folder into the font table, removes one font
 // or all, shows the selected font's facts with a preview of "aAbBcCdD", and the slot and page usage.
 #include "platform/Surface.h"
+#include "resources/ResourceWindowWatch.h"
 
 #include <QDialog>
 
@@ -22,6 +23,8 @@ public:
 
     // Refill the list from the font table, in slot order.
     void RefillList();
+    // The table or the limits changed under the window (another project, another command).
+    void follow(ResourceWindowWatch::Change change);
 
 private:
     void List_Click();
@@ -29,10 +32,12 @@ private:
     void cmdRemove_Click();
     void cmdRemoveAll_Click();
     void clearDetails();
+    void showLimits();
     void showTotals();
     void showPreview();
 
     Designer& d_;
+    ResourceWindowWatch watch_;
     Surface pic_;
     QListWidget* List;
     FontPictureView* Pic;

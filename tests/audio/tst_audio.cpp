@@ -1,10 +1,14 @@
-// The audio table, the audio file reader and writer, the WAV reader and the conversion rules.
+// The audio table, the audio file reader and writer, the WAV reader and the conversion rules; the
+// stored-name rule that the audio and font tables share.
 #include "AudioFixtures.h"
+#include "FontFixtures.h"
 #include "core/Designer.h"
 #include "resources/Audio.h"
 #include "resources/AudioConverter.h"
 #include "resources/AudioFile.h"
 #include "resources/AudioState.h"
+#include "resources/FontState.h"
+#include "resources/FontTable.h"
 #include "resources/WavReader.h"
 
 #include <QFile>
@@ -326,9 +330,9 @@ private slots:
         Project p;
         Designer& d = *p.d;
         p.put(QStringLiteral("a.pxa"), clip("a.pxa", 600, 1));
-        p.put(QStringLiteral("renamed.pxa"), clip("b.pxa", 10));
+        p.put(QStringLiteral("b.pxa"), clip("b.pxa", 10));
         QCOMPARE(AddProjectAudio(d, "a.pxa"s), AudioStatusCode::Success);
-        QCOMPARE(AddProjectAudio(d, QStringLiteral("renamed.pxa")), AudioStatusCode::Success);
+        QCOMPARE(AddProjectAudio(d, QStringLiteral("b.pxa")), AudioStatusCode::Success);
         const AudioRecord& a = d.AudioTable[0];
         QCOMPARE(a.FileName, std::string("a.pxa"));
         QCOMPARE(a.Slot, std::int16_t(0));
@@ -346,7 +350,7 @@ private slots:
         QCOMPARE(AudioNameBySlot(d, 2), std::string());
         QCOMPARE(AudioNameBySlot(d, 16), std::string());
         QCOMPARE(FindAudioSlot(d, "b.pxa"), 1);
-        QCOMPARE(FindAudioSlot(d, "renamed.pxa"), -1);
+        QCOMPARE(FindAudioSlot(d, "B.pxa"), -1);
         QCOMPARE(FindAudioSlot(d, ""), -1);
         QCOMPARE(FindFreeAudioSlot(d), 2);
 
@@ -363,6 +367,70 @@ private slots:
         QCOMPARE(d.AudioTable[3].FileName, std::string("nameless.pxa"));
     }
 
+    // A font or a clip enters its table under the name stored in its file, and the project reads the
+    // file again by that name (on opening, in the build): a file whose stored name does not find it
+    // is refused when it is added, and the table stays as it was.
+    void storedNameMustFindTheFile_data() {
+        QTest::addColumn<bool>("font");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("accepted");
+        for (const bool font : {false, true}) {
+            const QString ext = font ? QStringLiteral(".pxf") : QStringLiteral(".pxa");
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s %s", font ? "font" : "audio", name) << font;
+            };
+            row("same name") << "Clip" + ext << "Clip" + ext << true;
+            row("other case") << "Clip" + ext << "clip" + ext.toUpper() << true;
+            row("renamed") << "Renamed" + ext << "Clip" + ext << false;
+            row("renamed, the stored name another file") << "Renamed" + ext << "Other" + ext << false;
+            row("stored with a folder") << "Clip" + ext << "sub/Clip" + ext << false;
+            row("stored with a Windows folder") << "Clip" + ext << "C:\\Clips\\Clip" + ext << false;
+        }
+    }
+    void storedNameMustFindTheFile() {
+        QFETCH(bool, font);
+        QFETCH(QString, file);
+        QFETCH(QString, stored);
+        QFETCH(bool, accepted);
+        Project p;
+        Designer& d = *p.d;
+        const std::string storedName = stored.toStdString();
+        if (font) {
+            SyntheticFont(2, 0, 4, storedName).writeTo(p.res({}), file);
+            SyntheticFont(3, 0, 4, "Other.pxf").writeTo(p.res({}));
+            const auto before = d.FontTable;
+            const int slot = LoadProjectFontFile(d, file);
+            QCOMPARE(d.Fonts.FontResultCode, accepted ? FontResult::Ok : FontResult::NameMismatch);
+            QCOMPARE(d.Fonts.LoadedFileTitle, storedName);
+            if (!accepted) {
+                QCOMPARE(slot, -1);
+                QVERIFY(d.FontTable == before);
+                return;
+            }
+            QCOMPARE(slot, 2);
+            QCOMPARE(d.FontTable[2].FileTitle, storedName);
+            // Read again by the stored name, as opening the project does.
+            ReloadProjectFontGlyphs(d, 2);
+            QCOMPARE(d.Fonts.FontResultCode, FontResult::Ok);
+            return;
+        }
+        p.put(file, clip(stored.toLatin1(), 10));
+        p.put(QStringLiteral("Other.pxa"), clip("Other.pxa", 20));
+        const auto before = d.AudioTable;
+        QCOMPARE(AddProjectAudio(d, file),
+                 accepted ? AudioStatusCode::Success : AudioStatusCode::NameMismatch);
+        QCOMPARE(d.Audio.AudioFileHeader.FileName, storedName);
+        if (!accepted) {
+            QVERIFY(d.AudioTable == before);
+            return;
+        }
+        QCOMPARE(d.AudioTable[0].FileName, storedName);
+        // Read again by the stored name, as the build does.
+        QCOMPARE(LoadAudioFile(d, d.AudioTable[0].FileName), AudioStatusCode::Success);
+        QCOMPARE(d.Audio.AudioFileHeader.SampleCount, 10);
+    }
+
     void everyFailedAddLeavesTheTableAsItWas_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("name");
@@ -375,7 +443,7 @@ private slots:
         QTest::newRow("5 page limit") << int(AudioStatusCode::PageLimit) << "big.pxa";
         QTest::newRow("6 same name") << int(AudioStatusCode::AlreadyExists) << "c0.pxa";
         QTest::newRow("6 same name, other case") << int(AudioStatusCode::AlreadyExists) << "C0.PXA";
-        QTest::newRow("6 same stored name") << int(AudioStatusCode::AlreadyExists) << "copy.pxa";
+        QTest::newRow("7 stored name of another file") << int(AudioStatusCode::NameMismatch) << "copy.pxa";
     }
     void everyFailedAddLeavesTheTableAsItWas() {
         QFETCH(int, status);

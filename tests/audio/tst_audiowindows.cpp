@@ -336,27 +336,39 @@ private slots:
         QCOMPARE(int(d.Audio.AudioStatus), 99); // nothing was read
     }
 
-    void addListsTheStoredNameAndGoesOnAfterAFailure() {
+    // Each chosen file is added or refused on its own; a clip renamed after it was saved is refused
+    // with a message naming it, as the build could not find it by its stored name.
+    void addGoesOnAfterAFailure() {
         Project p;
         Designer& d = *p.d;
+        p.put(QStringLiteral("a.pxa"), clip("a.pxa", 10));
         p.put(QStringLiteral("renamed.pxa"), clip("original.pxa", 10));
         p.put(QStringLiteral("b.pxa"), clip("b.pxa", 10));
         auto* w = ShowProjectAudio(d);
-        p.ui.queueFiles({p.res(QStringLiteral("renamed.pxa")), p.res(QStringLiteral("missing.pxa")),
-                         p.res(QStringLiteral("b.pxa"))});
+        p.ui.queueFiles({p.res(QStringLiteral("a.pxa")), p.res(QStringLiteral("renamed.pxa")),
+                         p.res(QStringLiteral("missing.pxa")), p.res(QStringLiteral("b.pxa"))});
         click(w, "cmdAdd");
-        const OpenFileRequest& asked = p.ui.questions().back().open;
+        const OpenFileRequest& asked = p.ui.questions().front().open;
         QVERIFY(asked.multiSelect);
         QCOMPARE(asked.filter, QStringLiteral("Pexta Audio(*.pxa)|*.pxa"));
-        QCOMPARE(entries(w), (QStringList{"original.pxa", "b.pxa"}));
+        QCOMPARE(p.ui.messages(),
+                 QStringList{
+                     "The file \"renamed.pxa\" must keep the name it was saved under (\"original.pxa\")."});
+        QCOMPARE(entries(w), (QStringList{"a.pxa", "b.pxa"}));
         QCOMPARE(label(w, "lblStatus"), QString()); // the last name succeeded
         auto* list = child<QListWidget>(w, "List");
         QCOMPARE(list->currentRow(), 1);
         list->setCurrentRow(0);
-        QCOMPARE(label(w, "lblName"), QStringLiteral("original"));
+        QCOMPARE(label(w, "lblName"), QStringLiteral("a"));
         click(w, "cmdRemove");
         QCOMPARE(entries(w), QStringList{"b.pxa"});
         QCOMPARE(d.AudioTable[0].FileName, "b.pxa"s);
+
+        // Refused alone: the status label says it too.
+        p.ui.queueFiles({p.res(QStringLiteral("renamed.pxa"))});
+        click(w, "cmdAdd");
+        QCOMPARE(label(w, "lblStatus"), p.ui.messages().last());
+        QCOMPARE(entries(w), QStringList{"b.pxa"});
     }
 
     void removeAsksForAPlacedClip() {

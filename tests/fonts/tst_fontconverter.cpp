@@ -1,6 +1,8 @@
 // The Font Converter's model: sampling and quantising, converting a real system font into character
-// records that keep the format's rules, and saving and opening font files.
+// records that keep the format's rules, converting a font that lacks characters with its own glyphs
+// alone, and saving and opening font files.
 #include "FontFixtures.h"
+#include "TinyTrueType.h"
 #include "core/Designer.h"
 #include "resources/FontConverter.h"
 #include "resources/FontFile.h"
@@ -18,6 +20,49 @@
 #include <vector>
 
 namespace {
+
+// Installs, once, a font that holds only the space, "A" and "B" (filled boxes) and draws its
+// missing-glyph mark as a low bar; its family name, empty when it cannot be installed.
+QString subsetFont() {
+    static const QString family = [] {
+        using TinyTrueType::Glyph;
+        const Glyph notdef{500, {QRect(100, 0, 300, 150)}};
+        const std::map<char16_t, Glyph> glyphs = {
+            {u' ', Glyph{300, {}}},
+            {u'A', Glyph{600, {QRect(100, 0, 400, 700)}}},
+            {u'B', Glyph{600, {QRect(100, 0, 100, 700), QRect(200, 600, 300, 100)}}}};
+        const int id = QFontDatabase::addApplicationFontFromData(
+            TinyTrueType::make(QStringLiteral("Pexta Subset Test"), notdef, glyphs));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.value(0);
+    }();
+    return family;
+}
+
+// The sampled glyph of the last rendered character as rows of '#' (not white) and '.'.
+QStringList sampledRows(const FontConverter& conv) {
+    QStringList rows;
+    for (int r = 0; r < conv.SampleHeight; ++r) {
+        QString row;
+        for (int c = 0; c < conv.SampleWidth; ++c)
+            row += conv.SampleGrid[std::size_t(c + FontConverter::GridWidth * r)] == FontConverter::White
+                       ? '.'
+                       : '#';
+        rows << row;
+    }
+    return rows;
+}
+
+// Rows of '.' with the box's pixels '#'.
+QStringList boxRows(int height, int width, const QRect& box) {
+    QStringList rows;
+    for (int r = 0; r < height; ++r) {
+        QString row;
+        for (int c = 0; c < width; ++c) row += box.contains(c, r) ? '#' : '.';
+        rows << row;
+    }
+    return rows;
+}
 
 std::vector<std::uint8_t> recordOf(const std::vector<std::uint8_t>& store, int code) {
     std::vector<std::uint8_t> r(256);
@@ -376,6 +421,46 @@ private slots:
         info = conv.FontInfo();
         QCOMPARE(info[1], QStringLiteral("Italic"));
         QCOMPARE(info[2], QStringLiteral("underline"));
+    }
+
+    // A font holding a few ASCII characters converts with its own glyphs alone: what it lacks (a small
+    // "a", "€", "Š", "Ä", "é") comes out as the font draws a missing character, its own low bar, never
+    // as another font's letter.
+    void convertsWithTheChosenFontAlone_data() {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("1 bit") << 0;
+        QTest::newRow("2 bits") << 1;
+    }
+    void convertsWithTheChosenFontAlone() {
+        QFETCH(int, depth);
+        const QString family = subsetFont();
+        QVERIFY(!family.isEmpty());
+        FontConverter conv;
+        conv.SetColorDepth(depth);
+        conv.FaceName = family;
+        conv.FontSize = 30; // 40 pixels, 25 font units a pixel: every edge on a pixel boundary
+        const auto sampled = [&](int code) {
+            conv.RenderGlyph(code);
+            return sampledRows(conv);
+        };
+        // Baseline at row 32; "A" spans 100..500 units across and 0..700 up, the bar 100..400 and 0..150.
+        const QStringList a = sampled('A');
+        QCOMPARE(conv.SampleHeight, 40);
+        QCOMPARE(a, boxRows(40, conv.SampleWidth, QRect(QPoint(4, 4), QPoint(19, 31))));
+        const QStringList bar = boxRows(40, conv.SampleWidth, QRect(QPoint(4, 26), QPoint(15, 31)));
+        for (int code : {0x61, 0x80, 0x8A, 0xC4, 0xE9}) QCOMPARE(sampled(code), bar);
+
+        // The character map draws the face alone as well: every missing character the same mark.
+        QImage map;
+        const QFont font = CharacterMap::MapFont(family, false, false, false, false);
+        CharacterMap::Draw(map, &font, -1);
+        const auto cell = [&](int code) {
+            return map.copy((code % 16) * CharacterMap::CellWidth + 1,
+                            (code / 16) * CharacterMap::CellHeight + 1, CharacterMap::CellWidth - 1,
+                            CharacterMap::CellHeight - 1);
+        };
+        QVERIFY(cell(0x41) != cell(0x61));
+        for (int code : {0x80, 0x8A, 0xC4, 0xE9}) QCOMPARE(cell(code), cell(0x61));
     }
 
     void characterMapCells() {

@@ -241,6 +241,7 @@ private slots:
         QTest::newRow("6 slot taken") << taken.bytes() << 6;
         QTest::newRow("7 id 8") << id8.bytes() << 7;
         QTest::newRow("7 id -1") << idMinus.bytes() << 7;
+        QTest::newRow("8 title of no file") << letters(2, "Elsewhere.pxf").bytes() << 8;
     }
     void loadResultCodes() {
         QFETCH(QByteArray, bytes);
@@ -254,9 +255,9 @@ private slots:
         install(d, other);
         const auto tableBefore = d.FontTable;
         const auto glyphsBefore = d.FontGlyphData;
-        writeBytes(res_ + QStringLiteral("/F.pxf"), bytes);
+        writeBytes(res_ + QStringLiteral("/Letters.pxf"), bytes);
 
-        const int slot = LoadProjectFontFile(d, QStringLiteral("F.pxf"));
+        const int slot = LoadProjectFontFile(d, QStringLiteral("Letters.pxf"));
         QCOMPARE(int(d.Fonts.FontResultCode), code);
         if (code == 0) {
             QCOMPARE(slot, 2);
@@ -282,18 +283,15 @@ private slots:
         QCOMPARE(d.Fonts.FontResultCode, FontResult::NoFile);
     }
 
-    void renamedFileKeepsStoredTitle() {
+    // The project would look for the stored title, which names no file: refused.
+    void renamedFileIsRefused() {
         const auto designer = std::make_unique<Designer>(); // too large for the stack
         Designer& d = *designer;
         resetProject(d);
         letters(1, "Font1_Arial.pxf").writeTo(res_, QStringLiteral("Renamed.pxf"));
-        QCOMPARE(LoadProjectFontFile(d, QStringLiteral("Renamed.pxf")), 1);
-        QCOMPARE(d.FontTable[1].FileTitle, std::string("Font1_Arial.pxf"));
-        QCOMPARE(FindProjectFont(d, "Renamed.pxf"), -1);
-        QCOMPARE(FindProjectFont(d, "Font1_Arial.pxf"), 1);
-        // Reopening looks for the stored name.
-        ReloadProjectFontGlyphs(d, 1);
-        QCOMPARE(d.Fonts.FontResultCode, FontResult::NoFile);
+        QCOMPARE(LoadProjectFontFile(d, QStringLiteral("Renamed.pxf")), -1);
+        QCOMPARE(d.Fonts.FontResultCode, FontResult::NameMismatch);
+        QCOMPARE(CountProjectFonts(d), 0);
     }
 
     void fileWithoutTitleTakesItsName() {

@@ -298,14 +298,22 @@ private slots:
         QCOMPARE(nonWhite(w->preview().image()), 0);
     }
 
-    void projectFontsListsStoredTitle() {
+    // A font file renamed after it was saved is refused with a message naming it; the next file of the
+    // same choice still loads, under its stored title.
+    void projectFontsRefusesARenamedFile() {
         Project p(folder());
         font(1, "Font1_Arial.pxf").writeTo(p.res, QStringLiteral("Renamed.pxf"));
+        font(2, "Font2_Arial.pxf").writeTo(p.res);
         std::unique_ptr<frmProjectFonts> w(new frmProjectFonts(p.d));
-        p.hooks.queueFiles({p.res + "/Renamed.pxf"});
+        p.hooks.queueFiles({p.res + "/Renamed.pxf", p.res + "/Font2_Arial.pxf"});
         child<QPushButton>(w.get(), "cmdAdd")->click();
-        QCOMPARE(entries(child<QListWidget>(w.get(), "List")), QStringList{"Font1_Arial.pxf"});
-        QCOMPARE(text(w.get(), "lblID"), QStringLiteral("1"));
+        const QString refusal = QStringLiteral(
+            "The file \"Renamed.pxf\" must keep the name it was saved under (\"Font1_Arial.pxf\").");
+        QCOMPARE(p.hooks.messages(), QStringList{refusal});
+        QCOMPARE(entries(child<QListWidget>(w.get(), "List")), QStringList{"Font2_Arial.pxf"});
+        QCOMPARE(text(w.get(), "lblID"), QStringLiteral("2"));
+        QCOMPARE(text(w.get(), "lblStatus"), QString()); // the last file loaded
+        QCOMPARE(CountProjectFonts(p.d), 1);
     }
 
     // ---- Insert Character ----------------------------------------------------------------------

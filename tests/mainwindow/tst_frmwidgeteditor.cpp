@@ -488,6 +488,79 @@ private slots:
         QCOMPARE(d.ProjectFilePath, second);
     }
 
+    // Every box that saves the project under a new name adds ".pjt" to a name typed without an
+    // extension and keeps a name typed with one; the project takes the saved file's name, and Open's
+    // filter lists what was saved as a project file.
+    void saveBoxesAddTheExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no extension") << "Demo"
+                                      << "Demo.pjt" << true;
+        QTest::newRow(".pjt") << "Demo.pjt"
+                              << "Demo.pjt" << true;
+        QTest::newRow("another extension") << "Demo.txt"
+                                           << "Demo.txt" << false;
+        // The text after the last dot is an extension, as the save box itself has it.
+        QTest::newRow("dotted name") << "my.demo"
+                                     << "my.demo" << false;
+    }
+    void saveBoxesAddTheExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(bool, listed);
+        enum class Box { Save, SaveAs, CloseProject, OpenQuestion, Exit };
+        for (const Box box : {Box::Save, Box::SaveAs, Box::CloseProject, Box::OpenQuestion, Box::Exit}) {
+            MainWindowFixture f;
+            Designer& d = *f.d;
+            const QString folder = f.dir.filePath(QStringLiteral("saved"));
+            QVERIFY(QDir().mkpath(folder));
+            d.ProjectChanged = true;
+            if (box != Box::Save && box != Box::SaveAs) f.ui.queueYes(); // "Do you wish to save ..."
+            f.ui.queueFile(folder + QLatin1Char('/') + typed);
+            f.ui.queueCancel(); // Open's own dialog
+            switch (box) {
+            case Box::Save:
+                f.trigger("mnuSaveProject");
+                break;
+            case Box::SaveAs:
+                f.trigger("mnuSaveProjectAs");
+                break;
+            case Box::CloseProject:
+                f.trigger("mnuCloseProject");
+                break;
+            case Box::OpenQuestion:
+                f.trigger("mnuOpenProject");
+                break;
+            case Box::Exit:
+                f.window->show();
+                QVERIFY(f.window->close());
+                break;
+            }
+            const auto saveBox = std::find_if(f.ui.questions().begin(), f.ui.questions().end(), [](auto& q) {
+                return q.kind == ScriptedUiHooks::Kind::SaveFile;
+            });
+            QVERIFY(saveBox != f.ui.questions().end());
+            QCOMPARE(saveBox->save.defaultSuffix, QStringLiteral("pjt"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{saved});
+            if (box != Box::CloseProject) {
+                QCOMPARE(d.ProjectName, saved);
+                QCOMPARE(d.ProjectFilePath, folder + QLatin1Char('/') + saved);
+            }
+
+            // Open's dialog lists the project files of the folder by its filter.
+            f.ui.clear();
+            f.ui.queueCancel();
+            d.ProjectChanged = false;
+            f.trigger("mnuOpenProject");
+            QCOMPARE(f.ui.questions().size(), std::size_t(1));
+            const auto filters = parseFileFilter(f.ui.questions().front().open.filter);
+            QCOMPARE(filters.size(), std::size_t(1));
+            QCOMPARE(QDir(folder).entryList(filters.front().patterns, QDir::Files),
+                     listed ? QStringList{saved} : QStringList{});
+        }
+    }
+
     void closeProjectAsksOnlyWhenChanged() {
         MainWindowFixture f;
         Designer& d = *f.d;

@@ -172,6 +172,31 @@ private slots:
         QVERIFY(confirms);
     }
 
+    // A default suffix goes on a name typed without any "." only, the rule the project save boxes
+    // follow for the name they write.
+    void saveFileAddsTheDefaultSuffix_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << "Demo"
+                                      << "Demo.pjt";
+        QTest::newRow("its extension") << "Demo.pjt"
+                                       << "Demo.pjt";
+        QTest::newRow("dotted name") << "my.demo"
+                                     << "my.demo";
+    }
+    void saveFileAddsTheDefaultSuffix() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        whenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        const auto path = QtUiHooks().saveFile({.filter = QStringLiteral("Project Files(*.pjt)|*.pjt"),
+                                                .folder = dir.path(),
+                                                .fileName = typed,
+                                                .defaultSuffix = QStringLiteral("pjt")});
+        QCOMPARE(path, std::optional<QString>(dir.filePath(chosen)));
+    }
+
     void colorIsBgr() {
         QColor shown;
         whenModal([&](QWidget* w) {

@@ -1,12 +1,14 @@
 // The simulation of a form: scripted touches (press, drag, release) on every kind that reacts, with
 // the drawn pixels and the touch state after each step; the touch zones and the order widgets are
-// tried in; the zoom; window forms over the backdrop; the first picture; closing, reopening and Run
-// while the window is open; the window opened from the main window.
+// tried in; the zoom; window forms over the backdrop; the first picture; closing (the design comes back
+// as it was), reopening and Run while the window is open; the window opened from the main window.
+#include "AllKindsFixture.h"
 #include "KindBitmaps.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
+#include "core/Project.h"
 #include "core/QtWindowRegistry.h"
 #include "editor/Simulation.h"
 #include "editor/frmSimulation.h"
@@ -21,10 +23,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 using namespace WidgetFixtures;
 using KindBitmaps::addBitmap;
 
 namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 constexpr Color Released = 0x00C000; // faces of the Simple Button
 constexpr Color Pressed = 0xC00000;
@@ -504,12 +513,18 @@ private slots:
         QCOMPARE(run.at(100, 50), Pressed); // redrawn without the frame too
     }
 
-    // Closing resets Value, PreviousState and BitmapIndex of every used widget of the form, values set
-    // in the dialogs included, and leaves other forms alone.
-    void closeResets() {
+    // Closing gives every touched widget the state it had before the simulation (values set in the
+    // dialogs included) and leaves the other widgets and forms alone.
+    void closePutsTheStateBack() {
         WidgetRecord& a = button(0, 0, 0, 1);
-        WidgetRecord& b = placeWidget(d(), 0, Kind::BarGraph, 100, 0, 40, 20);
-        b.Value = 40;
+        a.PreviousState = 1;
+        a.BitmapIndex = 2;
+        WidgetRecord& s = slider(100, 0, 100, 20, 0);
+        s.MoveEvent = 1;
+        s.Value = 30;
+        WidgetRecord& b = placeWidget(d(), 0, Kind::BarGraph, 300, 0, 40, 20);
+        b.Range = 10;
+        b.Value = 6;
         b.BitmapIndex = 3;
         b.PreviousState = 2;
         const int other = ProjectFixture::addForm(d(), 0);
@@ -518,14 +533,55 @@ private slots:
         Run run(d(), 0);
         run.click(5, 5);
         QCOMPARE(a.Value, 1);
+        run.press(110, 10);
+        run.move(180, 10);
+        run.release();
+        QCOMPARE(s.Value, 76);
+        // A redraw of the canvas meanwhile shows the simulated state.
+        DrawScreen(d(), d().Canvas, 0, 0);
+        QCOMPARE(d().Canvas.point(5, 5), Pressed);
         run.sim.close();
         QVERIFY(!d().Editor.SimulationRunning);
-        for (const WidgetRecord* w : {&a, &b}) {
-            QCOMPARE(w->Value, 0);
-            QCOMPARE(w->PreviousState, 0);
-            QCOMPARE(w->BitmapIndex, 0);
-        }
+        QCOMPARE(a.Value, 0);
+        QCOMPARE(a.PreviousState, 1);
+        QCOMPARE(a.BitmapIndex, 2);
+        QCOMPARE(s.Value, 30);
+        QCOMPARE(b.Value, 6);
+        QCOMPARE(b.PreviousState, 2);
+        QCOMPARE(b.BitmapIndex, 3);
         QCOMPARE(c.Value, 7);
+        QVERIFY(!d().ProjectChanged);
+        // The canvas shows the design again.
+        QCOMPARE(d().Canvas.point(5, 5), Released);
+    }
+
+    // What the editor changes while the simulation runs is the design: a widget edited after its last
+    // touch keeps the edit, and a widget deleted and added again in its slot is a new widget.
+    void editorChangesDuringTheSimulationStay() {
+        WidgetRecord& edited = button(0, 0, 0, 1);
+        WidgetRecord& moved = button(0, 100, 0, 1);
+        WidgetRecord& replaced = button(0, 200, 0, 1);
+        Run run(d(), 0);
+        for (int x : {5, 105, 205}) run.click(x, 5);
+        QCOMPARE(edited.Value, 1);
+
+        edited.Value = 0;
+        edited.PreviousState = 4;
+        emit d().events.widgetChanged(0, edited.Index);
+        moved.Left = 110;
+        emit d().events.widgetChanged(0, moved.Index);
+        const int slot = replaced.Index;
+        replaced.Name.clear();
+        emit d().events.widgetChanged(0, slot);
+        WidgetRecord& added = button(0, 200, 0, 1);
+        QCOMPARE(added.Index, slot);
+        added.Value = 1;
+
+        run.sim.close();
+        QCOMPARE(edited.Value, 0);
+        QCOMPARE(edited.PreviousState, 4);
+        QCOMPARE(moved.Value, 0); // moving changed none of the simulated state
+        QCOMPARE(added.Value, 1);
     }
 
     // ---- the window
@@ -618,8 +674,8 @@ private slots:
         QVERIFY(!sim->simulation().touchActive());
     }
 
-    // Closing the window ends the simulation and resets the form; Run opens it anew with the released
-    // picture. Run while it is open draws it again, over the form that is current then.
+    // Closing the window ends the simulation and gives the form its state back; Run opens it anew with
+    // the released picture. Run while it is open draws it again, over the form that is current then.
     void closeReopenAndRunAgain() {
         MainWindowFixture f;
         Designer& d = *f.d;
@@ -657,14 +713,16 @@ private slots:
         QVERIFY(d.Editor.SimulationRunning);
         QCOMPARE(sim->picture(SimulationBox::Screen).point(110, 55), Released);
 
-        // Run again on the same form: the record's state is drawn anew.
+        // Run again on the same form: the record's state, as the editor set it, is drawn anew.
         w.Value = 1;
         f.trigger("mnuRun");
         QCOMPARE(WindowRegistry::of(d).find<frmSimulation>(), sim.data());
         QCOMPARE(sim->picture(SimulationBox::Screen).point(110, 55), Pressed);
         QCOMPARE(w.Value, 1);
+        QTest::mouseClick(sim->PicScreen, Qt::LeftButton, {}, QPoint(110, 55));
+        QCOMPARE(w.Value, 0);
 
-        // Run on another form: the window moves to it, the form left behind is reset.
+        // Run on another form: the window moves to it, the form left behind gets its state back.
         const int other = ProjectFixture::addForm(d, 0);
         d.ScreenTable[other].BackColor = float(FormBack);
         WidgetRecord& v = addButton(other);
@@ -672,7 +730,7 @@ private slots:
         d.CurrentScreen = static_cast<std::int16_t>(other);
         f.trigger("mnuRun");
         QCOMPARE(sim->simulation().form(), other);
-        QCOMPARE(w.Value, 0);
+        QCOMPARE(w.Value, 1);
         QCOMPARE(sim->picture(SimulationBox::Screen).point(110, 55), FormBack);
         QCOMPARE(sim->picture(SimulationBox::Screen).point(310, 55), Released);
         // The simulation draws its own form even when the editor shows another.
@@ -682,6 +740,78 @@ private slots:
         QCOMPARE(sim->picture(SimulationBox::Screen).point(310, 55), Pressed);
         sim->close();
         QCOMPARE(v.Value, 0);
+    }
+
+    // A simulation is a preview: on a form holding every kind, each widget with a state of its own and
+    // every reacting one touched (pressed, dragged, released), a save meanwhile writes the design, and
+    // closing leaves the project's bytes and the canvas as they were before Run, and the project
+    // unchanged.
+    void simulationLeavesTheDesignAsItWas() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        AllKindsFixture::addBitmaps(d);
+        const std::vector<int> kinds = AllKindsFixture::drawnKinds(d);
+        QCOMPARE(int(kinds.size()), Kind::Last);
+        AllKindsFixture::fillForm(d, 0, 2 * Kind::Last);
+        std::vector<int> used;
+        for (int i = 0; i < MaxWidgets; ++i) {
+            WidgetRecord& w = d.Widget(0, i);
+            if (!w.used()) continue;
+            used.push_back(i);
+            w.TouchZone = 1;
+            w.TouchZoneOffset = 0;
+            w.ToggleEvent = 1;
+            w.MoveEvent = 1;
+            w.SpecialEvent = 1;
+            w.PreviousState = 1;
+            w.BitmapIndex = 1;
+            if (w.Kind == Kind::TextBox) w.Style = TextBoxStyle::Standard;
+            if (w.Kind == Kind::Button) w.Type = static_cast<std::int16_t>(i % 2); // momentary, latching
+            if (w.Kind == Kind::Image) w.Style = 0;                                // a sequence
+            if (w.Kind == Kind::BarGraph) w.Value = 6;
+            if (w.Kind == Kind::NumberBox) w.Value = 42;
+            if (w.Kind == Kind::TextBox) w.Value = 2;
+        }
+        DrawScreen(d, d.Canvas, 0, d.DrawMode);
+        const QString before = f.dir.filePath(QStringLiteral("before.pjt"));
+        QVERIFY(SaveProjectTo(d, before, QStringLiteral("Demo.pjt")));
+        d.ProjectChanged = false;
+        const QByteArray bytes = ProjectFixture::pack(d);
+        const QImage canvas = d.Canvas.image().copy();
+
+        f.trigger("mnuRun");
+        QPointer<frmSimulation> sim = WindowRegistry::of(d).find<frmSimulation>();
+        QVERIFY(sim);
+        std::set<int> reacted;
+        for (int i : used) {
+            const WidgetRecord& w = d.Widget(0, i);
+            const QPoint centre(w.Left + w.Width / 2, w.Top + w.Height / 2);
+            const std::int32_t value = w.Value;
+            QTest::mousePress(sim->PicScreen, Qt::LeftButton, {}, centre);
+            if (w.Kind == Kind::Slider) {
+                const QPointF to(w.Left + 2, centre.y());
+                QMouseEvent drag(QEvent::MouseMove, to, sim->PicScreen->mapToGlobal(to), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(sim->PicScreen, &drag);
+            }
+            if (w.Value != value) reacted.insert(w.Kind);
+            QTest::mouseRelease(sim->PicScreen, Qt::LeftButton, {}, centre);
+        }
+        QCOMPARE(reacted, (std::set<int>{Kind::TextBox, Kind::Button, Kind::Slider, Kind::Image}));
+        QVERIFY(ProjectFixture::pack(d) != bytes);
+        DrawScreen(d, d.Canvas, 0, d.DrawMode);
+        QVERIFY(d.Canvas.image() != canvas);
+        // A save meanwhile writes the design; the simulation goes on with its state.
+        const QString during = f.dir.filePath(QStringLiteral("during.pjt"));
+        QVERIFY(SaveProjectTo(d, during, QStringLiteral("Demo.pjt")));
+        QCOMPARE(readFile(during), readFile(before));
+        QVERIFY(ProjectFixture::pack(d) != bytes);
+        d.ProjectChanged = false;
+
+        QVERIFY(sim->close());
+        QCOMPARE(ProjectFixture::pack(d), bytes);
+        QCOMPARE(d.Canvas.image(), canvas);
+        QVERIFY(!d.ProjectChanged);
     }
 
     // Closing the project closes the simulation with it.

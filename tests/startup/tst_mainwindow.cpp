@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(q[1].save.fileName, QStringLiteral("Untiteld"));
         QCOMPARE(q[1].save.filter, QStringLiteral("Project Files(*.pjt)|*.pjt"));
         QVERIFY(q[1].save.confirmOverwrite);
-        QVERIFY(q[1].save.defaultSuffix.isEmpty());
+        QCOMPARE(q[1].save.defaultSuffix, QStringLiteral("pjt"));
         QCOMPARE(f.d->ProjectName, QStringLiteral("Untiteld"));
         QVERIFY(f.d->ProjectFilePath.isEmpty());
     }
