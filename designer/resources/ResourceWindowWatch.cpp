@@ -11,6 +11,9 @@ ResourceWindowWatch::ResourceWindowWatch(Designer& d, QObject* window, std::func
                      [this] { announce(Change::TablesChanged); });
     QObject::connect(&d.events, &DesignerEvents::projectPropertiesChanged, window,
                      [this] { announce(Change::PropertiesChanged); });
+    // A build writes its placement (IDs and pages) into the tables without changing the design.
+    QObject::connect(&d.events, &DesignerEvents::runChanged, window,
+                     [this] { announce(Change::TablesChanged); });
 }
 
 void ResourceWindowWatch::announce(Change change) {

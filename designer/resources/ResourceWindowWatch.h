@@ -1,8 +1,8 @@
 #pragma once
 // A window that shows the project's resource tables follows the model while it is open: another
-// project opened or closed, a table changed by some other command, the module's limits changed by the
-// project properties. The window's own commands show their result themselves; while one runs (an
-// OwnChange in scope), the announcements it makes are not followed.
+// project opened or closed, a table changed by some other command or placed by a build, the module's
+// limits changed by the project properties. The window's own commands show their result themselves; while one
+// runs (an OwnChange in scope), the announcements it makes are not followed.
 #include <QObject>
 
 #include <functional>

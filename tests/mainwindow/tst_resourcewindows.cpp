@@ -1,10 +1,11 @@
 // The windows that show the project's resources follow the model while they stay open: after Close
 // Project they show the empty tables, after Open the tables of the project opened, and a table
-// changed by another command shows at once.
+// changed by another command, or placed by a build, shows at once.
 #include "AudioFixtures.h"
 #include "FontFixtures.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
+#include "build/BuildRun.h"
 #include "core/QtWindowRegistry.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
@@ -167,6 +168,26 @@ private slots:
         audio->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
         QCOMPARE(entries(audio), (QStringList{"A.pxa", "C.pxa", "D.pxa"}));
         QCOMPARE(audio->findChild<QListWidget*>(QStringLiteral("List"))->currentRow(), 2);
+    }
+
+    // A build places the clips: an open Project Audio shows the clip's ID and pages once it ends.
+    void followABuild() {
+        MainWindowFixture f;
+        Designer& d = *f.d;
+        addResources(d, QStringLiteral("A"), "DejaVu Sans");
+        auto* audio = ShowProjectAudio(d, f.window.get());
+        audio->findChild<QListWidget*>(QStringLiteral("List"))->setCurrentRow(0);
+        const auto shown = [audio](const char* name) {
+            return audio->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(shown("lblID"), QString());
+        BuildRunObserver quiet;
+        QCOMPARE(RunBuild(d, quiet), BuildOutcome::Succeeded);
+        const AudioRecord& placed = d.AudioTable[0];
+        QVERIFY(placed.AudioID != -1);
+        QCOMPARE(shown("lblID"), QString::number(placed.AudioID));
+        QCOMPARE(shown("lblStartAddress"), QString::number(placed.StartPage));
+        QCOMPARE(shown("lblEndAddress"), QString::number(placed.EndPage));
     }
 };
 
