@@ -1,5 +1,6 @@
 #include "build/AudioRegion.h"
 
+#include "build/RegionLimits.h"
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
@@ -10,8 +11,9 @@
 
 namespace {
 
-constexpr std::int64_t PageBytes = AudioFile::PageSize;
 constexpr std::int32_t MaxAudioPages = AudioFile::MaxPages;
+// Clips are laid out in the audio file's pages, which are the flash pages.
+static_assert(AudioFile::PageSize == PageBytes);
 
 enum class ClipStatus { Ok, Missing, Invalid, CannotRead };
 
@@ -32,7 +34,7 @@ ClipStatus readClip(const Designer& d, const std::string& name, AudioRecord& hea
     return ClipStatus::CannotRead;
 }
 
-void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
+void failAudioCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
     d.Build.AudioCheckCode = code;
     d.Build.AudioCheckName = name;
 }
@@ -73,14 +75,14 @@ void CheckAudioList(Designer& d, BuildProgress* progress) {
     d.Build.AudioCheckCode = BuildCheckCode::Ok;
     d.Build.AudioCheckName.clear();
 
-    if (count > MaxAudioClips) return fail(d, BuildCheckCode::TooMany);
+    if (count > MaxAudioClips) return failAudioCheck(d, BuildCheckCode::TooMany);
     if (count == 0) {
         // The build goes on without audio: no region of an earlier build or image file may remain
         // to be written or programmed with this project.
         std::vector<std::uint8_t>().swap(d.Build.Image.AudioRegion);
-        return fail(d, BuildCheckCode::Empty);
+        return failAudioCheck(d, BuildCheckCode::Empty);
     }
-    if (pages > MaxAudioPages) return fail(d, BuildCheckCode::TooLarge);
+    if (pages > MaxAudioPages) return failAudioCheck(d, BuildCheckCode::TooLarge);
 
     pb.maximumForCount(count);
     for (int slot = 0; slot < count; ++slot) {
@@ -90,11 +92,11 @@ void CheckAudioList(Designer& d, BuildProgress* progress) {
         std::vector<std::uint8_t> samples;
         switch (readClip(d, a.FileName, header, samples)) {
         case ClipStatus::Missing:
-            return fail(d, BuildCheckCode::Missing, a.FileName);
+            return failAudioCheck(d, BuildCheckCode::Missing, a.FileName);
         case ClipStatus::Invalid:
-            return fail(d, BuildCheckCode::Invalid, a.FileName);
+            return failAudioCheck(d, BuildCheckCode::Invalid, a.FileName);
         case ClipStatus::CannotRead:
-            return fail(d, BuildCheckCode::RunTimeError, a.FileName);
+            return failAudioCheck(d, BuildCheckCode::RunTimeError, a.FileName);
         case ClipStatus::Ok:
             break;
         }

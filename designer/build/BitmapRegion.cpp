@@ -1,5 +1,6 @@
 #include "build/BitmapRegion.h"
 
+#include "build/RegionLimits.h"
 #include "core/Designer.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::int64_t PageBytes = 256;
 
 // The bitmap's pixels, decoded once per file for the check and the compile of a build (and the
 // canvas) through the designer's cache of decoded files.
@@ -28,7 +27,7 @@ Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
     return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
 }
 
-void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
+void failBitmapCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
     d.Build.BitmapCheckCode = code;
     d.Build.BitmapCheckName = name;
 }
@@ -44,9 +43,9 @@ void CheckBitmapList(Designer& d, BuildProgress* progress) {
     d.Build.BitmapCheckCode = BuildCheckCode::Ok;
     d.Build.BitmapCheckName.clear();
 
-    if (count > MaxBitmaps) return fail(d, BuildCheckCode::TooMany);
-    if (count == 0) return fail(d, BuildCheckCode::Empty);
-    if (double(pages) > double(d.BitmapCapacityPages)) return fail(d, BuildCheckCode::TooLarge);
+    if (count > MaxBitmaps) return failBitmapCheck(d, BuildCheckCode::TooMany);
+    if (count == 0) return failBitmapCheck(d, BuildCheckCode::Empty);
+    if (double(pages) > double(d.BitmapCapacityPages)) return failBitmapCheck(d, BuildCheckCode::TooLarge);
 
     pb.maximumForCount(count);
     QImage picture;
@@ -55,16 +54,16 @@ void CheckBitmapList(Designer& d, BuildProgress* progress) {
         BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
         switch (readBitmap(d, r.FileName, picture)) {
         case Read::Missing:
-            return fail(d, BuildCheckCode::Missing, r.FileName);
+            return failBitmapCheck(d, BuildCheckCode::Missing, r.FileName);
         case Read::Unreadable:
-            return fail(d, BuildCheckCode::RunTimeError, r.FileName);
+            return failBitmapCheck(d, BuildCheckCode::RunTimeError, r.FileName);
         case Read::Ok:
             break;
         }
         if (r.Width != picture.width() || r.Height != picture.height())
-            return fail(d, BuildCheckCode::Mismatch, r.FileName);
+            return failBitmapCheck(d, BuildCheckCode::Mismatch, r.FileName);
         if (r.Width > d.LcdWidth || r.Height > d.LcdHeight)
-            return fail(d, BuildCheckCode::Invalid, r.FileName);
+            return failBitmapCheck(d, BuildCheckCode::Invalid, r.FileName);
         r.Placed = 0;
         pb.value(slot);
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t FontBytes = std::size_t(FontFile::CharCount) * FontFile::RecordSize;
 
-void fail(Designer& d, std::int16_t code, const std::string& name = {}) {
+void failFontCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
     d.Build.FontCheckCode = code;
     d.Build.FontCheckName = name;
 }
@@ -53,9 +53,9 @@ void CheckFontList(Designer& d, BuildProgress* progress) {
     d.Build.FontCheckCode = BuildCheckCode::Ok;
     d.Build.FontCheckName.clear();
 
-    if (count > MaxFonts) return fail(d, BuildCheckCode::TooMany);
-    if (count == 0) return fail(d, BuildCheckCode::Empty);
-    if (double(pages) > double(d.FontPagesAvailable)) return fail(d, BuildCheckCode::TooLarge);
+    if (count > MaxFonts) return failFontCheck(d, BuildCheckCode::TooMany);
+    if (count == 0) return failFontCheck(d, BuildCheckCode::Empty);
+    if (double(pages) > double(d.FontPagesAvailable)) return failFontCheck(d, BuildCheckCode::TooLarge);
 
     pb.maximumForCount(count);
     int index = 0;
@@ -65,7 +65,7 @@ void CheckFontList(Designer& d, BuildProgress* progress) {
         if (!f.used()) continue;
         ReloadProjectFontGlyphs(d, slot, /*keepGlyphsOnFailure=*/true);
         const std::int16_t code = checkCodeOf(d, slot, d.Fonts.FontResultCode);
-        if (code != BuildCheckCode::Ok) return fail(d, code, f.FileTitle);
+        if (code != BuildCheckCode::Ok) return failFontCheck(d, code, f.FileTitle);
         pb.value(index++);
     }
 }

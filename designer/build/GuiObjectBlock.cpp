@@ -10,8 +10,11 @@
 
 namespace {
 
+// The form header's layout, written with the field makers' short names.
+namespace ScreenSlot {
+
 using S = ScreenRecord;
-using namespace Field;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Word;
 
 // clang-format off
 // Bytes 0..26; the touch list follows from byte 64.
@@ -37,7 +40,9 @@ constexpr std::array<SlotField<S>, 19> ScreenHeader = {{
     Computed<S>(int(TouchCountOffset)),             // the touch list's entry count
 }};
 // clang-format on
-static_assert(IsSoundLayout(ScreenHeader, int(TouchListOffset)));
+
+} // namespace ScreenSlot
+static_assert(IsSoundLayout(ScreenSlot::ScreenHeader, int(TouchListOffset)));
 
 // The touch list's kind order: Button, Slider, Image, TextBox, PictureBox, NumberBox, Shape, Chart,
 // BarGraph, Needle.
@@ -54,7 +59,7 @@ constexpr std::array<SlotWriter, 11> Writers = {
 } // namespace
 
 std::span<const SlotField<ScreenRecord>> ScreenHeaderLayout() {
-    return ScreenHeader;
+    return ScreenSlot::ScreenHeader;
 }
 
 SlotWriter SlotWriterOf(int kind) {
@@ -79,7 +84,8 @@ std::span<const SlotField<WidgetRecord>> SlotLayoutOf(int kind) {
 }
 
 bool CompileScreenHeader(GuiCompile& c, std::size_t at, int form) {
-    if (!WriteFields(c.d, c.block, at, c.d.ScreenTable[std::size_t(form)], ScreenHeader, c.failure))
+    if (!WriteFields(c.d, c.block, at, c.d.ScreenTable[std::size_t(form)], ScreenSlot::ScreenHeader,
+                     c.failure))
         return false;
 
     ImageFieldWriter list(c.block, at + TouchListOffset);

@@ -1,5 +1,6 @@
 #include "build/ImageFile.h"
 
+#include "build/RegionLimits.h"
 #include "core/Designer.h"
 #include "core/Project.h"
 #include "platform/RecordIo.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::array<std::uint8_t, 4> Magic{0x37, 0x42, 0x42, 0x42}; // "7BBB"
-constexpr qint64 PageBytes = 256;
 
 std::array<std::int32_t, 5> sizesOf(const ImageFileHeaderRecord& h) {
     return {h.HeaderSize, h.GuiSize, h.FontSize, h.BitmapSize, h.AudioSize};

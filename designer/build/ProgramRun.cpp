@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t PageBytes = 256;
-
 const std::vector<std::uint8_t>& regionOf(const DeviceImage& image, FlashArea area) {
     switch (area) {
     case FlashArea::Headers:

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::int64_t PageBytes = 256;
 constexpr std::array<const char*, 5> RegionNames{"header", "GUI object", "font", "bitmap", "audio"};
 
 std::int64_t pagesOf(std::int64_t bytes) {

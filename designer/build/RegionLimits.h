@@ -12,6 +12,8 @@
 #include <string>
 
 inline constexpr std::int64_t MaxRegionPages = 65536;
+// The bytes of a flash page: every region, and an image file's region sizes, come in whole pages.
+inline constexpr std::int64_t PageBytes = 256;
 
 // The pages of the five regions in flash order (headers, GUI objects, fonts, bitmaps, audio); a
 // region's last page may be partly filled.

@@ -34,6 +34,10 @@ extern const std::span<const SlotField<WidgetRecord>> ImageSlotLayout;
 extern const std::span<const SlotField<WidgetRecord>> NeedleSlotLayout;
 extern const std::span<const SlotField<WidgetRecord>> ChartSlotLayout;
 
+// Writes widget (form, slot) at block offset `at` from `layout`; false when a field does not fit.
+bool WriteWidgetSlot(GuiCompile& c, std::size_t at, int slot, int form,
+                     std::span<const SlotField<WidgetRecord>> layout);
+
 // The writer of kind code 1..10; null for any other code (the slot stays 0).
 SlotWriter SlotWriterOf(int kind);
 

@@ -5,8 +5,11 @@
 
 namespace {
 
+// The layouts, written with the field makers' short names.
+namespace BasicSlots {
+
 using W = WidgetRecord;
-using namespace Field;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::FunctionBytes, Field::Text, Field::Word, Field::Zero;
 
 // clang-format off
 constexpr auto ButtonSlot = JoinFields(SlotHead, std::to_array<SlotField<W>>({
@@ -125,31 +128,34 @@ constexpr auto NumberBoxSlot = JoinFields(SlotHead, std::to_array<SlotField<W>>(
 }));
 // clang-format on
 
-static_assert(IsSoundLayout(ButtonSlot, 128));
-static_assert(IsSoundLayout(BarGraphSlot, 128));
-static_assert(IsSoundLayout(TextBoxSlot, 128));
-static_assert(IsSoundLayout(NumberBoxSlot, 128));
+} // namespace BasicSlots
 
-bool writeSlot(GuiCompile& c, std::size_t at, int slot, int form, std::span<const SlotField<W>> layout) {
-    return WriteFields(c.d, c.block, at, c.d.Widget(form, slot), layout, c.failure);
-}
+static_assert(IsSoundLayout(BasicSlots::ButtonSlot, 128));
+static_assert(IsSoundLayout(BasicSlots::BarGraphSlot, 128));
+static_assert(IsSoundLayout(BasicSlots::TextBoxSlot, 128));
+static_assert(IsSoundLayout(BasicSlots::NumberBoxSlot, 128));
 
 } // namespace
 
-const std::span<const SlotField<WidgetRecord>> ButtonSlotLayout{ButtonSlot};
-const std::span<const SlotField<WidgetRecord>> BarGraphSlotLayout{BarGraphSlot};
-const std::span<const SlotField<WidgetRecord>> TextBoxSlotLayout{TextBoxSlot};
-const std::span<const SlotField<WidgetRecord>> NumberBoxSlotLayout{NumberBoxSlot};
+bool WriteWidgetSlot(GuiCompile& c, std::size_t at, int slot, int form,
+                     std::span<const SlotField<WidgetRecord>> layout) {
+    return WriteFields(c.d, c.block, at, c.d.Widget(form, slot), layout, c.failure);
+}
+
+const std::span<const SlotField<WidgetRecord>> ButtonSlotLayout{BasicSlots::ButtonSlot};
+const std::span<const SlotField<WidgetRecord>> BarGraphSlotLayout{BasicSlots::BarGraphSlot};
+const std::span<const SlotField<WidgetRecord>> TextBoxSlotLayout{BasicSlots::TextBoxSlot};
+const std::span<const SlotField<WidgetRecord>> NumberBoxSlotLayout{BasicSlots::NumberBoxSlot};
 
 bool CompileButtonSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, ButtonSlot);
+    return WriteWidgetSlot(c, at, slot, form, BasicSlots::ButtonSlot);
 }
 bool CompileBarGraphSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, BarGraphSlot);
+    return WriteWidgetSlot(c, at, slot, form, BasicSlots::BarGraphSlot);
 }
 bool CompileTextBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, TextBoxSlot);
+    return WriteWidgetSlot(c, at, slot, form, BasicSlots::TextBoxSlot);
 }
 bool CompileNumberBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, NumberBoxSlot);
+    return WriteWidgetSlot(c, at, slot, form, BasicSlots::NumberBoxSlot);
 }

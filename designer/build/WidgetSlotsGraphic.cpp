@@ -8,8 +8,12 @@
 
 namespace {
 
+// The layouts, written with the field makers' short names.
+namespace GraphicSlots {
+
 using W = WidgetRecord;
-using namespace Field;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Frames, Field::FunctionBytes,
+    Field::Word, Field::Zero;
 
 // clang-format off
 constexpr auto SliderSlot = JoinFields(SlotHead, std::to_array<SlotField<W>>({
@@ -160,49 +164,47 @@ constexpr auto ChartSlot = JoinFields(SlotHead, std::to_array<SlotField<W>>({
 }));
 // clang-format on
 
-bool writeSlot(GuiCompile& c, std::size_t at, int slot, int form, std::span<const SlotField<W>> layout) {
-    return WriteFields(c.d, c.block, at, c.d.Widget(form, slot), layout, c.failure);
-}
+} // namespace GraphicSlots
 
 } // namespace
 
-static_assert(IsSoundLayout(SliderSlot, 128));
-static_assert(IsSoundLayout(PictureBoxSlot, 128));
-static_assert(IsSoundLayout(ShapeSlot, 128));
-static_assert(IsSoundLayout(ImageSlot, 128));
-static_assert(ImageSlot.back().size / 2 == ImageFrameLimit);
-static_assert(IsSoundLayout(NeedleSlot, 128));
-static_assert(IsSoundLayout(ChartSlot, 128));
+static_assert(IsSoundLayout(GraphicSlots::SliderSlot, 128));
+static_assert(IsSoundLayout(GraphicSlots::PictureBoxSlot, 128));
+static_assert(IsSoundLayout(GraphicSlots::ShapeSlot, 128));
+static_assert(IsSoundLayout(GraphicSlots::ImageSlot, 128));
+static_assert(GraphicSlots::ImageSlot.back().size / 2 == GraphicSlots::ImageFrameLimit);
+static_assert(IsSoundLayout(GraphicSlots::NeedleSlot, 128));
+static_assert(IsSoundLayout(GraphicSlots::ChartSlot, 128));
 
-const std::span<const SlotField<WidgetRecord>> SliderSlotLayout{SliderSlot};
-const std::span<const SlotField<WidgetRecord>> PictureBoxSlotLayout{PictureBoxSlot};
-const std::span<const SlotField<WidgetRecord>> ShapeSlotLayout{ShapeSlot};
-const std::span<const SlotField<WidgetRecord>> ImageSlotLayout{ImageSlot};
-const std::span<const SlotField<WidgetRecord>> NeedleSlotLayout{NeedleSlot};
-const std::span<const SlotField<WidgetRecord>> ChartSlotLayout{ChartSlot};
+const std::span<const SlotField<WidgetRecord>> SliderSlotLayout{GraphicSlots::SliderSlot};
+const std::span<const SlotField<WidgetRecord>> PictureBoxSlotLayout{GraphicSlots::PictureBoxSlot};
+const std::span<const SlotField<WidgetRecord>> ShapeSlotLayout{GraphicSlots::ShapeSlot};
+const std::span<const SlotField<WidgetRecord>> ImageSlotLayout{GraphicSlots::ImageSlot};
+const std::span<const SlotField<WidgetRecord>> NeedleSlotLayout{GraphicSlots::NeedleSlot};
+const std::span<const SlotField<WidgetRecord>> ChartSlotLayout{GraphicSlots::ChartSlot};
 
 bool CompileSliderSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, SliderSlot);
+    return WriteWidgetSlot(c, at, slot, form, GraphicSlots::SliderSlot);
 }
 bool CompilePictureBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, PictureBoxSlot);
+    return WriteWidgetSlot(c, at, slot, form, GraphicSlots::PictureBoxSlot);
 }
 bool CompileShapeSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, ShapeSlot);
+    return WriteWidgetSlot(c, at, slot, form, GraphicSlots::ShapeSlot);
 }
 bool CompileImageSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, ImageSlot);
+    return WriteWidgetSlot(c, at, slot, form, GraphicSlots::ImageSlot);
 }
 
 // A Needle Only needle (style 0) also gets its order number on the form, 0..7 in slot order, the
 // eighth and every later one 7.
 bool CompileNeedleSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    if (!writeSlot(c, at, slot, form, NeedleSlot)) return false;
+    if (!WriteWidgetSlot(c, at, slot, form, GraphicSlots::NeedleSlot)) return false;
     if (c.d.Widget(form, slot).Style != 0) return true;
-    ImageFieldWriter w(c.block, at + NeedleOnlyIndexOffset);
+    ImageFieldWriter w(c.block, at + GraphicSlots::NeedleOnlyIndexOffset);
     w.byte(c.NeedleOnlyCount);
     if (!w.ok()) {
-        c.failure = {int(NeedleOnlyIndexOffset), {}};
+        c.failure = {int(GraphicSlots::NeedleOnlyIndexOffset), {}};
         return false;
     }
     c.NeedleOnlyCount = std::min(c.NeedleOnlyCount + 1, 7);
@@ -210,5 +212,5 @@ bool CompileNeedleSlot(GuiCompile& c, std::size_t at, int slot, int form) {
 }
 
 bool CompileChartSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return writeSlot(c, at, slot, form, ChartSlot);
+    return WriteWidgetSlot(c, at, slot, form, GraphicSlots::ChartSlot);
 }

@@ -37,7 +37,7 @@ QCheckBox* checkBox(const char* name, const char* text, QWidget* parent) {
     return c;
 }
 
-QLabel* valueLabel(const char* name, QWidget* parent) {
+QLabel* statusValueLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::Panel);
@@ -114,11 +114,11 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     for (std::size_t i = 0; i < all.size(); ++i) optionsGrid->addWidget(all[i], int(i % 3), int(i / 3));
 
     auto* statusFrame = new QGroupBox(QStringLiteral("Programming Status"), this);
-    lblPage = valueLabel("lblPage", statusFrame);
+    lblPage = statusValueLabel("lblPage", statusFrame);
     lblPage->setAlignment(Qt::AlignCenter);
-    lblPageCount = valueLabel("lblPageCount", statusFrame);
-    lblCheckSum = valueLabel("lblCheckSum", statusFrame);
-    lblStatus = valueLabel("lblStatus", statusFrame);
+    lblPageCount = statusValueLabel("lblPageCount", statusFrame);
+    lblCheckSum = statusValueLabel("lblCheckSum", statusFrame);
+    lblStatus = statusValueLabel("lblStatus", statusFrame);
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setWordWrap(true); // a refused image file is explained at length
     PB = new QProgressBar(statusFrame);

@@ -2,6 +2,7 @@
 // The project's forms and widgets: two fixed tables of plain records and their small operations.
 #include "core/Kinds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -175,6 +176,11 @@ inline int CountUsedScreens(const Designer& d) {
     return CountScreens(d);
 }
 int CountScreenWidgets(Designer& d, int form);
+
+// A number held to low..high (by default the range of a 16-bit record field), as a record field.
+inline std::int16_t ClampToInt16(std::int64_t value, std::int64_t low = -32768, std::int64_t high = 32767) {
+    return static_cast<std::int16_t>(std::clamp(value, low, high));
+}
 
 // Keys of the project tree.
 std::string ScreenKey(int form);

@@ -8,11 +8,6 @@
 namespace {
 
 // Results are kept inside the 16-bit fields rather than wrapping.
-std::int16_t clamp16(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
-
 // The widget when the slot is used and highlighted, else null.
 WidgetRecord* selectedWidget(Designer& d, int form, int widget) {
     if (!validForm(form) || !validSlot(widget)) return nullptr;
@@ -42,25 +37,25 @@ template <typename Fn> bool forEachMember(Designer& d, Fn fn) {
 void NudgeSelectedRight(Designer& d, int form, int widget, int step) {
     auto* w = selectedWidget(d, form, widget);
     if (!w) return;
-    if (w->Left + w->Width + step < currentForm(d).Width) w->Left = clamp16(w->Left + step);
+    if (w->Left + w->Width + step < currentForm(d).Width) w->Left = ClampToInt16(w->Left + step);
 }
 
 void NudgeSelectedLeft(Designer& d, int form, int widget, int step) {
     auto* w = selectedWidget(d, form, widget);
     if (!w) return;
-    if (w->Left - step >= 0) w->Left = clamp16(w->Left - step);
+    if (w->Left - step >= 0) w->Left = ClampToInt16(w->Left - step);
 }
 
 void NudgeSelectedUp(Designer& d, int form, int widget, int step) {
     auto* w = selectedWidget(d, form, widget);
     if (!w) return;
-    if (w->Top - step >= 0) w->Top = clamp16(w->Top - step);
+    if (w->Top - step >= 0) w->Top = ClampToInt16(w->Top - step);
 }
 
 void NudgeSelectedDown(Designer& d, int form, int widget, int step) {
     auto* w = selectedWidget(d, form, widget);
     if (!w) return;
-    if (w->Top + w->Height + step < currentForm(d).Height) w->Top = clamp16(w->Top + step);
+    if (w->Top + w->Height + step < currentForm(d).Height) w->Top = ClampToInt16(w->Top + step);
 }
 
 void AlignSelectedLeft(Designer& d, int form, int widget, int) {
@@ -73,12 +68,12 @@ void AlignSelectedTop(Designer& d, int form, int widget, int) {
 
 void AlignSelectedRight(Designer& d, int form, int widget, int) {
     if (auto* w = selectedWidget(d, form, widget))
-        w->Left = clamp16(d.ScreenTable[form].Width - w->Width - 1);
+        w->Left = ClampToInt16(d.ScreenTable[form].Width - w->Width - 1);
 }
 
 void AlignSelectedBottom(Designer& d, int form, int widget, int) {
     if (auto* w = selectedWidget(d, form, widget))
-        w->Top = clamp16(d.ScreenTable[form].Height - w->Height - 1);
+        w->Top = ClampToInt16(d.ScreenTable[form].Height - w->Height - 1);
 }
 
 void CenterSelected(Designer& d, int form, int widget, int) {
@@ -86,22 +81,22 @@ void CenterSelected(Designer& d, int form, int widget, int) {
     if (!w) return;
     const auto& s = d.ScreenTable[form];
     // Integer division drops the remainder, towards 0.
-    w->Left = clamp16((s.Width - w->Width) / 2);
-    w->Top = clamp16((s.Height - w->Height) / 2);
+    w->Left = ClampToInt16((s.Width - w->Width) / 2);
+    w->Top = ClampToInt16((s.Height - w->Height) / 2);
 }
 
 void SnapSelectedToGrid(Designer& d, int form, int widget, int) {
     auto* w = selectedWidget(d, form, widget);
     const int grid = d.GridStep;
     if (!w || grid <= 0) return;
-    w->Left = clamp16(grid * (w->Left / grid));
-    w->Top = clamp16(grid * (w->Top / grid));
+    w->Left = ClampToInt16(grid * (w->Left / grid));
+    w->Top = ClampToInt16(grid * (w->Top / grid));
 }
 
 void GroupAlignLeft(Designer& d) {
     auto& g = d.GroupSelection;
     const bool on = forEachMember(d, [&](WidgetRecord& w) {
-        if (w.Left - g.X >= 0 && w.Top - g.Y >= 0) w.Left = clamp16(w.Left - g.X);
+        if (w.Left - g.X >= 0 && w.Top - g.Y >= 0) w.Left = ClampToInt16(w.Left - g.X);
     });
     if (on) g.X = 0;
 }
@@ -111,15 +106,15 @@ void GroupAlignRight(Designer& d) {
     const int sw = currentForm(d).Width;
     const bool on = forEachMember(d, [&](WidgetRecord& w) {
         const int left = (sw - g.Width - 1) + (w.Left - g.X);
-        if (left >= 0 && left < sw) w.Left = clamp16(left);
+        if (left >= 0 && left < sw) w.Left = ClampToInt16(left);
     });
-    if (on) g.X = clamp16(sw - g.Width - 1);
+    if (on) g.X = ClampToInt16(sw - g.Width - 1);
 }
 
 void GroupAlignTop(Designer& d) {
     auto& g = d.GroupSelection;
     const bool on = forEachMember(d, [&](WidgetRecord& w) {
-        if (w.Left - g.X >= 0 && w.Top - g.Y >= 0) w.Top = clamp16(w.Top - g.Y);
+        if (w.Left - g.X >= 0 && w.Top - g.Y >= 0) w.Top = ClampToInt16(w.Top - g.Y);
     });
     if (on) g.Y = 0;
 }
@@ -129,9 +124,9 @@ void GroupAlignBottom(Designer& d) {
     const int sh = currentForm(d).Height;
     const bool on = forEachMember(d, [&](WidgetRecord& w) {
         const int top = (sh - g.Height - 1) + (w.Top - g.Y);
-        if (top >= 0 && top < sh) w.Top = clamp16(top);
+        if (top >= 0 && top < sh) w.Top = ClampToInt16(top);
     });
-    if (on) g.Y = clamp16(sh - g.Height - 1);
+    if (on) g.Y = ClampToInt16(sh - g.Height - 1);
 }
 
 void GroupAlignCenter(Designer& d) {
@@ -142,12 +137,12 @@ void GroupAlignCenter(Designer& d) {
         const int left = w.Left - g.X + (sw - g.Width) / 2;
         const int top = w.Top - g.Y + (sh - g.Height) / 2;
         if (top >= 0 && top < sh && left >= 0 && left < sw) {
-            w.Left = clamp16(left);
-            w.Top = clamp16(top);
+            w.Left = ClampToInt16(left);
+            w.Top = ClampToInt16(top);
         }
     });
     if (on) {
-        g.X = clamp16((sw - g.Width) / 2);
-        g.Y = clamp16((sh - g.Height) / 2);
+        g.X = ClampToInt16((sw - g.Width) / 2);
+        g.Y = ClampToInt16((sh - g.Height) / 2);
     }
 }

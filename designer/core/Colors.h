@@ -1,6 +1,7 @@
 #pragma once
-// The two colour sets every drawing uses. Colours are Windows colour values 0x00BBGGRR held in
-// singles, as everywhere in the designer.
+// The two colour sets every drawing uses and the plain colours. Colours are Windows colour values
+// 0x00BBGGRR, held in singles as everywhere in the designer.
+#include <cstdint>
 
 struct ObjectColorSet {
     float Light3D = 0;
@@ -26,3 +27,11 @@ struct CanvasColorSet {
     float Grid = 0;
     bool operator==(const CanvasColorSet&) const = default;
 };
+
+// The plain colours widgets and pictures start with, as Windows colour values.
+namespace BasicColor {
+inline constexpr std::uint32_t Black = 0x000000;
+inline constexpr std::uint32_t Green = 0x00FF00;
+inline constexpr std::uint32_t Cyan = 0xFFFF00;
+inline constexpr std::uint32_t White = 0xFFFFFF;
+} // namespace BasicColor

@@ -16,16 +16,12 @@ template <typename Exists> std::string uniqueName(const std::string& name, Exist
     }
 }
 
-void showMessage(Designer& d, const char* text) {
-    if (d.ui) d.ui->message(QString::fromLatin1(text));
-}
-
 void PasteScreen(Designer& d) {
     const int source = d.CopySourceWidget;
     ScreenRecord copy = d.ScreenTable[source];
     const int n = FindFreeScreenSlot(d);
     if (n < 0) {
-        showMessage(d, "The maximum number of screen has been reached");
+        ShowMessage(d.ui, QString::fromLatin1("The maximum number of screen has been reached"));
         return;
     }
     copy.ID = static_cast<std::int16_t>(n);
@@ -65,7 +61,7 @@ void PasteScreen(Designer& d) {
     emit d.events.formChanged(n);
 
     UpdateUsageBars(d, d.CurrentScreen);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
 }
 
 void PasteWidget(Designer& d) {
@@ -73,7 +69,7 @@ void PasteWidget(Designer& d) {
     const int form = d.CurrentScreen;
     const int slot = FindFreeWidgetSlot(d, form);
     if (slot < 0) {
-        showMessage(d, "The maximum number of widget has been reached");
+        ShowMessage(d.ui, QString::fromLatin1("The maximum number of widget has been reached"));
         return;
     }
     const int layer = d.ScreenTable[form].Type;
@@ -106,7 +102,7 @@ void PasteWidget(Designer& d) {
     AddWidgetNode(d, d.Tree, form, slot);
     emit d.events.widgetChanged(form, slot);
     UpdateUsageBars(d, d.CurrentScreen);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
 }
 
 } // namespace

@@ -144,6 +144,10 @@ void DrawScreen(Designer& d, Surface& canvas, int form, int mode) {
     if (&canvas == &d.Canvas) emit d.events.canvasChanged();
 }
 
+void RedrawCurrentScreen(Designer& d) {
+    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+}
+
 void DrawFormPicture(Designer& d, Surface& canvas, int form) {
     if (validForm(form)) {
         const float limitX = d.CanvasLimitX, limitY = d.CanvasLimitY;

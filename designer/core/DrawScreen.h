@@ -15,6 +15,8 @@ struct Designer;
 // WidgetDrawOrder, group box) and stored, and DrawSelectedOnly is cleared. Drawing on d.Canvas
 // announces canvasChanged.
 void DrawScreen(Designer& d, Surface& canvas, int form, int mode);
+// DrawScreen of the current form on d.Canvas in the current draw mode.
+void RedrawCurrentScreen(Designer& d);
 // The first layer of a full drawing of form `form` on `canvas`: in draw mode 0 the form's solid
 // colour or background bitmap (windows: the plain canvas with the form's box at the top-left), in
 // mode 1 the plain canvas; then the border (mode 0 only). Also refreshes the form-usage gauge and

@@ -177,7 +177,7 @@ void NewProject(Designer& d) {
     d.Editor.SelectionActive = false;
     d.Editor.MouseEditMode = EditMode::None;
     UpdateUsageBars(d, d.CurrentScreen);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
 
     d.Editor.ProjectOpen = false;
     d.ProjectChanged = false;
@@ -262,8 +262,8 @@ void OpenProject(Designer& d, const QString& path) {
     }
     QByteArray data;
     if (!readProjectBytes(file, data)) {
-        d.ProjectStatus = file.error() != QFileDevice::NoError ? ProjectResult::RunTimeError
-                                                                : ProjectResult::NotAProject;
+        d.ProjectStatus =
+            file.error() != QFileDevice::NoError ? ProjectResult::RunTimeError : ProjectResult::NotAProject;
         return;
     }
     file.close();
@@ -315,7 +315,7 @@ void OpenProject(Designer& d, const QString& path) {
     d.ProjectChanged = false;
     emit d.events.projectReplaced();
     emit d.events.mainWindowChanged();
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
     reportUnreadableResources(d);
 }
 

@@ -56,6 +56,11 @@ public:
         return showOrRaise<W>(QString::fromLatin1(W::staticMetaObject.className()), make);
     }
 
+    // The single window W of the Designer, made as `W(d, parent)` when none is open.
+    template <class W> static W* showOrRaiseWindow(Designer& d, QWidget* parent) {
+        return of(d).showOrRaise<W>([&] { return new W(d, parent); });
+    }
+
     // Asks every open window of the group to close; false when one refused.
     bool closeGroup(WindowGroup group);
     // Asks every open window to close (a Designer about to go away).

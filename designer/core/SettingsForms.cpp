@@ -181,7 +181,7 @@ QString CommitProjectProperties(Designer& d, ProjectPropertiesPending& p, QStrin
     UpdateStatusPanels(d);
     OpenSerialPort(d);
     SetupEditorFrame(d);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
     if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore)) {
         emit d.events.projectPropertiesChanged();
         emit d.events.moduleChanged();

@@ -21,8 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace QtWindowHelpers;
-
 namespace {
 
 const QStringList layerOrders = {QStringLiteral("0 - PIP2_PIP1_MAIN"), QStringLiteral("1 - MAIN_PIP2_PIP1"),
@@ -78,8 +76,8 @@ frmHardwareConfig::frmHardwareConfig(Designer& d, QWidget* parent) : QWidget(par
     SSTab->addTab(new QWidget, QStringLiteral("Video In/Out"));
     SSTab->addTab(touchTab(), QStringLiteral("Touch Screen"));
 
-    cmdApply = namedButton("cmdApply", QStringLiteral("OK"), this);
-    CmdClose = namedButton("CmdClose", QStringLiteral("Cancel"), this);
+    cmdApply = QtWindowHelpers::namedButton("cmdApply", QStringLiteral("OK"), this);
+    CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdApply);
@@ -104,12 +102,12 @@ frmHardwareConfig::frmHardwareConfig(Designer& d, QWidget* parent) : QWidget(par
     // Project Properties may change the module while this window is open: what depends on the module
     // follows it, every other edit stays.
     connect(&d_.events, &DesignerEvents::moduleChanged, this, &frmHardwareConfig::followModule);
-    centreOnScreen(this);
+    QtWindowHelpers::centreOnScreen(this);
 }
 
 QComboBox* frmHardwareConfig::combo(const char* name, const QStringList& items, QWidget* parent,
                                     std::function<std::int16_t&(HardwareConfigRecord&)> field) {
-    QComboBox* c = namedCombo(name, items, parent);
+    QComboBox* c = QtWindowHelpers::namedCombo(name, items, parent);
     combos_.push_back({c, field});
     connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, field](int index) {
         if (index >= 0) field(d_.HardwareConfigEdit) = static_cast<std::int16_t>(index);
@@ -128,14 +126,14 @@ QCheckBox* frmHardwareConfig::check(const char* name, const QString& text, QWidg
 }
 
 QLineEdit* frmHardwareConfig::numberBox(const char* name, QWidget* parent, int maxLength) {
-    QLineEdit* e = namedLineEdit(name, parent);
-    if (maxLength > 0) limitTyping(e, maxLength);
+    QLineEdit* e = QtWindowHelpers::namedLineEdit(name, parent);
+    if (maxLength > 0) QtWindowHelpers::limitTyping(e, maxLength);
     return e;
 }
 
 QPushButton* frmHardwareConfig::colorButton(const char* name, const char* labelPrefix, QWidget* parent,
                                             QLayout* row, float HardwareConfigRecord::*field) {
-    QPushButton* button = namedButton(name, QString(), parent);
+    QPushButton* button = QtWindowHelpers::namedButton(name, QString(), parent);
     button->setFixedSize(24, 24);
     const QString prefix = QString::fromLatin1(labelPrefix);
     ColorBinding c{button, nullptr, nullptr, nullptr, field};
@@ -144,7 +142,8 @@ QPushButton* frmHardwareConfig::colorButton(const char* name, const char* labelP
     const char* tints[3] = {"red", "green", "blue"};
     row->addWidget(button);
     for (int i = 0; i < 3; ++i) {
-        QLabel* l = valueLabel((prefix + QLatin1String(suffixes[i])).toLatin1().constData(), parent, 32);
+        QLabel* l = QtWindowHelpers::valueLabel((prefix + QLatin1String(suffixes[i])).toLatin1().constData(),
+                                                parent, 32);
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(tints[i])));
         *labels[i] = l;
         row->addWidget(l);
@@ -231,11 +230,12 @@ QWidget* frmHardwareConfig::lcdTab() {
     txtPartNumber_ = numberBox("txtPartNumber", lcd);
     txtWidth_ = numberBox("txtWidth", lcd);
     txtHeight_ = numberBox("txtHeight", lcd);
-    comboTPType_ = namedCombo("ComboTPType",
-                              {QStringLiteral("0 - None"), QStringLiteral("1 - Resistive 4-Wire"),
-                               QStringLiteral("2 - Resistive 5-Wire"), QStringLiteral("3 - Capacitive"),
-                               QStringLiteral("4 - Projected Capacitive")},
-                              lcd);
+    comboTPType_ =
+        QtWindowHelpers::namedCombo("ComboTPType",
+                                    {QStringLiteral("0 - None"), QStringLiteral("1 - Resistive 4-Wire"),
+                                     QStringLiteral("2 - Resistive 5-Wire"), QStringLiteral("3 - Capacitive"),
+                                     QStringLiteral("4 - Projected Capacitive")},
+                                    lcd);
     l->addWidget(new QLabel(QStringLiteral("Part Number"), lcd), 0, 0);
     l->addWidget(txtPartNumber_, 0, 1);
     l->addWidget(new QLabel(QStringLiteral("Width"), lcd), 1, 0);

@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace QtWindowHelpers;
-
 namespace {
 const QStringList resolutions = {QStringLiteral("320 X 240"), QStringLiteral("480 X 272"),
                                  QStringLiteral("640 X 240"), QStringLiteral("640 X 480"),
@@ -36,7 +34,7 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     notice->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     auto* lcdFrame = new QGroupBox(QStringLiteral("LCD Starting Up Options"), this);
-    ComboResolution = namedCombo("ComboResolution", resolutions, lcdFrame);
+    ComboResolution = QtWindowHelpers::namedCombo("ComboResolution", resolutions, lcdFrame);
     auto* lcdRow = new QHBoxLayout(lcdFrame);
     lcdRow->addWidget(new QLabel(QStringLiteral("Resolution"), lcdFrame));
     lcdRow->addWidget(ComboResolution, 1);
@@ -48,8 +46,8 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     txtDeviceID = serial.device;
     ComboBaudRate = serial.baud;
 
-    cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
-    cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdOK = QtWindowHelpers::namedButton("cmdOK", QStringLiteral("OK"), this);
+    cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -75,7 +73,7 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
             [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    centreOnScreen(this);
+    QtWindowHelpers::centreOnScreen(this);
 }
 
 void frmOptions::cmdOK_Click() {

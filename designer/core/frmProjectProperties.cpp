@@ -24,8 +24,6 @@
 #include <algorithm>
 #include <cstdint>
 
-using namespace QtWindowHelpers;
-
 namespace {
 
 const QStringList hardwareCaptions = {QStringLiteral("Product #"), QStringLiteral("Main Controller"),
@@ -152,9 +150,9 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
 
     auto* miscTab = new QWidget;
     auto* fbFrame = new QGroupBox(QStringLiteral("Frame Buffer Options"), miscTab);
-    txtScreenFBS = namedLineEdit("txtScreenFBS", fbFrame);
-    txtWindow1FBS = namedLineEdit("txtWindow1FBS", fbFrame);
-    txtWindow2FBS = namedLineEdit("txtWindow2FBS", fbFrame);
+    txtScreenFBS = QtWindowHelpers::namedLineEdit("txtScreenFBS", fbFrame);
+    txtWindow1FBS = QtWindowHelpers::namedLineEdit("txtWindow1FBS", fbFrame);
+    txtWindow2FBS = QtWindowHelpers::namedLineEdit("txtWindow2FBS", fbFrame);
     auto* fb = new QGridLayout(fbFrame);
     const std::array<std::pair<QString, QLineEdit*>, 3> fbRows = {
         {{QStringLiteral("Screen Frame Buffer Size"), txtScreenFBS},
@@ -166,8 +164,8 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
         fb->addWidget(new QLabel(QStringLiteral("KByte"), fbFrame), row, 2);
     }
     auto* depthFrame = new QGroupBox(QStringLiteral("Color Depth Options"), miscTab);
-    ComboColorDepth =
-        namedCombo("ComboColorDepth", {QStringLiteral("16 bpp"), QStringLiteral("32 bpp")}, depthFrame);
+    ComboColorDepth = QtWindowHelpers::namedCombo(
+        "ComboColorDepth", {QStringLiteral("16 bpp"), QStringLiteral("32 bpp")}, depthFrame);
     auto* depth = new QHBoxLayout(depthFrame);
     depth->addWidget(new QLabel(QStringLiteral("Color Depth"), depthFrame));
     depth->addWidget(ComboColorDepth, 1);
@@ -177,8 +175,8 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
     miscLayout->addStretch();
     SSTab1->addTab(miscTab, QStringLiteral("Miscellaneous"));
 
-    cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
-    cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
+    cmdOK = QtWindowHelpers::namedButton("cmdOK", QStringLiteral("OK"), this);
+    cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -231,13 +229,13 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
         ListLCD_Click();
     }
 
-    onChoice(List, [this] { List_Click(); });
-    onChoice(ListLCD, [this] { ListLCD_Click(); });
+    QtWindowHelpers::onChoice(List, [this] { List_Click(); });
+    QtWindowHelpers::onChoice(ListLCD, [this] { ListLCD_Click(); });
     connect(ComboBR, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { pending_.BaudIndex = static_cast<std::int16_t>(index); });
     connect(cmdOK, &QPushButton::clicked, this, &frmProjectProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    centreOnScreen(this);
+    QtWindowHelpers::centreOnScreen(this);
 }
 
 void frmProjectProperties::SetupHardwareGrid() {

@@ -28,6 +28,8 @@ struct FieldRule {
     double max = 0;
 };
 
+// The rules the command table is written with.
+namespace ConsoleField {
 constexpr FieldRule N(double lo, double hi) {
     return {FieldKind::Number, lo, hi};
 }
@@ -38,6 +40,7 @@ constexpr FieldRule Flag = N(0, 1);
 constexpr FieldRule ObjId = N(0, 191);
 constexpr FieldRule Byte = N(0, 255);
 constexpr FieldRule Word = N(0, 65535);
+} // namespace ConsoleField
 
 struct ConsoleCommand {
     int code;
@@ -48,6 +51,7 @@ struct ConsoleCommand {
 };
 
 const std::vector<ConsoleCommand>& Commands() {
+    using namespace ConsoleField;
     static const std::vector<ConsoleCommand> table = {
         {100, "FormID", "F", {FormId}, 0},
         {101, "FormID", "F", {FormId}, 0},
@@ -378,7 +382,7 @@ SendOutcome SendConsoleCommand(Designer& d, ConsoleState& s) {
         // An empty line for a command with data, or data for a command without, is refused quietly;
         // a line with the wrong number of fields is a data line that does not fit the command.
         if (takesData && !line.empty()) {
-            if (d.ui) d.ui->message(QString::fromLatin1(InvalidCommandDataText));
+            ShowMessage(d.ui, QString::fromLatin1(InvalidCommandDataText));
             return SendOutcome::Invalid;
         }
         return SendOutcome::Refused;
@@ -390,7 +394,7 @@ SendOutcome SendConsoleCommand(Designer& d, ConsoleState& s) {
 
     // Read and test every field before anything is sent.
     const auto invalid = [&] {
-        if (d.ui) d.ui->message(QString::fromLatin1(InvalidCommandDataText));
+        ShowMessage(d.ui, QString::fromLatin1(InvalidCommandDataText));
         return SendOutcome::Invalid;
     };
     std::vector<std::int64_t> v(c->fields.size(), 0);

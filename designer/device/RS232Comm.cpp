@@ -35,10 +35,6 @@ private:
     DeviceLinkState& link_;
 };
 
-void showMessage(Designer& d, const QString& text) {
-    if (d.ui) d.ui->message(text);
-}
-
 // Errors that a pseudo-terminal or a missing line control raises without the link being at fault.
 bool harmless(QSerialPort::SerialPortError error) {
     return error == QSerialPort::NoError || error == QSerialPort::UnsupportedOperationError ||
@@ -53,7 +49,7 @@ void portFailure(Designer& d, QSerialPort::SerialPortError error) {
     link.SerialTimeoutFlag = 0;
     link.TimeOut->stop();
     link.ReplyCode = Reply::CommError;
-    showMessage(d, SerialErrorMessage(error == QSerialPort::NoError ? QSerialPort::OpenError : error));
+    ShowMessage(d.ui, SerialErrorMessage(error == QSerialPort::NoError ? QSerialPort::OpenError : error));
 }
 
 // Ends the wait of a running exchange from outside it.
@@ -236,7 +232,7 @@ void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int pa
     if (!complete) {
         link.SerialTimeoutFlag = 0;
         link.ReplyCode = Reply::Timeout;
-        showMessage(d, QString::fromLatin1(TimeOutErrorText));
+        ShowMessage(d.ui, QString::fromLatin1(TimeOutErrorText));
         return;
     }
 

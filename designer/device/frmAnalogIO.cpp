@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int ScanMs = 100;
-
 QLabel* reading(const QString& name, QWidget* parent) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(name);
@@ -51,7 +49,7 @@ QString AnalogVoltsText(int count, double reference) {
     return text;
 }
 
-frmAnalogIO::frmAnalogIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, ScanMs) {
+frmAnalogIO::frmAnalogIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, PinScanMs) {
     setObjectName(QStringLiteral("frmAnalogIO"));
     setWindowTitle(QStringLiteral("Analog Input"));
 
@@ -83,7 +81,7 @@ bool frmAnalogIO::poll(LinkSession& link) {
         if (!link.send(QueryAnalogInput, ch)) return false;
         if (d_.Link.ReplyCode != Reply::Ack) {
             // The labels keep the last complete poll.
-            if (d_.ui) d_.ui->message(QStringLiteral("Comm Error"));
+            ShowMessage(d_.ui, QStringLiteral("Comm Error"));
             return false;
         }
         counts[static_cast<std::size_t>(ch)] = d_.Link.ReplyBuffer[2] * 256 + d_.Link.ReplyBuffer[3];

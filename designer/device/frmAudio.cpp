@@ -21,11 +21,7 @@
 
 namespace {
 
-template <class W> W* openOne(Designer& d, QWidget* parent) {
-    return WindowRegistry::of(d).showOrRaise<W>([&] { return new W(d, parent); });
-}
-
-QLabel* valueLabel(const char* name, QWidget* parent, bool boxed) {
+QLabel* levelLabel(const char* name, QWidget* parent, bool boxed) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
@@ -66,7 +62,7 @@ frmPWM::frmPWM(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d
         auto* frame = new QGroupBox(QStringLiteral("PWM%1").arg(channel), this);
         auto* row = new QHBoxLayout(frame);
         *sliders[channel] = slider(channel == 0 ? "SliderPWM0" : "SliderPWM1", 312, frame);
-        *labels[channel] = valueLabel(channel == 0 ? "lblPWM0Value" : "lblPWM1Value", frame, false);
+        *labels[channel] = levelLabel(channel == 0 ? "lblPWM0Value" : "lblPWM1Value", frame, false);
         row->addWidget(*sliders[channel]);
         row->addWidget(*labels[channel]);
         layout->addWidget(frame);
@@ -113,8 +109,8 @@ frmAudio::frmAudio(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), 
     auto* volumeGrid = new QGridLayout(volume);
     SliderEnt = slider("SliderEnt", 100, volume);
     SliderExt = slider("SliderExt", 100, volume);
-    lblEntVolume = valueLabel("lblEntVolume", volume, true);
-    lblExtVolume = valueLabel("lblExtVolume", volume, true);
+    lblEntVolume = levelLabel("lblEntVolume", volume, true);
+    lblExtVolume = levelLabel("lblExtVolume", volume, true);
     chkMute = new QCheckBox(QStringLiteral("Mute"), volume);
     chkMute->setObjectName(QStringLiteral("chkMute"));
     volumeGrid->addWidget(new QLabel(QStringLiteral("Enternal Volume"), volume), 0, 0);
@@ -159,7 +155,7 @@ void frmAudio::cmdPlay_Click() {
     const double whole = ok && std::isfinite(value) ? std::nearbyint(value) : -1;
     // The ID travels as one byte: anything outside 0..255 is refused like a text that is no number.
     if (whole < 0 || whole > 255) {
-        if (d_.ui) d_.ui->message(QStringLiteral(" Invalid ID value"));
+        ShowMessage(d_.ui, QStringLiteral(" Invalid ID value"));
         return;
     }
     const int id = static_cast<int>(whole);
@@ -185,9 +181,9 @@ void frmAudio::chkMute_Click() {
 }
 
 frmPWM* OpenPWM(Designer& d, QWidget* parent) {
-    return openOne<frmPWM>(d, parent);
+    return WindowRegistry::showOrRaiseWindow<frmPWM>(d, parent);
 }
 
 frmAudio* OpenAudio(Designer& d, QWidget* parent) {
-    return openOne<frmAudio>(d, parent);
+    return WindowRegistry::showOrRaiseWindow<frmAudio>(d, parent);
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-template <class W> W* openOne(Designer& d, QWidget* parent) {
-    return WindowRegistry::of(d).showOrRaise<W>([&] { return new W(d, parent); });
-}
-
 class SliderClickFilter : public QObject {
 public:
     SliderClickFilter(QSlider* slider, std::function<void()> click)
@@ -166,9 +162,9 @@ void frmBacklight::Slider1_Click() {
 }
 
 frmBeep* OpenBeep(Designer& d, QWidget* parent) {
-    return openOne<frmBeep>(d, parent);
+    return WindowRegistry::showOrRaiseWindow<frmBeep>(d, parent);
 }
 
 frmBacklight* OpenBacklight(Designer& d, QWidget* parent) {
-    return openOne<frmBacklight>(d, parent);
+    return WindowRegistry::showOrRaiseWindow<frmBacklight>(d, parent);
 }

@@ -14,11 +14,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int ScanMs = 100;
-} // namespace
-
-frmDigitalIO::frmDigitalIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, ScanMs) {
+frmDigitalIO::frmDigitalIO(Designer& d, QWidget* parent) : frmScanPanel(d, parent, PinScanMs) {
     setObjectName(QStringLiteral("frmDigitalIO"));
     setWindowTitle(QStringLiteral("Digital I/O"));
 
@@ -66,7 +62,7 @@ bool frmDigitalIO::poll(LinkSession& link) {
                                         : link.send(SendDigitalOutput, pin, OutputLevel[i]);
         if (!goOn) return false;
         if (d_.Link.ReplyCode != Reply::Ack) {
-            if (d_.ui) d_.ui->message(QStringLiteral("Comm Error"));
+            ShowMessage(d_.ui, QStringLiteral("Comm Error"));
             return false;
         }
         if (PinIsInput[i]) setLamp(LEDs[i], d_.Link.ReplyBuffer[2] == 1);

@@ -245,7 +245,7 @@ void frmObjCommands::ComboFormat_Click() {
 void frmObjCommands::CmdSend_Click() {
     const auto line = Ansi::fromUnicode(txtCmdDataField->text());
     if (!line) {
-        if (d_.ui) d_.ui->message(QString::fromLatin1(InvalidCommandDataText));
+        ShowMessage(d_.ui, QString::fromLatin1(InvalidCommandDataText));
         return;
     }
     LinkSession link(d_, this);

@@ -26,6 +26,9 @@ public:
     QLabel* LED;
     QTimer* Timer1;
 
+    // How often the I/O pin panels poll the module.
+    static constexpr int PinScanMs = 100;
+
     bool StopRequested = false;
     bool PollDue = false;
 

@@ -56,17 +56,11 @@ QLabel* partLabel(const char* name, QWidget* parent) {
     return l;
 }
 
-QLineEdit* numberBox(const char* name, QWidget* parent) {
+QLineEdit* terminalNumberBox(const char* name, QWidget* parent) {
     auto* box = QtWindowHelpers::namedLineEdit(name, parent);
     QtWindowHelpers::limitTyping(box, 3);
     box->setMaximumWidth(60);
     return box;
-}
-
-QPushButton* colourButton(const char* name, QWidget* parent) {
-    auto* b = QtWindowHelpers::namedButton(name, QString(), parent);
-    b->setFixedSize(24, 24);
-    return b;
 }
 
 // Data byte k of the last reply.
@@ -106,14 +100,14 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
                             drawing);
     ComboDrawWidth = namedCombo("ComboDrawWidth", {"0 -  Normal (1 Pixel)", "1 - Thick (3 Pixel)"}, drawing);
     ComboDrawStyle = namedCombo("ComboDrawStyle", {"0 - Solid", "1 - Dashed", "2 - Dotted"}, drawing);
-    cmdForeColor = colourButton("cmdForeColor", drawing);
+    cmdForeColor = QtWindowHelpers::colourButton("cmdForeColor", drawing);
     lblForeColorR = partLabel("lblForeColorR", drawing);
     lblForeColorG = partLabel("lblForeColorG", drawing);
     lblForeColorB = partLabel("lblForeColorB", drawing);
-    txtDX = numberBox("txtDX", drawing);
-    txtDY = numberBox("txtDY", drawing);
-    txtWidth = numberBox("txtWidth", drawing);
-    txtHeight = numberBox("txtHeight", drawing);
+    txtDX = terminalNumberBox("txtDX", drawing);
+    txtDY = terminalNumberBox("txtDY", drawing);
+    txtWidth = terminalNumberBox("txtWidth", drawing);
+    txtHeight = terminalNumberBox("txtHeight", drawing);
     cmdDraw = namedButton("cmdDraw", QStringLiteral("Draw"), drawing);
     {
         auto* g = new QGridLayout(drawing);
@@ -146,7 +140,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
     ComboFont = namedCombo("ComboFont", fonts, text);
     lblFontName = new QLabel(text);
     lblFontName->setObjectName(QStringLiteral("lblFontName"));
-    cmdTextColor = colourButton("cmdTextColor", text);
+    cmdTextColor = QtWindowHelpers::colourButton("cmdTextColor", text);
     lblTextColorR = partLabel("lblTextColorR", text);
     lblTextColorG = partLabel("lblTextColorG", text);
     lblTextColorB = partLabel("lblTextColorB", text);
@@ -154,8 +148,8 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
                                {"GetTextWidth", "GetTextHeight", "GetTextLength", "GetTextLineCount"}, text);
     cmdGetText = namedButton("cmdGetText", QStringLiteral("Get"), text);
     lblGetTextx = partLabel("lblGetTextx", text);
-    txtCursorX = numberBox("txtCursorX", text);
-    txtCursorY = numberBox("txtCursorY", text);
+    txtCursorX = terminalNumberBox("txtCursorX", text);
+    txtCursorY = terminalNumberBox("txtCursorY", text);
     lblNOC = partLabel("lblNOC", text);
     lblNOL = partLabel("lblNOL", text);
     cmdInsertChar = namedButton("cmdInsertChar", QStringLiteral("Insert Character"), text);
@@ -192,9 +186,9 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
 
     // ---- Bitmap
     auto* bitmap = new QGroupBox(QStringLiteral("Bitmap"), this);
-    txtID = numberBox("txtID", bitmap);
-    txtX = numberBox("txtX", bitmap);
-    txtY = numberBox("txtY", bitmap);
+    txtID = terminalNumberBox("txtID", bitmap);
+    txtX = terminalNumberBox("txtX", bitmap);
+    txtY = terminalNumberBox("txtY", bitmap);
     ComboOri = namedCombo("ComboOri", {"0 - 0 Deg", "1 - 90 Deg", "2 - 180 Deg", "3 - 270 Deg"}, bitmap);
     ComboMir = namedCombo("ComboMir", {"0 - No", "1 - Yes"}, bitmap);
     cmdShow = namedButton("cmdShow", QStringLiteral("Show"), bitmap);
@@ -223,7 +217,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
 
     // ---- Back Color
     auto* back = new QGroupBox(QStringLiteral("Back Color"), this);
-    cmdBackColor = colourButton("cmdBackColor", back);
+    cmdBackColor = QtWindowHelpers::colourButton("cmdBackColor", back);
     lblBackColorR = partLabel("lblBackColorR", back);
     lblBackColorG = partLabel("lblBackColorG", back);
     lblBackColorB = partLabel("lblBackColorB", back);
@@ -464,7 +458,7 @@ std::optional<int> frmTerminal::boxValue(QLineEdit* box, const char* message) {
         const double whole = VbNumber::roundHalfEven(*v);
         if (std::fabs(whole) <= 32767) return static_cast<int>(whole);
     }
-    if (d_.ui) d_.ui->message(QString::fromLatin1(message));
+    ShowMessage(d_.ui, QString::fromLatin1(message));
     return std::nullopt;
 }
 
@@ -503,11 +497,11 @@ void frmTerminal::cmdDraw_Click() {
                             Shape == DrawBevel || Shape == DrawFilledBevel;
     // The far corner travels as a signed 16-bit coordinate too.
     if (usesCorner && x2 > 32767) {
-        if (d_.ui) d_.ui->message(QStringLiteral(" Invalid width value"));
+        ShowMessage(d_.ui, QStringLiteral(" Invalid width value"));
         return;
     }
     if (usesCorner && y2 > 32767) {
-        if (d_.ui) d_.ui->message(QStringLiteral(" Invalid height value"));
+        ShowMessage(d_.ui, QStringLiteral(" Invalid height value"));
         return;
     }
 

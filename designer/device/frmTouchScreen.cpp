@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr Surface::Color White = 0xFFFFFF;
-constexpr Surface::Color Black = 0;
 // The frame area's design size (the module's picture is drawn from its top-left corner).
 constexpr int FrameWidth = 817;
 constexpr int FrameHeight = 497;
@@ -45,7 +43,7 @@ private:
     const Surface& surface_;
 };
 
-QLabel* valueLabel(const char* name, QWidget* parent) {
+QLabel* coordinateLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
@@ -77,7 +75,7 @@ frmTouchScreen::frmTouchScreen(Designer& d, QWidget* parent) : frmScanPanel(d, p
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(0, 0, frameArea->width(), frameArea->height());
-    surface_ = Surface(lcdWidth, lcdHeight, White);
+    surface_ = Surface(lcdWidth, lcdHeight, BasicColor::White);
     Pic = new TouchArea(surface_, frameArea);
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setGeometry((frameArea->width() - lcdWidth) / 2, (frameArea->height() - lcdHeight) / 2, lcdWidth,
@@ -91,8 +89,8 @@ frmTouchScreen::frmTouchScreen(Designer& d, QWidget* parent) : frmScanPanel(d, p
 
     // ---- Touch Data
     auto* data = new QGroupBox(QStringLiteral("Touch Data"), this);
-    lblX = valueLabel("lblX", data);
-    lblY = valueLabel("lblY", data);
+    lblX = coordinateLabel("lblX", data);
+    lblY = coordinateLabel("lblY", data);
     {
         auto* g = new QGridLayout(data);
         g->addWidget(new QLabel(QStringLiteral("X"), data), 0, 0);
@@ -162,7 +160,7 @@ frmTouchScreen::frmTouchScreen(Designer& d, QWidget* parent) : frmScanPanel(d, p
     // Load: Line chosen, a black pen two pixels wide, every lamp unlit, Start, Stop and Calibrate
     // usable. Stop keeps a poll that is due, so the next Start polls at once.
     optLine->setChecked(true);
-    surface_.setForeColor(Black);
+    surface_.setForeColor(BasicColor::Black);
     surface_.setDrawWidth(penWidth_);
     cmdStop->setEnabled(true);
     clearDueOnStop_ = false;
@@ -210,7 +208,7 @@ void frmTouchScreen::dot(int x, int y) {
     const int from = -(penWidth_ - 1) / 2;
     const int to = penWidth_ / 2;
     for (int dy = from; dy <= to; ++dy)
-        for (int dx = from; dx <= to; ++dx) surface_.pset(x + dx, y + dy, Black);
+        for (int dx = from; dx <= to; ++dx) surface_.pset(x + dx, y + dy, BasicColor::Black);
 }
 
 void frmTouchScreen::PlotTouchPoint(int x, int y, int pen) {
@@ -230,7 +228,7 @@ void frmTouchScreen::PlotTouchPoint(int x, int y, int pen) {
     if (PreviousX == 0 && PreviousY == 0)
         dot(x, y);
     else
-        surface_.line(PreviousX, PreviousY, x, y, Black);
+        surface_.line(PreviousX, PreviousY, x, y, BasicColor::Black);
     PreviousX = static_cast<std::int16_t>(x);
     PreviousY = static_cast<std::int16_t>(y);
     refresh();

@@ -8,6 +8,8 @@
 #include "editor/EditorCommands.h"
 #include "platform/Ansi.h"
 #include "platform/VbNumber.h"
+#include "widgets/needle/Wid_Needle.h"
+#include "widgets/shape/Wid_Shape.h"
 
 #include <QString>
 
@@ -20,30 +22,13 @@ namespace {
 
 using Mode = EditMode;
 
-namespace ShapeStyle {
-inline constexpr int Rectangle = 1;
-inline constexpr int Bevel = 2;
-inline constexpr int Circle = 3;
-inline constexpr int FilledBevel = 4;
-inline constexpr int FilledCircle = 5;
-inline constexpr int FilledRectangle = 6;
-} // namespace ShapeStyle
-
-// Needle style whose Left and Top are its pivot.
-inline constexpr int NeedleOnly = 0;
-
-std::int16_t clamp16(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
-
 bool isEditMode(EditMode mode) {
     return mode != Mode::None;
 }
 
 // A Shape drawn as a circle keeps its centre in Left and Top and its radius in Width.
 bool isCircle(const WidgetRecord& w) {
-    return w.Kind == Kind::Shape && (w.Style == ShapeStyle::Circle || w.Style == ShapeStyle::FilledCircle);
+    return w.Kind == Kind::Shape && IsCircleShape(w.Style);
 }
 
 // Kinds (and styles) whose size the Adjust modes change; the others only show the outline.
@@ -119,10 +104,6 @@ WidgetRecord* currentWidget(Designer& d) {
     return w.used() ? &w : nullptr;
 }
 
-QString number(int value) {
-    return QString::number(value);
-}
-
 } // namespace
 
 CanvasMousePointer CanvasPointerFor(const Designer& d) {
@@ -170,7 +151,7 @@ bool BeginPlacingWidget(Designer& d, int slot, int kind) {
 // ---- helpers ----------------------------------------------------------------------------------------
 
 void CanvasEditing::redraw() {
-    DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
+    RedrawCurrentScreen(d_);
 }
 
 // Back to the last full drawing, kept as the stored picture.
@@ -210,8 +191,8 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
     e.CanvasMouseY = static_cast<float>(my);
     const int px = static_cast<int>(mx);
     const int py = static_cast<int>(my);
-    d_.Main.lblMouseX = number(px);
-    d_.Main.lblMouseY = number(py);
+    d_.Main.lblMouseX = QString::number(px);
+    d_.Main.lblMouseY = QString::number(py);
     emit d_.events.mainWindowChanged();
 
     const bool leftHeld = button == MouseButtons::Left;
@@ -235,9 +216,9 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
         if (!d_.Editor.ShapeDragActive) {
             // The outline of the widget waiting to be dropped follows the pointer.
             redraw();
-            w->Left = clamp16(px);
-            w->Top = clamp16(py);
-            if (w->Kind == Kind::Needle && w->Style == NeedleOnly) {
+            w->Left = ClampToInt16(px);
+            w->Top = ClampToInt16(py);
+            if (w->Kind == Kind::Needle && w->Style == NeedleStyle::NeedleOnly) {
                 // Left and Top are the needle's pivot: a small square around it.
                 outline(d_.Canvas, z * px - 4 * z, z * py - 4 * z, z * px + 4 * z, z * py + 4 * z,
                         d_.CanvasColors.Place);
@@ -249,8 +230,8 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
         } else if (d_.Editor.ShapeDragActive && leftHeld) {
             // The Shape's extent follows the pointer, signed: dragging up or left gives negative values.
             redraw();
-            w->Width = clamp16(px - w->Left);
-            w->Height = clamp16(py - w->Top);
+            w->Width = ClampToInt16(px - w->Left);
+            w->Height = ClampToInt16(py - w->Top);
             if (const DrawProc draw = d_.Kinds[d_.PlacingWidgetKind].draw)
                 draw(d_, d_.Canvas, d_.CurrentScreen, d_.PlacingWidgetIndex, d_.PlacingWidgetKind,
                      d_.DrawMode);
@@ -262,10 +243,10 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
     if (!d_.Editor.PlacingWidget && !d_.Editor.ShapeDragActive && g.RubberBand == VbTrue && leftHeld) {
         // The band spans from the point of the press to the pointer, whichever way it is dragged.
         redraw();
-        g.X = std::min<std::int16_t>(e.BandAnchorX, clamp16(px));
-        g.Y = std::min<std::int16_t>(e.BandAnchorY, clamp16(py));
-        g.Width = clamp16(std::abs(px - e.BandAnchorX));
-        g.Height = clamp16(std::abs(py - e.BandAnchorY));
+        g.X = std::min<std::int16_t>(e.BandAnchorX, ClampToInt16(px));
+        g.Y = std::min<std::int16_t>(e.BandAnchorY, ClampToInt16(py));
+        g.Width = ClampToInt16(std::abs(px - e.BandAnchorX));
+        g.Height = ClampToInt16(std::abs(py - e.BandAnchorY));
         outline(d_.Canvas, onCanvas(g.X, z), onCanvas(g.Y, z), onCanvas(g.X + g.Width, z),
                 onCanvas(g.Y + g.Height, z), d_.CanvasColors.Place);
         emit d_.events.canvasChanged();
@@ -309,8 +290,8 @@ void CanvasEditing::previewModeDrag(int x, int y) {
             break;
         }
     }
-    e.PendingWidth = clamp16(width);
-    e.PendingHeight = clamp16(height);
+    e.PendingWidth = ClampToInt16(width);
+    e.PendingHeight = ClampToInt16(height);
     e.PendingValid = true;
     doubleOutline(d_.Canvas, z * w->Left, z * w->Top, z * w->Left + z * e.PendingWidth,
                   z * w->Top + z * e.PendingHeight, colour);
@@ -335,8 +316,8 @@ void CanvasEditing::MouseDown(int, int) {
             abandonPlacing();
             return;
         }
-        w->Left = clamp16(x);
-        w->Top = clamp16(y);
+        w->Left = ClampToInt16(x);
+        w->Top = ClampToInt16(y);
         w->Placed = VbTrue;
         d_.Editor.ShapeDragActive = true;
         emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
@@ -349,8 +330,8 @@ void CanvasEditing::MouseDown(int, int) {
     if (g.Active == VbTrue && !d_.Editor.PlacingWidget) {
         if (g.RubberBand == VbTrue) return;
         g.RubberBand = VbTrue;
-        g.X = clamp16(x);
-        g.Y = clamp16(y);
+        g.X = ClampToInt16(x);
+        g.Y = ClampToInt16(y);
         g.Width = 0;
         g.Height = 0;
         e.BandAnchorX = g.X;
@@ -423,10 +404,10 @@ void CanvasEditing::commitModeDrag(int x, int y) {
 
     if (d_.Editor.MouseEditMode == Mode::Move) {
         // No grab offset: the top-left corner (a circle's centre) goes to the pointer.
-        w->Left = clamp16(x);
-        w->Top = clamp16(y);
-        m.lblWidX = number(w->Left);
-        m.lblWidY = number(w->Top);
+        w->Left = ClampToInt16(x);
+        w->Top = ClampToInt16(y);
+        m.lblWidX = QString::number(w->Left);
+        m.lblWidY = QString::number(w->Top);
     } else {
         // Only a size that a move of this drag produced is written, never one below 1.
         if (isResizable(d_, *w) && e.PendingValid) {
@@ -448,8 +429,8 @@ void CanvasEditing::commitModeDrag(int x, int y) {
                 break;
             }
         }
-        m.lblObjWidth = number(w->Width);
-        m.lblObjHeight = number(w->Height);
+        m.lblObjWidth = QString::number(w->Width);
+        m.lblObjHeight = QString::number(w->Height);
     }
     if (!(*w == before)) emit d_.events.widgetChanged(d_.CurrentScreen, d_.CurrentWidget);
     emit d_.events.mainWindowChanged();
@@ -471,18 +452,18 @@ void CanvasEditing::endShapeDrag() {
     case ShapeStyle::FilledBevel:
     case ShapeStyle::FilledRectangle:
         if (w->Height < 0) {
-            w->Height = clamp16(std::abs(w->Height));
-            w->Top = clamp16(w->Top - w->Height);
+            w->Height = ClampToInt16(std::abs(w->Height));
+            w->Top = ClampToInt16(w->Top - w->Height);
         }
         if (w->Width < 0) {
-            w->Width = clamp16(std::abs(w->Width));
-            w->Left = clamp16(w->Left - w->Width);
+            w->Width = ClampToInt16(std::abs(w->Width));
+            w->Left = ClampToInt16(w->Left - w->Width);
         }
         break;
     case ShapeStyle::Circle:
     case ShapeStyle::FilledCircle:
         // The radius is the horizontal distance from the centre.
-        w->Width = clamp16(std::abs(w->Width));
+        w->Width = ClampToInt16(std::abs(w->Width));
         w->Height = w->Width;
         break;
     default: // a Line keeps its direction
@@ -536,10 +517,10 @@ void CanvasEditing::endRubberBand() {
             }
         }
         if (any) {
-            g.X = clamp16(box.left);
-            g.Y = clamp16(box.top);
-            g.Width = clamp16(box.right - box.left);
-            g.Height = clamp16(box.bottom - box.top);
+            g.X = ClampToInt16(box.left);
+            g.Y = ClampToInt16(box.top);
+            g.Width = ClampToInt16(box.right - box.left);
+            g.Height = ClampToInt16(box.bottom - box.top);
         }
     }
     EnableMoveButtons(d_);
@@ -560,8 +541,8 @@ void CanvasEditing::Click() {
         return;
     }
     const auto& e = d_.CanvasEdit;
-    w->Left = clamp16(static_cast<int>(e.CanvasMouseX));
-    w->Top = clamp16(static_cast<int>(e.CanvasMouseY));
+    w->Left = ClampToInt16(static_cast<int>(e.CanvasMouseX));
+    w->Top = ClampToInt16(static_cast<int>(e.CanvasMouseY));
     w->Placed = VbTrue;
     emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
 

@@ -19,20 +19,8 @@
 
 namespace {
 
-void announce(Designer& d) {
-    emit d.events.mainWindowChanged();
-}
-
-void redraw(Designer& d) {
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
-}
-
 QString text(const std::string& bytes) {
     return Ansi::toUnicode(bytes);
-}
-
-QString number(int value) {
-    return QString::number(value);
 }
 
 void setObjectEditControls(Designer& d, bool enabled) {
@@ -82,10 +70,10 @@ bool moveSingle(Designer& d, MoveSpec spec, int step) {
     applyNudges(d, form, slot, spec, step);
     const bool moved = w.Left != left || w.Top != top;
     if (moved) emit d.events.widgetChanged(form, slot);
-    redraw(d);
-    d.Main.lblWidX = number(w.Left);
-    d.Main.lblWidY = number(w.Top);
-    announce(d);
+    RedrawCurrentScreen(d);
+    d.Main.lblWidX = QString::number(w.Left);
+    d.Main.lblWidY = QString::number(w.Top);
+    emit d.events.mainWindowChanged();
     return moved;
 }
 
@@ -113,9 +101,9 @@ bool moveGroup(Designer& d, MoveSpec spec, int step) {
     }
     g.Y = static_cast<std::int16_t>(g.Y + spec.dy * step);
     g.X = static_cast<std::int16_t>(g.X + spec.dx * step);
-    redraw(d);
+    RedrawCurrentScreen(d);
     d.Main.showGroupBoxLabels(g);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
@@ -139,11 +127,11 @@ int clickForm(Designer& d, const std::string& key) {
         d.CurrentWidgetName = s.Name;
         m.showFormLabels(s, f);
         EnableObjectEditControls(d);
-        redraw(d);
+        RedrawCurrentScreen(d);
         break;
     }
     UpdateUsageBars(d, d.CurrentScreen);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return d.Editor.LoadAndDrawForm ? d.CurrentScreen : -1;
 }
 
@@ -168,12 +156,12 @@ void clickWidget(Designer& d, const std::string& key) {
             d.Editor.DrawSelectedOnly = true;
             m.showWidgetLabels(w);
             EnableObjectEditControls(d);
-            redraw(d);
+            RedrawCurrentScreen(d);
             break;
         }
     }
     m.ViewHideEnabled = false;
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 bool ask(Designer& d, const QString& question) {
@@ -191,19 +179,19 @@ QString deleteQuestion(const std::string& name) {
 
 void EnableObjectEditControls(Designer& d) {
     setObjectEditControls(d, true);
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 void DisableObjectEditControls(Designer& d) {
     setObjectEditControls(d, false);
     d.Main.AddFormEnabled = true;
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 void EnableMoveButtons(Designer& d) {
     d.Main.MoveButtonsEnabled = true;
     d.Main.StraightMoveButtonsEnabled = true;
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 void ResetEditorControls(Designer& d) {
@@ -225,7 +213,7 @@ int MoveStepOfEntry(const Designer& d, int index) {
 
 void SetShowGrid(Designer& d, bool shown) {
     d.Editor.ShowGrid = shown;
-    redraw(d);
+    RedrawCurrentScreen(d);
 }
 
 void SelectGridEntry(Designer& d, int index) {
@@ -233,14 +221,14 @@ void SelectGridEntry(Designer& d, int index) {
     if (step == 0) return;
     d.GridListIndex = static_cast<std::int16_t>(index);
     d.GridStep = static_cast<std::int16_t>(step);
-    if (d.Editor.ShowGrid) redraw(d);
+    if (d.Editor.ShowGrid) RedrawCurrentScreen(d);
 }
 
 void SelectDrawMode(Designer& d, int index) {
     if (index != 0 && index != 1) return;
     auto& m = d.Main;
     d.DrawMode = static_cast<std::int16_t>(index);
-    redraw(d);
+    RedrawCurrentScreen(d);
     if (d.DrawMode == 1) {
         m.StraightMoveButtonsEnabled = false;
         m.AlignmentToolbarEnabled = false;
@@ -249,13 +237,13 @@ void SelectDrawMode(Designer& d, int index) {
         // A form is never nudged; without a selection a click simply finds nothing to move.
         if (d.CurrentWidgetKind != Kind::Form) m.StraightMoveButtonsEnabled = true;
     }
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 void SetLoadAndDrawForm(Designer& d, bool ticked) {
     d.Editor.LoadAndDrawForm = ticked;
     d.Main.ViewHideEnabled = ticked;
-    announce(d);
+    emit d.events.mainWindowChanged();
 }
 
 void ViewCurrentForm(Designer& d, bool show) {
@@ -290,20 +278,20 @@ int TreeNodeClick(Designer& d, const std::string& key, const std::string& tag) {
 bool CopyObject(Designer& d) {
     if (!CopySelectedObject(d)) return false;
     d.Main.PasteEnabled = true;
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
 bool PasteObject(Designer& d) {
     if (!PasteCopiedObject(d)) return false;
     d.Main.PasteEnabled = false;
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
 bool DuplicateObject(Designer& d) {
     if (!DuplicateSelectedObject(d)) return false;
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
@@ -328,9 +316,9 @@ bool DeleteObject(Designer& d) {
         ClearNodeMarks(d.Tree);
         MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
         emit d.events.widgetChanged(form, slot);
-        redraw(d);
+        RedrawCurrentScreen(d);
         UpdateUsageBars(d, d.CurrentScreen);
-        announce(d);
+        emit d.events.mainWindowChanged();
         return true;
     }
 
@@ -338,7 +326,7 @@ bool DeleteObject(Designer& d) {
     const int form = d.CurrentWidget;
     if (!validForm(form)) return false;
     if (form == 0) {
-        if (d.ui) d.ui->message(QStringLiteral(" Screen with ID = 0 can not be deleted"));
+        ShowMessage(d.ui, QStringLiteral(" Screen with ID = 0 can not be deleted"));
         return false;
     }
     if (!d.ScreenTable[form].used()) return false;
@@ -361,18 +349,18 @@ bool DeleteObject(Designer& d) {
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, form0.Key);
     emit d.events.formChanged(form);
-    redraw(d);
+    RedrawCurrentScreen(d);
     UpdateUsageBars(d, d.CurrentScreen);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
 bool HighlightAll(Designer& d) {
     if (d.GroupSelection.Active != VbFalse) return false;
     SelectScreenWidgets(d);
-    redraw(d);
+    RedrawCurrentScreen(d);
     d.Main.DeleteAllEnabled = true;
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
@@ -386,8 +374,8 @@ void UnHighlightAll(Designer& d) {
     DisableObjectEditControls(d);
     ClearNodeMarks(d.Tree);
     DeselectScreenWidgets(d);
-    redraw(d);
-    announce(d);
+    RedrawCurrentScreen(d);
+    emit d.events.mainWindowChanged();
 }
 
 bool DeleteAllWidgets(Designer& d) {
@@ -407,10 +395,10 @@ bool DeleteAllWidgets(Designer& d) {
         ClearNodeMarks(d.Tree);
         MarkScreenNode(d.Tree, d.ScreenTable[form].Key);
     }
-    redraw(d);
+    RedrawCurrentScreen(d);
     m.DeleteAllEnabled = false;
     UpdateUsageBars(d, d.CurrentScreen);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 

@@ -13,10 +13,6 @@
 
 namespace {
 
-void showMessage(Designer& d, const char* text) {
-    if (d.ui) d.ui->message(QString::fromLatin1(text));
-}
-
 // A box holding a number that fits the 16-bit field; negatives become 0. Anything else (empty, not a
 // number, too big for 16 bits) leaves the field as it was.
 void readBox(const QString& text, std::int16_t& field) {
@@ -97,7 +93,7 @@ void makeCurrentForm(Designer& d, int form) {
     d.Editor.SelectionActive = true;
     setLabels(d, r, form);
     UpdateUsageBars(d, d.CurrentScreen);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
 }
 
 // The form on the canvas went away: form 0 becomes current and selected, as after deleting a form.
@@ -115,20 +111,21 @@ void returnToFormZero(Designer& d) {
     ClearNodeMarks(d.Tree);
     MarkScreenNode(d.Tree, r.Key);
     UpdateUsageBars(d, d.CurrentScreen);
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
 }
 
 // The messages of Add and Edit for a failed validation.
 void reportValidation(Designer& d, std::int16_t result, bool onAdd) {
     switch (result) {
     case ScreenValidation::BitmapSize:
-        showMessage(d, ScreenDialogText::BitmapSize);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::BitmapSize));
         break;
     case ScreenValidation::Position:
-        showMessage(d, onAdd ? ScreenDialogText::PositionOnAdd : ScreenDialogText::PositionOnEdit);
+        ShowMessage(d.ui, QString::fromLatin1(onAdd ? ScreenDialogText::PositionOnAdd
+                                                    : ScreenDialogText::PositionOnEdit));
         break;
     case ScreenValidation::WindowSize:
-        showMessage(d, ScreenDialogText::WindowSize);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::WindowSize));
         break;
     default:
         break;
@@ -144,7 +141,7 @@ bool InitNewScreenDialog(Designer& d, ScreenDialogState& s, int layer) {
     s.AddedName.clear();
     const int free = FindFreeScreenSlot(d);
     if (free < 0) {
-        showMessage(d, ScreenDialogText::Full);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::Full));
         s.Full = true;
         s.Name.clear();
         return false;
@@ -309,11 +306,11 @@ std::int16_t ValidateScreenDialog(const Designer& d, ScreenDialogState& s, Scree
 ScreenDialogOutcome ScreenDialogAdd(Designer& d, ScreenDialogState& s, ScreenBoxTexts& boxes) {
     if (!s.AddMode || s.Full || s.FormAdded == VbTrue) return ScreenDialogOutcome::NotAllowed;
     if (s.NameRefused) {
-        showMessage(d, ScreenDialogText::NameNotKept);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::NameNotKept));
         return ScreenDialogOutcome::NameRefused;
     }
     if (ScreenNameExists(d, s.Name) == VbTrue) {
-        showMessage(d, ScreenDialogText::NameTaken);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::NameTaken));
         return ScreenDialogOutcome::NameTaken;
     }
     if (ValidateScreenDialog(d, s, boxes) != ScreenValidation::Valid) {
@@ -325,7 +322,7 @@ ScreenDialogOutcome ScreenDialogAdd(Designer& d, ScreenDialogState& s, ScreenBox
     if (!validForm(s.ID) || d.ScreenTable[s.ID].used()) {
         const int free = FindFreeScreenSlot(d);
         if (free < 0) {
-            showMessage(d, ScreenDialogText::Full);
+            ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::Full));
             return ScreenDialogOutcome::Full;
         }
         s.ID = static_cast<std::int16_t>(free);
@@ -345,12 +342,12 @@ ScreenDialogOutcome ScreenDialogEdit(Designer& d, ScreenDialogState& s, ScreenBo
     if (!s.EditMode) return ScreenDialogOutcome::NotAllowed;
     if (!validForm(s.ID) || !d.ScreenTable[s.ID].used()) return ScreenDialogOutcome::FormGone;
     if (s.NameRefused) {
-        showMessage(d, ScreenDialogText::NameNotKept);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::NameNotKept));
         return ScreenDialogOutcome::NameRefused;
     }
     // Checked against the edited form itself, so keeping its own name always passes.
     if (s.Name != d.ScreenTable[s.ID].Name && ScreenNameExists(d, s.Name) == VbTrue) {
-        showMessage(d, ScreenDialogText::NameTaken);
+        ShowMessage(d.ui, QString::fromLatin1(ScreenDialogText::NameTaken));
         return ScreenDialogOutcome::NameTaken;
     }
     if (ValidateScreenDialog(d, s, boxes) != ScreenValidation::Valid) {
@@ -373,7 +370,7 @@ ScreenDialogOutcome ScreenDialogEdit(Designer& d, ScreenDialogState& s, ScreenBo
         d.Main.lblObjHeight = QString::number(r.Height);
     }
     emit d.events.mainWindowChanged();
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
+    RedrawCurrentScreen(d);
     return ScreenDialogOutcome::Done;
 }
 

@@ -70,7 +70,7 @@ template <class Reaction> void Simulation::touch(int slot, Reaction reaction) {
 
 void Simulation::putBack() {
     PutBackDesignState(d_);
-    DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
+    RedrawCurrentScreen(d_);
 }
 
 int Simulation::zoom() const {

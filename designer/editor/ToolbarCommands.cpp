@@ -1,9 +1,9 @@
 #include "editor/ToolbarCommands.h"
 
 #include "core/Arrange.h"
+#include "core/CanvasEditState.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
-#include "core/CanvasEditState.h"
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 
@@ -12,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-void announce(Designer& d) {
-    emit d.events.mainWindowChanged();
-}
-
-void redraw(Designer& d) {
-    DrawScreen(d, d.Canvas, d.CurrentScreen, d.DrawMode);
-}
 
 // The highlighted widget (not the form) while no group selection is on, or null.
 WidgetRecord* singleTarget(Designer& d) {
@@ -40,10 +32,10 @@ bool arrangeSingle(Designer& d, SingleOp op) {
     const auto left = w->Left, top = w->Top;
     op(d, d.CurrentScreen, d.CurrentWidget, 0);
     if (w->Left != left || w->Top != top) emit d.events.widgetChanged(d.CurrentScreen, d.CurrentWidget);
-    redraw(d);
+    RedrawCurrentScreen(d);
     d.Main.lblWidX = QString::number(w->Left);
     d.Main.lblWidY = QString::number(w->Top);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
@@ -61,9 +53,9 @@ bool arrangeGroup(Designer& d, GroupOp op) {
         const auto& w = d.Widget(d.CurrentScreen, i);
         if (before[i] != std::pair<int, int>{w.Left, w.Top}) emit d.events.widgetChanged(d.CurrentScreen, i);
     }
-    redraw(d);
+    RedrawCurrentScreen(d);
     d.Main.showGroupBoxLabels(g);
-    announce(d);
+    emit d.events.mainWindowChanged();
     return true;
 }
 
@@ -148,7 +140,7 @@ bool AlignmentToolbarClick(Designer& d, int button) {
         m.AddFormEnabled = false;
         m.DuplicateEnabled = false;
         m.DeleteEnabled = false;
-        announce(d);
+        emit d.events.mainWindowChanged();
         return true;
     case Select:
         g.Active = VbTrue;
@@ -158,16 +150,16 @@ bool AlignmentToolbarClick(Designer& d, int button) {
         clearGroup(g);
         m.EditButtonsEnabled = false;
         // The highlight marks and an earlier group box go from the canvas.
-        redraw(d);
-        announce(d);
+        RedrawCurrentScreen(d);
+        emit d.events.mainWindowChanged();
         return true;
     case Deselect:
         g.Active = VbFalse;
         d.CanvasEdit.GroupControlsReleased = false;
         clearGroup(g); // the form of the last group stays in Screen
-        redraw(d);
+        RedrawCurrentScreen(d);
         m.EditButtonsEnabled = true;
-        announce(d);
+        emit d.events.mainWindowChanged();
         return true;
     default:
         return false;

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace ScreenRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -53,9 +56,11 @@ constexpr std::array<CommandRow, 18> ScreenCommands = {{
 }};
 // clang-format on
 
+} // namespace ScreenRows
+
 } // namespace
 
-const DeviceContract ScreenContract{ScreenProperties, ScreenCommands};
+const DeviceContract ScreenContract{ScreenRows::ScreenProperties, ScreenRows::ScreenCommands};
 
 void BuildScreenPropertyTable(Designer& d) {
     FillPropertyTable(d, &ScreenContract);

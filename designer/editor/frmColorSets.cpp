@@ -17,18 +17,10 @@
 
 #include <array>
 
-using namespace QtWindowHelpers;
-
 namespace {
 
 constexpr Qt::WindowFlags fixedWindow = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-
-QPushButton* colourButton(const char* name, QWidget* parent) {
-    QPushButton* b = namedButton(name, QString(), parent);
-    b->setFixedSize(24, 24);
-    return b;
-}
 
 // The colour picked starting from the given one, or nothing on Cancel.
 std::optional<float> pickColour(Designer& d, float start) {
@@ -66,11 +58,11 @@ frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent)
 
     auto* frame = new QGroupBox(QStringLiteral("Screen Layout Colors"), this);
     auto* g = new QGridLayout(frame);
-    cmdBackground = colourButton("cmdBackground", frame);
-    cmdHighlight = colourButton("cmdHighlight", frame);
-    cmdTouchZone = colourButton("cmdTouchZone", frame);
-    cmdPlace = colourButton("cmdPlace", frame);
-    CmdGrid = colourButton("CmdGrid", frame);
+    cmdBackground = QtWindowHelpers::colourButton("cmdBackground", frame);
+    cmdHighlight = QtWindowHelpers::colourButton("cmdHighlight", frame);
+    cmdTouchZone = QtWindowHelpers::colourButton("cmdTouchZone", frame);
+    cmdPlace = QtWindowHelpers::colourButton("cmdPlace", frame);
+    CmdGrid = QtWindowHelpers::colourButton("CmdGrid", frame);
     const std::array<std::tuple<QString, QPushButton*, float CanvasColorSet::*>, 5> rows = {{
         {QStringLiteral("BackColor"), cmdBackground, &CanvasColorSet::BackColor},
         {QStringLiteral("Highlight"), cmdHighlight, &CanvasColorSet::Highlight},
@@ -87,8 +79,8 @@ frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, member] { pick(d_.CanvasColors.*member); });
         ++row;
     }
-    cmdDefault = namedButton("cmdDefault", QStringLiteral("Default"), this);
-    cmdExit = namedButton("cmdExit", QStringLiteral("OK"), this);
+    cmdDefault = QtWindowHelpers::namedButton("cmdDefault", QStringLiteral("Default"), this);
+    cmdExit = QtWindowHelpers::namedButton("cmdExit", QStringLiteral("OK"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdDefault);
     buttons->addWidget(cmdExit);
@@ -105,16 +97,16 @@ frmEditDisplayWindow::frmEditDisplayWindow(Designer& d, QWidget* parent)
     });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     showColors();
-    centreOnScreen(this);
+    QtWindowHelpers::centreOnScreen(this);
 }
 
 void frmEditDisplayWindow::showColors() {
     const auto& c = d_.CanvasColors;
-    setSwatch(cmdBackground, c.BackColor);
-    setSwatch(cmdHighlight, c.Highlight);
-    setSwatch(cmdTouchZone, c.TouchZone);
-    setSwatch(cmdPlace, c.Place);
-    setSwatch(CmdGrid, c.Grid);
+    QtWindowHelpers::setSwatch(cmdBackground, c.BackColor);
+    QtWindowHelpers::setSwatch(cmdHighlight, c.Highlight);
+    QtWindowHelpers::setSwatch(cmdTouchZone, c.TouchZone);
+    QtWindowHelpers::setSwatch(cmdPlace, c.Place);
+    QtWindowHelpers::setSwatch(CmdGrid, c.Grid);
 }
 
 void frmEditDisplayWindow::pick(float& colour) {
@@ -141,18 +133,18 @@ frmObjectColors::frmObjectColors(Designer& d, QWidget* parent) : QWidget(parent,
     (new QVBoxLayout(listFrame))->addWidget(List);
 
     auto* editFrame = new QGroupBox(QStringLiteral("Edit Selected Color"), this);
-    cmdColor = colourButton("cmdColor", editFrame);
-    lblRed = valueLabel("lblRed", editFrame, 32);
+    cmdColor = QtWindowHelpers::colourButton("cmdColor", editFrame);
+    lblRed = QtWindowHelpers::valueLabel("lblRed", editFrame, 32);
     lblRed->setStyleSheet(QStringLiteral("color: red;"));
-    lblGreen = valueLabel("lblGreen", editFrame, 32);
+    lblGreen = QtWindowHelpers::valueLabel("lblGreen", editFrame, 32);
     lblGreen->setStyleSheet(QStringLiteral("color: green;"));
-    lblBlue = valueLabel("lblBlue", editFrame, 32);
+    lblBlue = QtWindowHelpers::valueLabel("lblBlue", editFrame, 32);
     lblBlue->setStyleSheet(QStringLiteral("color: blue;"));
     lblColor = new QLabel(editFrame);
     lblColor->setObjectName(QStringLiteral("lblColor"));
     lblColor->setMinimumSize(120, 60);
     lblColor->setAutoFillBackground(true);
-    cmdDefault = namedButton("cmdDefault", QStringLiteral("Default"), editFrame);
+    cmdDefault = QtWindowHelpers::namedButton("cmdDefault", QStringLiteral("Default"), editFrame);
     auto* e = new QGridLayout(editFrame);
     auto* parts = new QHBoxLayout;
     parts->addWidget(cmdColor);
@@ -163,7 +155,7 @@ frmObjectColors::frmObjectColors(Designer& d, QWidget* parent) : QWidget(parent,
     e->addWidget(lblColor, 1, 0);
     e->addWidget(cmdDefault, 2, 0);
 
-    cmdOK = namedButton("cmdOK", QStringLiteral("OK"), this);
+    cmdOK = QtWindowHelpers::namedButton("cmdOK", QStringLiteral("OK"), this);
     auto* frames = new QHBoxLayout;
     frames->addWidget(listFrame);
     frames->addWidget(editFrame);
@@ -175,7 +167,7 @@ frmObjectColors::frmObjectColors(Designer& d, QWidget* parent) : QWidget(parent,
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    onChoice(List, [this] { List_Click(); });
+    QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     connect(cmdColor, &QPushButton::clicked, this, &frmObjectColors::cmdColor_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmObjectColors::cmdDefault_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
@@ -201,7 +193,7 @@ void frmObjectColors::List_Click() {
 }
 
 void frmObjectColors::showWorkingColor() {
-    setSwatch(cmdColor, WorkingColor);
+    QtWindowHelpers::setSwatch(cmdColor, WorkingColor);
     QtColorControls::showColor(WorkingColor, lblColor, lblRed, lblGreen, lblBlue);
 }
 

@@ -14,8 +14,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using namespace QtWindowHelpers;
-
 namespace {
 
 QScrollBar* componentBar(const char* name, QWidget* parent) {
@@ -56,13 +54,13 @@ frmEditPalette::frmEditPalette(Designer&, QWidget* parent) : QWidget(parent, Qt:
     HScrollRed = componentBar("HScrollRed", frame24);
     HScrollGreen = componentBar("HScrollGreen", frame24);
     HScrollBlue = componentBar("HScrollBlue", frame24);
-    lblRed = valueLabel("lblRed", frame24);
-    lblGreen = valueLabel("lblGreen", frame24);
-    lblBlue = valueLabel("lblBlue", frame24);
-    ComboBasicColors = namedCombo("ComboBasicColors", BasicColorNames(), frame24);
-    ComboSystemColors = namedCombo("ComboSystemColors", SystemColorNames(), frame24);
-    lblColorValueDec = valueLabel("lblColorValueDec", frame24, 80);
-    lblColorValueHex = valueLabel("lblColorValueHex", frame24, 80);
+    lblRed = QtWindowHelpers::valueLabel("lblRed", frame24);
+    lblGreen = QtWindowHelpers::valueLabel("lblGreen", frame24);
+    lblBlue = QtWindowHelpers::valueLabel("lblBlue", frame24);
+    ComboBasicColors = QtWindowHelpers::namedCombo("ComboBasicColors", BasicColorNames(), frame24);
+    ComboSystemColors = QtWindowHelpers::namedCombo("ComboSystemColors", SystemColorNames(), frame24);
+    lblColorValueDec = QtWindowHelpers::valueLabel("lblColorValueDec", frame24, 80);
+    lblColorValueHex = QtWindowHelpers::valueLabel("lblColorValueHex", frame24, 80);
     auto* g24 = new QGridLayout(frame24);
     g24->addWidget(Pic24bpp, 0, 0, 3, 1);
     g24->addWidget(tinted(QStringLiteral("R"), "red", frame24), 0, 1);
@@ -85,11 +83,11 @@ frmEditPalette::frmEditPalette(Designer&, QWidget* parent) : QWidget(parent, Qt:
 
     auto* frame16 = new QGroupBox(QStringLiteral("16 bpp (5-6-5 RGB Format) 2 Bytes/Pixel"), this);
     Pic16bpp = swatchBox("Pic16bpp", frame16);
-    lbl16Red = valueLabel("lbl16Red", frame16);
-    lbl16Green = valueLabel("lbl16Green", frame16);
-    lbl16Blue = valueLabel("lbl16Blue", frame16);
-    lblColorValDec_16 = valueLabel("lblColorValDec_16", frame16, 80);
-    lblColorValHex_16 = valueLabel("lblColorValHex_16", frame16, 80);
+    lbl16Red = QtWindowHelpers::valueLabel("lbl16Red", frame16);
+    lbl16Green = QtWindowHelpers::valueLabel("lbl16Green", frame16);
+    lbl16Blue = QtWindowHelpers::valueLabel("lbl16Blue", frame16);
+    lblColorValDec_16 = QtWindowHelpers::valueLabel("lblColorValDec_16", frame16, 80);
+    lblColorValHex_16 = QtWindowHelpers::valueLabel("lblColorValHex_16", frame16, 80);
     auto* g16 = new QGridLayout(frame16);
     g16->addWidget(Pic16bpp, 0, 0, 2, 1);
     auto* msb = new QHBoxLayout;
@@ -112,7 +110,7 @@ frmEditPalette::frmEditPalette(Designer&, QWidget* parent) : QWidget(parent, Qt:
     g16->addWidget(new QLabel(QStringLiteral("Value in Hex"), frame16), 4, 0);
     g16->addWidget(lblColorValHex_16, 4, 1, 1, 3);
 
-    cmdOk = namedButton("cmdOk", QStringLiteral("Close"), this);
+    cmdOk = QtWindowHelpers::namedButton("cmdOk", QStringLiteral("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOk);
@@ -134,7 +132,7 @@ frmEditPalette::frmEditPalette(Designer&, QWidget* parent) : QWidget(parent, Qt:
     ComboBasicColors->setCurrentIndex(-1);
     ComboSystemColors->setCurrentIndex(-1);
     showAll();
-    centreOnScreen(this);
+    QtWindowHelpers::centreOnScreen(this);
 }
 
 void frmEditPalette::scrollChanged() {
@@ -163,11 +161,11 @@ void frmEditPalette::showAll() {
     lblBlue->setText(QString::number(ToolBlue));
     lblColorValueDec->setText(QString::number(v.ToolColor));
     lblColorValueHex->setText(v.ToolColorHex);
-    setSwatch(Pic24bpp, static_cast<float>(v.ToolColor));
+    QtWindowHelpers::setSwatch(Pic24bpp, static_cast<float>(v.ToolColor));
     lbl16Red->setText(QString::number(v.Red5));
     lbl16Green->setText(QString::number(v.Green6));
     lbl16Blue->setText(QString::number(v.Blue5));
     lblColorValDec_16->setText(QString::number(v.Value565));
     lblColorValHex_16->setText(v.Value565Hex);
-    setSwatch(Pic16bpp, static_cast<float>(v.Swatch16));
+    QtWindowHelpers::setSwatch(Pic16bpp, static_cast<float>(v.Swatch16));
 }

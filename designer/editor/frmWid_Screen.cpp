@@ -29,7 +29,7 @@ namespace {
 
 constexpr int BoxLength = 3; // the size and position boxes take three characters
 
-QLineEdit* numberBox(const char* name, QWidget* parent) {
+QLineEdit* screenNumberBox(const char* name, QWidget* parent) {
     auto* e = QtWindowHelpers::namedLineEdit(name, parent);
     QtWindowHelpers::limitTyping(e, BoxLength);
     e->setFixedWidth(48);
@@ -45,10 +45,6 @@ void selectEntry(QComboBox* list, int position, void (frmWid_Screen::*handler)()
     }
     list->setCurrentIndex(position);
     (owner->*handler)();
-}
-
-void bringToFront(QWidget* w) {
-    WindowRegistry::bringToFront(w);
 }
 
 } // namespace
@@ -129,10 +125,10 @@ void frmWid_Screen::buildControls() {
         "ComboBackStyle", {QStringLiteral("0 - Opaque"), QStringLiteral("1 - Transparent")}, properties);
     ComboUIMode = QtWindowHelpers::namedCombo(
         "ComboUIMode", {QStringLiteral("0 - No"), QStringLiteral("1 - Yes")}, properties);
-    txtTop = numberBox("txtTop", properties);
-    txtLeft = numberBox("txtLeft", properties);
-    txtWidth = numberBox("txtWidth", properties);
-    txtHeight = numberBox("txtHeight", properties);
+    txtTop = screenNumberBox("txtTop", properties);
+    txtLeft = screenNumberBox("txtLeft", properties);
+    txtWidth = screenNumberBox("txtWidth", properties);
+    txtHeight = screenNumberBox("txtHeight", properties);
     cmdBackColor = QtWindowHelpers::namedButton("cmdBackColor", QString(), properties);
     lblBackColorR = QtWindowHelpers::valueLabel("lblBackColorR", properties);
     lblBackColorG = QtWindowHelpers::valueLabel("lblBackColorG", properties);
@@ -367,12 +363,12 @@ frmWid_Screen* OpenedScreenDialog(const Designer& d) {
 
 frmWid_Screen* OpenScreenDialog(Designer& d, QWidget* parent, DialogMode mode) {
     if (frmWid_Screen* open = OpenedScreenDialog(d)) {
-        bringToFront(open);
+        WindowRegistry::bringToFront(open);
         return open;
     }
     auto* dialog = new frmWid_Screen(d, mode, parent);
     QtWindowHelpers::centreOnScreen(dialog);
-    bringToFront(dialog);
+    WindowRegistry::bringToFront(dialog);
     return dialog;
 }
 

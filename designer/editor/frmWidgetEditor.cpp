@@ -112,8 +112,6 @@ private:
 
 } // namespace frmWidgetEditorDetail
 
-using frmWidgetEditorDetail::FrameDisplayArea;
-
 namespace {
 
 constexpr int WindowWidth = 1143; // 17145 x 11400 twips
@@ -263,10 +261,10 @@ void frmWidgetEditor::buildUi() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setAlignment(Qt::AlignCenter);
-    FrameDisplay = new FrameDisplayArea(scroll);
+    FrameDisplay = new frmWidgetEditorDetail::FrameDisplayArea(scroll);
     Pic = new CanvasView(d_.Canvas, FrameDisplay);
     FrameDisplay->setCanvas(Pic);
-    connect(Pic, &CanvasView::sizeChanged, FrameDisplay, &FrameDisplayArea::relayout);
+    connect(Pic, &CanvasView::sizeChanged, FrameDisplay, &frmWidgetEditorDetail::FrameDisplayArea::relayout);
     scroll->setWidget(FrameDisplay);
     const int border = 2 * FrameDisplay->frameWidth();
     scroll->setMinimumSize(LayoutWidth + border, LayoutHeight + border);
@@ -710,7 +708,7 @@ void frmWidgetEditor::formLoad() {
     UpdateUsageBars(d_, d_.CurrentScreen);
     emit d_.events.mainWindowChanged();
 
-    DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
+    RedrawCurrentScreen(d_);
 }
 
 void frmWidgetEditor::closeEvent(QCloseEvent* event) {

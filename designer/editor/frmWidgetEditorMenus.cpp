@@ -133,7 +133,7 @@ constexpr MenuRow separator() {
 
 using W = frmWidgetEditor;
 
-constexpr auto Rows = std::to_array<MenuRow>({
+constexpr auto MenuTable = std::to_array<MenuRow>({
     menu("mnuFile", "File"),
     item("mnuNewProject", "New Project...", handles<&W::mnuNewProject_Click>),
     separator(),
@@ -216,5 +216,5 @@ constexpr auto Rows = std::to_array<MenuRow>({
 } // namespace
 
 std::span<const MenuRow> MainMenuRows() {
-    return Rows;
+    return MenuTable;
 }

@@ -208,7 +208,7 @@ bool editButtonOn(const Designer& d, int) {
     return d.Main.EditButtonsEnabled;
 }
 
-const auto Rows = std::to_array<ToolbarRow>({
+const auto ToolbarTable = std::to_array<ToolbarRow>({
     {"Toolbar2", ObjectToolbarButtons, objectTip, objectPicture, objectClick, ObjectToolbarButtonEnabled,
      objectToolbarOn},
     {"ToolbarAligment", AlignmentToolbarButtons, alignmentTip, alignmentPicture, alignmentClick,
@@ -219,5 +219,5 @@ const auto Rows = std::to_array<ToolbarRow>({
 } // namespace
 
 std::span<const ToolbarRow> MainToolbarRows() {
-    return Rows;
+    return ToolbarTable;
 }

@@ -6,13 +6,13 @@
 namespace Paths {
 namespace {
 
-enum class Kind { File, Folder };
+enum class EntryKind { File, Folder };
 
-bool isKind(const QFileInfo& info, Kind kind) {
-    return kind == Kind::File ? info.isFile() : info.isDir();
+bool isKind(const QFileInfo& info, EntryKind kind) {
+    return kind == EntryKind::File ? info.isFile() : info.isDir();
 }
 
-std::optional<QString> findEntry(const QString& folder, const QString& name, Kind kind) {
+std::optional<QString> findEntry(const QString& folder, const QString& name, EntryKind kind) {
     if (name.isEmpty()) return std::nullopt;
     const QString exact = join(folder, name);
     if (isKind(QFileInfo(exact), kind)) return exact;
@@ -20,8 +20,8 @@ std::optional<QString> findEntry(const QString& folder, const QString& name, Kin
         return std::nullopt;
 
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QDir::Filters filters =
-        (kind == Kind::File ? QDir::Files : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QDir::Filters filters = (kind == EntryKind::File ? QDir::Files : QDir::Dirs) | QDir::Hidden |
+                                  QDir::System | QDir::NoDotAndDotDot;
     const QStringList entries = dir.entryList(filters, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return join(folder, entry);
@@ -51,11 +51,11 @@ QString resFolder(const QString& projectFolder) {
 }
 
 std::optional<QString> findFile(const QString& folder, const QString& name) {
-    return findEntry(folder, name, Kind::File);
+    return findEntry(folder, name, EntryKind::File);
 }
 
 std::optional<QString> findFolder(const QString& folder, const QString& name) {
-    const auto found = findEntry(folder, name, Kind::Folder);
+    const auto found = findEntry(folder, name, EntryKind::Folder);
     if (!found) return std::nullopt;
     return withTrailingSlash(*found);
 }

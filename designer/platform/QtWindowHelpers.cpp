@@ -102,6 +102,19 @@ QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
     return l;
 }
 
+QPushButton* colourButton(const char* name, QWidget* parent) {
+    QPushButton* b = namedButton(name, QString(), parent);
+    b->setFixedSize(24, 24);
+    return b;
+}
+
+QLabel* redLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    return l;
+}
+
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -191,6 +204,17 @@ void setGauge(QProgressBar* gauge, double value) {
     if (!std::isfinite(value)) return;
     const double v = VbNumber::roundHalfEven(value);
     if (v >= gauge->minimum() && v <= gauge->maximum()) gauge->setValue(static_cast<int>(v));
+}
+
+QProgressBar* usageGauge(const char* name, QWidget* parent) {
+    auto* g = new QProgressBar(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setOrientation(Qt::Vertical);
+    g->setTextVisible(false);
+    g->setFixedWidth(24);
+    g->setMinimumHeight(120);
+    styleGauge(g, Qt::red);
+    return g;
 }
 
 } // namespace QtWindowHelpers

@@ -32,6 +32,10 @@ QPixmap productPicture(int size);
 QPushButton* namedButton(const char* name, const QString& text, QWidget* parent);
 // A sunken panel label that shows a value.
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
+// A small square button that shows a colour (see setSwatch).
+QPushButton* colourButton(const char* name, QWidget* parent);
+// A label that shows its text in red.
+QLabel* redLabel(const char* name, QWidget* parent);
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
 QLineEdit* namedLineEdit(const char* name, QWidget* parent);
 // Limits what the user types or pastes into a box to `length` characters: an edit that would make the
@@ -55,5 +59,7 @@ void styleGauge(QProgressBar* gauge, const QColor& bar);
 // A gauge takes a value (rounded half to even) only when it lies within its range; anything else,
 // or a value that is not a number, leaves it showing what it showed.
 void setGauge(QProgressBar* gauge, double value);
+// A resource window's usage gauge: an upright bar without text, red on black.
+QProgressBar* usageGauge(const char* name, QWidget* parent);
 
 } // namespace QtWindowHelpers

@@ -61,3 +61,8 @@ public:
     // nothing on Cancel.
     virtual std::optional<QFont> pickFont(const QFont& startFont) = 0;
 };
+
+// An OK message box through `ui`; nothing without hooks (a Designer that shows no windows).
+inline void ShowMessage(UiHooks* ui, const QString& text) {
+    if (ui) ui->message(text);
+}

@@ -12,7 +12,7 @@ namespace AudioFile {
 namespace {
 
 // Four texts of at most 65535 bytes each and 24 bytes of numbers: no header is longer.
-constexpr qint64 MaxHeaderSize = 4 * (2 + 65535) + 24;
+constexpr qint64 MaxAudioHeaderSize = 4 * (2 + 65535) + 24;
 
 // Reads and checks the header at the start of `bytes`; `fileSize` is the length of the whole file.
 // On Ok, `sampleOffset` is where the samples start, and the file holds all of them.
@@ -56,7 +56,7 @@ Status Decode(QByteArrayView bytes, AudioRecord& header, std::vector<std::uint8_
 Status Read(const QString& path, AudioRecord& header, std::vector<std::uint8_t>& samples) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Status::CannotOpen;
-    const QByteArray head = file.read(MaxHeaderSize);
+    const QByteArray head = file.read(MaxAudioHeaderSize);
     if (file.error() != QFileDevice::NoError) return Status::CannotOpen;
     qint64 offset = 0;
     const Status s = decodeHeader(head, std::max(file.size(), qint64(head.size())), header, offset);

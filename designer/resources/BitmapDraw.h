@@ -88,3 +88,5 @@ void DrawMissingBitmapMark(Surface& target, int x, int y);
 // res/<name> stretched over the whole box (aspect ratio not kept), as the box's image; a missing or
 // unreadable file leaves the box as it was.
 void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name);
+// Side of the square box that previews a bitmap, in the bitmap window and the widget dialogs alike.
+inline constexpr int BitmapPreviewSide = 128;

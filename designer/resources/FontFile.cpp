@@ -12,7 +12,7 @@ namespace FontFile {
 namespace {
 
 // Five texts of at most 65535 bytes each and fifteen numbers: no header is longer.
-constexpr qint64 MaxHeaderSize = 5 * (2 + 65535) + 30;
+constexpr qint64 MaxFontHeaderSize = 5 * (2 + 65535) + 30;
 
 // The bytes every font file starts with: the length of the magic, then the magic.
 QByteArray magicField() {
@@ -70,7 +70,7 @@ Status Read(const QString& path, FontRecord& header, std::vector<std::uint8_t>& 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Status::CannotOpen;
     // Never more than the longest possible header and the glyph block.
-    const QByteArray bytes = file.read(MaxHeaderSize + GlyphBlockSize);
+    const QByteArray bytes = file.read(MaxFontHeaderSize + GlyphBlockSize);
     if (file.error() != QFileDevice::NoError) return Status::CannotOpen;
     return Decode(bytes, header, glyphBlock);
 }

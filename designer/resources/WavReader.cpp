@@ -68,7 +68,7 @@ sf_count_t viewTell(void* user) {
     return static_cast<WaveView*>(user)->pos;
 }
 
-std::uint32_t le32(const char* p) {
+std::uint32_t readLe32(const char* p) {
     return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8 |
            std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
 }
@@ -83,7 +83,7 @@ bool findWaveChunks(QIODevice& dev, WaveView& view) {
     while (pos + 8 <= size) {
         char header[8];
         if (!dev.seek(pos) || dev.read(header, 8) != 8) return false;
-        const qint64 length = le32(header + 4);
+        const qint64 length = readLe32(header + 4);
         if (std::memcmp(header, "data", 4) == 0) {
             if (format.isEmpty()) return false;
             view.dataOffset = pos + 8;

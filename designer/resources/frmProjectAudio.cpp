@@ -27,27 +27,6 @@ namespace {
 
 const QString TableFullText = QStringLiteral("The maximum number of Audio Files has been reached!");
 
-QLabel* redLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    return l;
-}
-
-QProgressBar* gauge(const char* name, int maximum, QWidget* parent) {
-    auto* g = new QProgressBar(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setOrientation(Qt::Vertical);
-    g->setTextVisible(false);
-    g->setFixedWidth(24);
-    g->setMinimumHeight(120);
-    g->setRange(0, maximum);
-    g->setValue(0);
-    // Red bar on black, as the usage gauges of the other resource windows.
-    QtWindowHelpers::styleGauge(g, Qt::red);
-    return g;
-}
-
 QString rateText(int code) {
     switch (code) {
     case 0:
@@ -101,16 +80,20 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
         QtWindowHelpers::namedButton("cmdRemoveAll", QStringLiteral("Remove All Audio Files"), this);
     CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
 
-    lblStatus = redLabel("lblStatus", this);
+    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
     lblStatus->setMinimumWidth(300);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblMaxCount = redLabel("lblMaxCount", this);
-    lblMaxSize = redLabel("lblMaxSize", this);
+    lblMaxCount = QtWindowHelpers::redLabel("lblMaxCount", this);
+    lblMaxSize = QtWindowHelpers::redLabel("lblMaxSize", this);
     lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 64);
     lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 64);
-    PBCount = gauge("PBCount", MaxAudioClips, this);
-    PBSize = gauge("PBSize", AudioFile::MaxPages, this);
+    PBCount = QtWindowHelpers::usageGauge("PBCount", this);
+    PBCount->setRange(0, MaxAudioClips);
+    PBCount->setValue(0);
+    PBSize = QtWindowHelpers::usageGauge("PBSize", this);
+    PBSize->setRange(0, AudioFile::MaxPages);
+    PBSize->setValue(0);
 
     auto* details = new QGridLayout;
     int row = 0;

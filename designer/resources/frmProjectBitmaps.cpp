@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int PreviewSize = 128;
 constexpr int MaxPicked = 256;
 constexpr int MaxNamesPerLoad = 512;
 
@@ -49,10 +48,6 @@ QString singleText(float value) {
 
 frmProjectBitmaps* openWindow(const Designer& d) {
     return WindowRegistry::of(d).find<frmProjectBitmaps>();
-}
-
-void bringToFront(QWidget* w) {
-    WindowRegistry::bringToFront(w);
 }
 
 } // namespace
@@ -81,7 +76,7 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent)
     cmdRemoveAll->setEnabled(false);
     lblHoldCtrlKey->setVisible(false);
     CmdClose->setText(QStringLiteral("Close"));
-    picSurface_ = Surface(PreviewSize, PreviewSize, 0);
+    picSurface_ = Surface(BitmapPreviewSide, BitmapPreviewSide, 0);
     Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
     ComboBackStyle->setCurrentIndex(0);
     ComboBackStyle_Click();
@@ -118,7 +113,7 @@ void frmProjectBitmaps::buildControls() {
 
     Pic = new QLabel(this);
     Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setFixedSize(PreviewSize, PreviewSize);
+    Pic->setFixedSize(BitmapPreviewSide, BitmapPreviewSide);
 
     lblIndex = QtWindowHelpers::valueLabel("lblIndex", this, 64);
     lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 64);
@@ -528,12 +523,12 @@ void frmProjectBitmaps::closeEvent(QCloseEvent* event) {
 
 frmProjectBitmaps* ShowProjectBitmaps(Designer& d, QWidget* parent) {
     if (frmProjectBitmaps* open = openWindow(d)) {
-        bringToFront(open);
+        WindowRegistry::bringToFront(open);
         return open;
     }
     d.Bitmaps.BitmapPickerMode = -1;
     auto* w = new frmProjectBitmaps(d, parent);
-    bringToFront(w);
+    WindowRegistry::bringToFront(w);
     return w;
 }
 
@@ -544,7 +539,7 @@ bool runPicker(Designer& d, QWidget* owner) {
     auto& b = d.Bitmaps;
     if (frmProjectBitmaps* open = openWindow(d)) {
         if (open->pickMode() || b.PickerWaiting) {
-            bringToFront(open);
+            WindowRegistry::bringToFront(open);
             return false;
         }
         open->close(); // a manage window never doubles as the picker
@@ -563,7 +558,7 @@ bool runPicker(Designer& d, QWidget* owner) {
     if (owner) QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
 
     b.PickerWaiting = true;
-    bringToFront(window);
+    WindowRegistry::bringToFront(window);
     if (b.BitmapPickerOpen != 0 && window) loop.exec();
     b.PickerWaiting = false;
 

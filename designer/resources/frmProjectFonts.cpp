@@ -26,27 +26,7 @@
 
 namespace {
 
-constexpr int PreviewSize = 128;
-constexpr Surface::Color White = 0xFFFFFF;
-
-QProgressBar* gauge(QWidget* parent, const char* name) {
-    auto* pb = new QProgressBar(parent);
-    pb->setObjectName(QLatin1String(name));
-    pb->setOrientation(Qt::Vertical);
-    pb->setTextVisible(false);
-    pb->setFixedWidth(24);
-    pb->setMinimumHeight(120);
-    // Red bar on black, as the usage gauges of the resource windows.
-    QtWindowHelpers::styleGauge(pb, Qt::red);
-    return pb;
-}
-
-QLabel* redLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    return l;
-}
+constexpr int FontPreviewSide = 128;
 
 QString statusText(int code) {
     switch (code) {
@@ -69,7 +49,7 @@ QString statusText(int code) {
 
 frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     : QDialog(parent), d_(d), watch_(d, this, [this](ResourceWindowWatch::Change change) { follow(change); }),
-      pic_(PreviewSize, PreviewSize, White) {
+      pic_(FontPreviewSide, FontPreviewSide, BasicColor::White) {
     setObjectName(QStringLiteral("frmProjectFonts"));
     setWindowTitle(QStringLiteral("Project Fonts"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,13 +77,13 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", this, 90);
     lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 90);
     lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 90);
-    lblMaxCount = redLabel(this, "lblMaxCount");
-    lblMaxSize = redLabel(this, "lblMaxSize");
-    lblStatus = redLabel(this, "lblStatus");
+    lblMaxCount = QtWindowHelpers::redLabel("lblMaxCount", this);
+    lblMaxSize = QtWindowHelpers::redLabel("lblMaxSize", this);
+    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    PBCount = gauge(this, "PBCount");
-    PBSize = gauge(this, "PBSize");
+    PBCount = QtWindowHelpers::usageGauge("PBCount", this);
+    PBSize = QtWindowHelpers::usageGauge("PBSize", this);
 
     auto button = [this](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
@@ -257,7 +237,7 @@ void frmProjectFonts::List_Click() {
     lblColorDepth->setText(f.ColorDepth == 1 ? QStringLiteral(" 2 BPP") : QStringLiteral(" 1 BPP"));
 
     pic_.clear();
-    DrawFontText(d_, pic_, slot, "aAbBcCdD", 0, 0, PreviewSize, PreviewSize, 0);
+    DrawFontText(d_, pic_, slot, "aAbBcCdD", 0, 0, FontPreviewSide, FontPreviewSide, 0);
     showPreview();
 }
 

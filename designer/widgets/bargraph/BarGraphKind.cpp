@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace BarGraphRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -43,6 +46,8 @@ constexpr auto BarGraphCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace BarGraphRows
+
 // Only the Standard style's bar may be sized on the canvas; bitmap cells fix the Bitmap style's size.
 bool barGraphResizable(const WidgetRecord& w) {
     return w.Style == BarGraphStyle::Standard;
@@ -50,7 +55,7 @@ bool barGraphResizable(const WidgetRecord& w) {
 
 } // namespace
 
-const DeviceContract BarGraphContract{BarGraphProperties, BarGraphCommands};
+const DeviceContract BarGraphContract{BarGraphRows::BarGraphProperties, BarGraphRows::BarGraphCommands};
 
 KindDescriptor BarGraphKind() {
     KindDescriptor k;
@@ -60,7 +65,7 @@ KindDescriptor BarGraphKind() {
     k.toolbarButton = 1;
     k.toolbarPicture = ":/kinds/toolbar-bargraph.png";
     k.toolbarTip = "BarGraph";
-    k.touch = BarGraphTouch;
+    k.touch = BarGraphRows::BarGraphTouch;
     k.resizable = barGraphResizable;
     k.draw = DrawBarGraph;
     k.setDefaults = SetBarGraphDefaults;

@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr float White = 16777215.0f; // 255, 255, 255
-constexpr float Green = 65280.0f;    // 0, 255, 0
-constexpr float Black = 0.0f;
-
-std::int16_t clamp16(std::int64_t v) {
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
-}
-
 // The name of the bitmap a lit cell shows; an index outside OFF..ON2 is held at the nearer end.
 const std::string& litBitmapName(const WidgetRecord& w) {
     return w.BitmapName[std::clamp<int>(w.BitmapIndex, BarGraphBitmap::Off, BarGraphBitmap::On2)];
@@ -80,7 +72,7 @@ void drawStandardBar(Designer& d, Surface& canvas, const WidgetRecord& w) {
     }
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawBarGraphBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     if (w.Style == BarGraphStyle::Standard) {
         const CanvasBox b = ZoomedWidgetBox(w, d.ZoomFactor);
         canvas.fillBox(b.left, b.top, b.right, b.bottom, CanvasColor(w.BackColor));
@@ -108,7 +100,7 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 
 void DrawBarGraph(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::BarGraph) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBarGraphBody);
 }
 
 void SetBarGraphDefaults(WidgetRecord& w) {
@@ -127,9 +119,9 @@ void SetBarGraphDefaults(WidgetRecord& w) {
     w.ParamB = 0;
     w.OffsetX = 0;
     w.OffsetY = 0;
-    w.ForeColor = Green;
-    w.BackColor = White;
-    w.BorderColor = Black;
+    w.ForeColor = BasicColor::Green;
+    w.BackColor = BasicColor::White;
+    w.BorderColor = BasicColor::Black;
     w.Value = 0;
     w.BitmapIndex = BarGraphBitmap::Off;
 }
@@ -164,8 +156,8 @@ bool ValidateBarGraphDialog(const Designer& d, WidgetRecord& w, const BarGraphTe
     const bool vertical = w.Orientation == BarGraphOrientation::Vertical;
     bool bitmapsOk = false;
     if (w.Style == BarGraphStyle::Standard) {
-        w.Width = clamp16(vertical ? 2 * ox + s : 2 * ox + n);
-        w.Height = clamp16(vertical ? 2 * oy + n : 2 * oy + s);
+        w.Width = ClampToInt16(vertical ? 2 * ox + s : 2 * ox + n);
+        w.Height = ClampToInt16(vertical ? 2 * oy + n : 2 * oy + s);
     } else if (w.Style == BarGraphStyle::Bitmap) {
         const int offSlot = w.BitmapSlot[BarGraphBitmap::Off];
         const int on1Slot = w.BitmapSlot[BarGraphBitmap::On1];
@@ -179,11 +171,11 @@ bool ValidateBarGraphDialog(const Designer& d, WidgetRecord& w, const BarGraphTe
                     w.BitmapName.set(BarGraphBitmap::On2, w.BitmapName[BarGraphBitmap::On1]);
                 }
                 if (vertical) {
-                    w.Height = clamp16((n - 1) * s + n * bh + 2 * oy + 1);
-                    w.Width = clamp16(bw + 2 * ox - 1);
+                    w.Height = ClampToInt16((n - 1) * s + n * bh + 2 * oy + 1);
+                    w.Width = ClampToInt16(bw + 2 * ox - 1);
                 } else {
-                    w.Width = clamp16((n - 1) * s + n * bw + 2 * ox - 1);
-                    w.Height = clamp16(bh + 2 * oy - 1);
+                    w.Width = ClampToInt16((n - 1) * s + n * bw + 2 * ox - 1);
+                    w.Height = ClampToInt16(bh + 2 * oy - 1);
                 }
             }
         }

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString MissingBitmapsMessage = QStringLiteral(" Please, Load the BarGraph Bitmaps. ");
+const QString MissingBarGraphBitmaps = QStringLiteral(" Please, Load the BarGraph Bitmaps. ");
 
 int selectedEntry(const WidgetRecord& w) {
     return std::clamp<int>(w.BitmapIndex, BarGraphBitmap::Off, BarGraphBitmap::On2);
@@ -155,7 +155,7 @@ bool frmWid_BarGraph::validate() {
 }
 
 std::optional<QString> frmWid_BarGraph::missingBitmapMessage() {
-    if (core().work().Style == BarGraphStyle::Bitmap && !bitmapsOk_) return MissingBitmapsMessage;
+    if (core().work().Style == BarGraphStyle::Bitmap && !bitmapsOk_) return MissingBarGraphBitmaps;
     return std::nullopt;
 }
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace ButtonRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -65,6 +68,8 @@ constexpr auto ButtonCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace ButtonRows
+
 // The Adjust modes resize only the "Clear" and "Standard" Buttons.
 bool buttonResizable(const WidgetRecord& w) {
     return w.Style == ButtonStyle::Clear || w.Style == ButtonStyle::Standard;
@@ -102,7 +107,8 @@ void buttonRelease(WidgetRecord& w, const WidgetRedraw& redraw) {
 
 } // namespace
 
-const DeviceContract ButtonContract{ButtonProperties, ButtonCommands, ButtonUnlisted};
+const DeviceContract ButtonContract{ButtonRows::ButtonProperties, ButtonRows::ButtonCommands,
+                                    ButtonRows::ButtonUnlisted};
 
 KindDescriptor ButtonKind() {
     KindDescriptor k;
@@ -112,7 +118,7 @@ KindDescriptor ButtonKind() {
     k.toolbarButton = 2;
     k.toolbarPicture = ":/kinds/toolbar-button.png";
     k.toolbarTip = "Button";
-    k.touch = ButtonTouch;
+    k.touch = ButtonRows::ButtonTouch;
     k.resizable = buttonResizable;
     k.draw = DrawButton;
     k.setDefaults = SetButtonDefaults;

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr float White = 16777215.0f;
-constexpr float Black = 0.0f;
-constexpr float Cyan = 16776960.0f; // red 0, green 255, blue 255
-
 // The size a Button falls back to when it has no usable size of its own.
 constexpr std::int16_t FallbackSide = 64;
 
@@ -78,7 +74,7 @@ void drawStateBitmap(Designer& d, Surface& s, const WidgetRecord& w, int x, int 
     DrawProjectBitmap(d, s, entry ? w.BitmapName[w.Value] : none, x, y, d.ZoomFactor, 0, 0);
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawButtonBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     const std::int64_t z = d.ZoomFactor;
     const std::int64_t width = w.Width, height = w.Height;
 
@@ -151,7 +147,7 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 
 void DrawButton(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Button) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawButtonBody);
 }
 
 void BlendButtonRect(Surface& canvas, int x, int y, int width, int height, int state, int ratio,
@@ -199,14 +195,14 @@ void SetButtonDefaults(WidgetRecord& w) {
     w.OffsetX = 0;
     w.OffsetY = 0;
     w.Text.clear();
-    w.ForeColor = Black;
-    w.BackColor = White;
+    w.ForeColor = BasicColor::Black;
+    w.BackColor = BasicColor::White;
     w.ParamA = 0;
     w.BorderStyle = 0;
-    w.BorderColor = Black;
-    w.ExtraColorA = White;
-    w.ExtraColorB = Cyan;
-    w.ExtraColorC = White;
+    w.BorderColor = BasicColor::Black;
+    w.ExtraColorA = BasicColor::White;
+    w.ExtraColorB = BasicColor::Cyan;
+    w.ExtraColorC = BasicColor::White;
     for (int i = 0; i < ButtonBitmap::Count; ++i) {
         w.BitmapSlot[static_cast<std::size_t>(i)] = -1;
         w.BitmapName.set(i, {});

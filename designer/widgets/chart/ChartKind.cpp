@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace ChartRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -52,9 +55,12 @@ constexpr auto ChartCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace ChartRows
+
 } // namespace
 
-const DeviceContract ChartContract{ChartProperties, ChartCommands, ChartUnlisted};
+const DeviceContract ChartContract{ChartRows::ChartProperties, ChartRows::ChartCommands,
+                                   ChartRows::ChartUnlisted};
 
 KindDescriptor ChartKind() {
     KindDescriptor k;
@@ -64,7 +70,7 @@ KindDescriptor ChartKind() {
     k.toolbarButton = 9;
     k.toolbarPicture = ":/kinds/toolbar-chart.png";
     k.toolbarTip = "Chart";
-    k.touch = ChartTouch;
+    k.touch = ChartRows::ChartTouch;
     k.draw = DrawChartWidget;
     k.setDefaults = SetChartDefaults;
     k.contract = &ChartContract;

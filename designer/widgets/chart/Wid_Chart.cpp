@@ -12,7 +12,6 @@
 namespace {
 
 // The module's own value of pi, so that the sample traces meet the same pixels as on the display.
-constexpr double Pi = 3.14159265;
 
 double radians(double degrees) {
     return degrees * Pi / 180.0;
@@ -41,7 +40,7 @@ struct Plot {
     std::int64_t z, w, h, ax, ay, bx, by;
 };
 
-void drawGrid(Surface& canvas, const WidgetRecord& r, const Plot& p) {
+void drawChartGrid(Surface& canvas, const WidgetRecord& r, const Plot& p) {
     const int style = r.ParamA;
     if (style < ChartGrid::Vertical || style > ChartGrid::Both) return;
     const auto colour = CanvasColor(r.ExtraColorE);
@@ -105,7 +104,7 @@ void drawXyTrace(Surface& canvas, const WidgetRecord& r, const Plot& p, int trac
     }
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& r) {
+bool drawChartBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& r) {
     const CanvasBox b = ZoomedWidgetBox(r, d.ZoomFactor);
     canvas.fillBox(b.left, b.top, b.right, b.bottom, CanvasColor(r.BackColor));
     DrawWidgetBorder(d, canvas, r);
@@ -118,7 +117,7 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& r) {
     p.ay = p.z * (std::int64_t(r.Top) + r.OffsetY);
     p.bx = p.ax + p.z * p.w;
     p.by = p.ay + p.z * p.h;
-    drawGrid(canvas, r, p);
+    drawChartGrid(canvas, r, p);
 
     if (r.Style == ChartStyle::Line) {
         if (r.DrawWidth == 1) canvas.setDrawWidth(3);
@@ -144,7 +143,7 @@ std::int16_t clampedOr(std::int16_t value, int low, int below, int high) {
 
 void DrawChartWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Chart) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawChartBody);
 }
 
 void SetChartDefaults(WidgetRecord& w) {

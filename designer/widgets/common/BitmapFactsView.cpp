@@ -9,11 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace {
-constexpr int PreviewSize = 128;
-} // namespace
-
-BitmapFactsView::BitmapFactsView() : preview_(PreviewSize, PreviewSize, 0) {}
+BitmapFactsView::BitmapFactsView() : preview_(BitmapPreviewSide, BitmapPreviewSide, 0) {}
 
 QGridLayout* BitmapFactsView::createBitmapFacts(QWidget* parent) {
     using QtWindowHelpers::valueLabel;
@@ -28,7 +24,7 @@ QGridLayout* BitmapFactsView::createBitmapFacts(QWidget* parent) {
     lblBitmapID = valueLabel("lblBitmapID", parent);
     Pic = new QLabel(parent);
     Pic->setObjectName(QStringLiteral("Pic"));
-    Pic->setFixedSize(PreviewSize, PreviewSize);
+    Pic->setFixedSize(BitmapPreviewSide, BitmapPreviewSide);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Bitmap Name"), parent), 0, 0);

@@ -180,7 +180,7 @@ void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     added_ = false;
     emit d_.events.widgetChanged(form_, slot_);
     RenameWidgetNode(d_, d_.Tree, form_, slot_);
-    DrawScreen(d_, d_.Canvas, d_.CurrentScreen, d_.DrawMode);
+    RedrawCurrentScreen(d_);
     // The main window's labels follow the highlighted widget's new name and size.
     if (d_.Editor.SelectionActive && d_.CurrentWidgetKind != Kind::Form && d_.CurrentScreen == form_ &&
         d_.CurrentWidget == slot_) {

@@ -34,6 +34,10 @@ struct CanvasBox {
 // a row of bitmaps moves on past a bitmap that the project does not hold.
 inline constexpr int MissingBitmapMarkWidth = 33;
 
+// The module's own value of pi, so that needles and chart angles end on the same pixels as on the
+// display.
+inline constexpr double Pi = 3.14159265;
+
 // A canvas coordinate from LCD values and the zoom: computed wide and held within 32 bits, so that no
 // 16-bit value of a record can overflow it.
 int CanvasCoord(std::int64_t value);

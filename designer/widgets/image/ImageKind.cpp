@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace ImageRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -35,6 +38,8 @@ constexpr auto ImageCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace ImageRows
+
 // Simulation: an Image with "Play" takes touches; a press shows the next frame (after the last, the
 // first) when it has two frames or more and is a sequence, or an animation at the first speed.
 bool imageReacts(const WidgetRecord& w) {
@@ -53,7 +58,7 @@ bool imagePress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redraw)
 
 } // namespace
 
-const DeviceContract ImageContract{ImageProperties, ImageCommands};
+const DeviceContract ImageContract{ImageRows::ImageProperties, ImageRows::ImageCommands};
 
 KindDescriptor ImageKind() {
     KindDescriptor k;
@@ -63,7 +68,7 @@ KindDescriptor ImageKind() {
     k.toolbarButton = 7;
     k.toolbarPicture = ":/kinds/toolbar-image.png";
     k.toolbarTip = "Image";
-    k.touch = ImageTouch;
+    k.touch = ImageRows::ImageTouch;
     k.draw = DrawImageWidget;
     k.setDefaults = SetImageDefaults;
     k.contract = &ImageContract;

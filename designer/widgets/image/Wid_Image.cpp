@@ -10,7 +10,7 @@
 
 namespace {
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawImageBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     if (BitmapWidthByName(d, w.BitmapName[0]) == -1 || BitmapHeightByName(d, w.BitmapName[0]) == -1)
         return false;
     const std::int64_t z = d.ZoomFactor;
@@ -29,7 +29,7 @@ int frameCount(const WidgetRecord& w) {
 
 void DrawImageWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Image) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawImageBody);
 }
 
 void SetImageDefaults(WidgetRecord& w) {

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace NeedleRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -44,9 +47,12 @@ constexpr auto NeedleCommands = JoinRows(
     std::array<CommandRow, 1>{{{&Spec::SendNeedleValue, 4, 0}}});
 // clang-format on
 
+} // namespace NeedleRows
+
 } // namespace
 
-const DeviceContract NeedleContract{NeedleProperties, NeedleCommands, NeedleUnlisted};
+const DeviceContract NeedleContract{NeedleRows::NeedleProperties, NeedleRows::NeedleCommands,
+                                    NeedleRows::NeedleUnlisted};
 
 KindDescriptor NeedleKind() {
     KindDescriptor k;
@@ -56,7 +62,7 @@ KindDescriptor NeedleKind() {
     k.toolbarButton = 10;
     k.toolbarPicture = ":/kinds/toolbar-needle.png";
     k.toolbarTip = "Needle";
-    k.touch = NeedleTouch;
+    k.touch = NeedleRows::NeedleTouch;
     k.draw = DrawNeedleWidget;
     k.setDefaults = SetNeedleDefaults;
     k.contract = &NeedleContract;

@@ -14,13 +14,6 @@
 
 namespace {
 
-// The module's own value of pi, so that the needle ends on the same pixels as on the display.
-constexpr double Pi = 3.14159265;
-
-constexpr Surface::Color Cyan = 0xFFFF00;
-constexpr Surface::Color White = 0xFFFFFF;
-constexpr Surface::Color Green = 0x00FF00;
-
 // Three parallel lines one pixel apart: shifted sideways for a needle at least as steep as 45 degrees,
 // up and down otherwise.
 void thickLine(Surface& s, int px, int py, int ex, int ey, bool steep, Surface::Color colour) {
@@ -32,7 +25,7 @@ void thickLine(Surface& s, int px, int py, int ex, int ey, bool steep, Surface::
     }
 }
 
-void drawBody(Designer& d, Surface& canvas, WidgetRecord& w) {
+void drawNeedleBody(Designer& d, Surface& canvas, WidgetRecord& w) {
     const std::int64_t z = d.ZoomFactor;
     const double theta = 270.0 - w.RangeB - double(w.Value);
     if (w.Style == NeedleStyle::AnalogGauge) {
@@ -56,10 +49,6 @@ void drawBody(Designer& d, Surface& canvas, WidgetRecord& w) {
     }
 }
 
-std::int16_t clamped(std::int16_t value, int low, int high) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, low, high));
-}
-
 } // namespace
 
 NeedleOffset NeedleEndOffset(double length, double degrees) {
@@ -77,7 +66,7 @@ void DrawNeedleWidget(Designer& d, Surface& canvas, int form, int slot, int kind
     if (mode == WidgetDrawMode::TouchZones) {
         if (gauge) DrawTouchZone(d, canvas, *w);
     } else if (mode == WidgetDrawMode::Objects) {
-        drawBody(d, canvas, *w);
+        drawNeedleBody(d, canvas, *w);
         if (gauge) DrawSelectionFrame(d, canvas, *w);
     }
 }
@@ -86,17 +75,17 @@ void DrawNeedlePreview(Surface& box, const WidgetRecord& w, int value) {
     PlainPenScope pen(box);
     box.clearPicture();
     box.setBackColor(0);
-    box.setForeColor(Cyan);
-    box.line(64, 0, 64, 128, Cyan);
-    box.line(0, 64, 128, 64, Cyan);
-    box.circle(64, 64, 60, Cyan);
+    box.setForeColor(BasicColor::Cyan);
+    box.line(64, 0, 64, 128, BasicColor::Cyan);
+    box.line(0, 64, 128, 64, BasicColor::Cyan);
+    box.circle(64, 64, 60, BasicColor::Cyan);
 
     auto markTo = [&](double degrees, Surface::Color colour) {
         const NeedleOffset o = NeedleEndOffset(60, degrees);
         box.line(64, 64, 64 + o.dx, 64 - o.dy, colour);
     };
-    markTo(270.0 - w.RangeB, White);
-    markTo(270.0 + w.Range, Green);
+    markTo(270.0 - w.RangeB, BasicColor::White);
+    markTo(270.0 + w.Range, BasicColor::Green);
 
     const NeedleOffset o = NeedleEndOffset(60, 270.0 - value - w.RangeB);
     const auto colour = CanvasColor(w.ForeColor);
@@ -124,12 +113,12 @@ void SetNeedleDefaults(WidgetRecord& w) {
 }
 
 bool ValidateNeedleDialog(const Designer& d, WidgetRecord& w, const NeedleDialogTexts& texts) {
-    if (const auto v = ReadTypedInt16(texts.minAngle)) w.RangeB = clamped(*v, 0, 180);
-    if (const auto v = ReadTypedInt16(texts.maxAngle)) w.Range = clamped(*v, 0, 180);
+    if (const auto v = ReadTypedInt16(texts.minAngle)) w.RangeB = ClampToInt16(*v, 0, 180);
+    if (const auto v = ReadTypedInt16(texts.maxAngle)) w.Range = ClampToInt16(*v, 0, 180);
     if (const auto v = ReadTypedInt16(texts.length))
         w.ParamA = (*v <= 0 || *v > 128) ? std::int16_t(128) : *v;
-    if (const auto v = ReadTypedInt16(texts.pivotX)) w.OffsetX = clamped(*v, 0, 255);
-    if (const auto v = ReadTypedInt16(texts.pivotY)) w.OffsetY = clamped(*v, 0, 255);
+    if (const auto v = ReadTypedInt16(texts.pivotX)) w.OffsetX = ClampToInt16(*v, 0, 255);
+    if (const auto v = ReadTypedInt16(texts.pivotY)) w.OffsetY = ClampToInt16(*v, 0, 255);
     if (const auto v = ReadBeepDuration(texts.beep)) w.BeepDuration = *v;
 
     bool fromBitmap = false;

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace NumberBoxRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -49,9 +52,11 @@ constexpr auto NumberBoxCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace NumberBoxRows
+
 } // namespace
 
-const DeviceContract NumberBoxContract{NumberBoxProperties, NumberBoxCommands};
+const DeviceContract NumberBoxContract{NumberBoxRows::NumberBoxProperties, NumberBoxRows::NumberBoxCommands};
 
 KindDescriptor NumberBoxKind() {
     KindDescriptor k;
@@ -61,7 +66,7 @@ KindDescriptor NumberBoxKind() {
     k.toolbarButton = 4;
     k.toolbarPicture = ":/kinds/toolbar-numberbox.png";
     k.toolbarTip = "Number Box";
-    k.touch = NumberBoxTouch;
+    k.touch = NumberBoxRows::NumberBoxTouch;
     k.resizable = nullptr; // sized by its bitmaps
     k.draw = DrawNumberBox;
     k.setDefaults = SetNumberBoxDefaults;

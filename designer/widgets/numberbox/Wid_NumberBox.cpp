@@ -78,7 +78,7 @@ int buildTimeDateRow(const Designer& d, const WidgetRecord& w, SymbolRow& row) {
     return top;
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawNumberBoxBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     // Each symbol's bitmap starts at the zoomed position of its LCD corner and keeps its own size.
     const std::int64_t z = d.ZoomFactor;
     const std::int64_t top = w.Top;
@@ -91,10 +91,6 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
         x += width < 0 ? MissingBitmapMarkWidth : width;
     }
     return true;
-}
-
-std::int16_t clamp16(std::int64_t v) {
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
 }
 
 } // namespace
@@ -112,7 +108,7 @@ std::vector<int> NumberBoxSymbolRow(Designer& d, const WidgetRecord& w) {
 
 void DrawNumberBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::NumberBox) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawNumberBoxBody);
 }
 
 void SetNumberBoxDefaults(WidgetRecord& w) {
@@ -170,8 +166,8 @@ bool ValidateNumberBoxDialog(const Designer& d, WidgetRecord& w, QStringView sim
         w.Count = static_cast<std::int16_t>(digitCountOf(w));
 
     const bool pointShown = w.ParamA > 0 || w.Type == NumberBoxType::Time || w.Type == NumberBoxType::Date;
-    w.Height = clamp16(h0);
-    w.Width = clamp16(w0 * (w.Count + 1) + (pointShown ? wp : 0));
+    w.Height = ClampToInt16(h0);
+    w.Width = ClampToInt16(w0 * (w.Count + 1) + (pointShown ? wp : 0));
     return true;
 }
 

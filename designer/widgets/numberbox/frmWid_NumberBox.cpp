@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString MissingBitmapsMessage = QStringLiteral(" Please, load NumberBox Bitmaps. ");
+const QString MissingNumberBoxBitmaps = QStringLiteral(" Please, load NumberBox Bitmaps. ");
 
 QStringList symbolListEntries() {
     QStringList entries;
@@ -147,7 +147,7 @@ bool frmWid_NumberBox::validate() {
 }
 
 std::optional<QString> frmWid_NumberBox::missingBitmapMessage() {
-    if (!valid_) return MissingBitmapsMessage;
+    if (!valid_) return MissingNumberBoxBitmaps;
     return std::nullopt;
 }
 

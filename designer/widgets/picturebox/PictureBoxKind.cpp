@@ -6,6 +6,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace PictureBoxRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -55,13 +58,16 @@ constexpr auto PictureBoxCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace PictureBoxRows
+
 bool pictureboxResizable(const WidgetRecord&) {
     return true;
 }
 
 } // namespace
 
-const DeviceContract PictureBoxContract{PictureBoxProperties, PictureBoxCommands};
+const DeviceContract PictureBoxContract{PictureBoxRows::PictureBoxProperties,
+                                        PictureBoxRows::PictureBoxCommands};
 
 KindDescriptor PictureBoxKind() {
     KindDescriptor k;
@@ -71,7 +77,7 @@ KindDescriptor PictureBoxKind() {
     k.toolbarButton = 6;
     k.toolbarPicture = ":/kinds/toolbar-picturebox.png";
     k.toolbarTip = "Picture Box";
-    k.touch = PictureBoxTouch;
+    k.touch = PictureBoxRows::PictureBoxTouch;
     k.resizable = pictureboxResizable;
     k.draw = DrawPictureBoxWidget;
     k.setDefaults = SetPictureBoxDefaults;

@@ -12,11 +12,7 @@
 
 namespace {
 
-constexpr float White = 16777215.0f;
-constexpr float Green = 65280.0f;
-constexpr float Black = 0.0f;
-
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawPictureBoxBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     const CanvasBox b = ZoomedWidgetBox(w, d.ZoomFactor);
     canvas.fillBox(b.left, b.top, b.right, b.bottom, CanvasColor(w.BackColor));
     DrawWidgetBorder(d, canvas, w);
@@ -34,7 +30,7 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 
 void DrawPictureBoxWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::PictureBox) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawPictureBoxBody);
 }
 
 void SetPictureBoxDefaults(WidgetRecord& w) {
@@ -47,9 +43,9 @@ void SetPictureBoxDefaults(WidgetRecord& w) {
     w.BorderStyle = 0;
     w.OffsetX = 0;
     w.OffsetY = 0;
-    w.BackColor = White;
-    w.ForeColor = Green;
-    w.BorderColor = Black;
+    w.BackColor = BasicColor::White;
+    w.ForeColor = BasicColor::Green;
+    w.BorderColor = BasicColor::Black;
     w.SketchEvent = 0;
     w.Value = 0;
     w.BitmapSlot[0] = -1;

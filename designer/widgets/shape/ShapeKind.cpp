@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace ShapeRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -28,13 +31,15 @@ constexpr auto ShapeProperties = JoinRows(
 constexpr auto ShapeCommands = CommonCommandRows;
 // clang-format on
 
+} // namespace ShapeRows
+
 bool shapeResizable(const WidgetRecord&) {
     return true;
 }
 
 } // namespace
 
-const DeviceContract ShapeContract{ShapeProperties, ShapeCommands};
+const DeviceContract ShapeContract{ShapeRows::ShapeProperties, ShapeRows::ShapeCommands};
 
 KindDescriptor ShapeKind() {
     KindDescriptor k;
@@ -44,7 +49,7 @@ KindDescriptor ShapeKind() {
     k.toolbarButton = 8;
     k.toolbarPicture = ":/kinds/toolbar-shape.png";
     k.toolbarTip = "Shape";
-    k.touch = ShapeTouch;
+    k.touch = ShapeRows::ShapeTouch;
     k.resizable = shapeResizable;
     k.draw = DrawShapeWidget;
     k.setDefaults = SetShapeDefaults;

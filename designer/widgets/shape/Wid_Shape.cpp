@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr float Green = 65280.0f;
-constexpr float Black = 0.0f;
-
 // n / 2 rounded to the nearest, a half to the even neighbour.
 std::int64_t halfToEven(std::int64_t n) {
     const std::int64_t q = n / 2;
@@ -31,7 +28,7 @@ Surface::DrawStyle penStyle(int drawType) {
     }
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawShapeBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     const bool selected = w.Selected == VbTrue;
     const Surface::Color own = CanvasColor(w.ForeColor);
     const Surface::Color ink = selected ? CanvasColor(d.CanvasColors.Highlight) : own;
@@ -111,7 +108,7 @@ bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
 
 void DrawShapeWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Shape) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawShapeBody);
 }
 
 void SetShapeDefaults(WidgetRecord& w) {
@@ -121,8 +118,8 @@ void SetShapeDefaults(WidgetRecord& w) {
     w.DrawType = 0;
     w.DrawWidth = 0;
     w.BorderStyle = 0;
-    w.ForeColor = Green;
-    w.BorderColor = Black;
+    w.ForeColor = BasicColor::Green;
+    w.BorderColor = BasicColor::Black;
 }
 
 void ValidateShapeDialog(const Designer& d, WidgetRecord& w, QStringView widthText, QStringView heightText,

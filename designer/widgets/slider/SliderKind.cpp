@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace SliderRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -45,6 +48,8 @@ constexpr auto SliderCommands = JoinRows(
     std::array<CommandRow, 1>{{{&Spec::SendSliderValue, 4, 0}}});
 // clang-format on
 
+} // namespace SliderRows
+
 // Simulation: a slider with "Move Thumb" on takes touches, and while the touch lasts its value
 // follows the pointer inside the box that starts TouchZoneOffset right of and below its corner
 // (above its bottom edge when vertical); outside that box it keeps the last value.
@@ -72,7 +77,7 @@ void sliderDrag(WidgetRecord& w, int x, int y, const WidgetRedraw& redraw) {
 
 } // namespace
 
-const DeviceContract SliderContract{SliderProperties, SliderCommands};
+const DeviceContract SliderContract{SliderRows::SliderProperties, SliderRows::SliderCommands};
 
 KindDescriptor SliderKind() {
     KindDescriptor k;
@@ -82,7 +87,7 @@ KindDescriptor SliderKind() {
     k.toolbarButton = 5;
     k.toolbarPicture = ":/kinds/toolbar-slider.png";
     k.toolbarTip = "Slider";
-    k.touch = SliderTouch;
+    k.touch = SliderRows::SliderTouch;
     k.draw = DrawSliderWidget;
     k.setDefaults = SetSliderDefaults;
     k.contract = &SliderContract;

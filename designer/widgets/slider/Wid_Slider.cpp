@@ -87,7 +87,7 @@ void drawStandard(Designer& d, Surface& canvas, WidgetRecord& w) {
     if (w.ParamC == 1) drawTicks(d, canvas, w);
 }
 
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawSliderBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     if (w.Style == SliderStyle::Graphical)
         drawGraphical(d, canvas, w);
     else if (w.Style == SliderStyle::Standard)
@@ -105,15 +105,11 @@ Corners corners(int x, int y, int width, int height, int zoom) {
     return {CanvasCoord(x0), CanvasCoord(y0), CanvasCoord(x0 + width * z), CanvasCoord(y0 + height * z)};
 }
 
-std::int16_t clamped(std::int16_t value, int low, int high) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, low, high));
-}
-
 } // namespace
 
 void DrawSliderWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::Slider) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawSliderBody);
 }
 
 void DrawSliderGroove(Designer& d, Surface& canvas, int x, int y, int width, int height, int zoom) {
@@ -186,12 +182,12 @@ void SetNewSliderDefaults(const Designer& d, WidgetRecord& w) {
 void ValidateSliderDialog(const Designer& d, WidgetRecord& w, SliderDialogValues& values,
                           const SliderDialogTexts& texts) {
     if (const auto v = ReadTypedInt16(texts.range)) w.Range = std::max<std::int16_t>(*v, 1);
-    if (const auto v = ReadTypedInt16(texts.change)) w.ParamA = clamped(*v, 1, 255);
-    if (const auto v = ReadTypedInt16(texts.tickFrequency)) w.ParamB = clamped(*v, 1, 255);
-    if (const auto v = ReadTypedInt16(texts.thumbX)) values.thumbX = clamped(*v, 0, 255);
-    if (const auto v = ReadTypedInt16(texts.thumbY)) values.thumbY = clamped(*v, 0, 255);
+    if (const auto v = ReadTypedInt16(texts.change)) w.ParamA = ClampToInt16(*v, 1, 255);
+    if (const auto v = ReadTypedInt16(texts.tickFrequency)) w.ParamB = ClampToInt16(*v, 1, 255);
+    if (const auto v = ReadTypedInt16(texts.thumbX)) values.thumbX = ClampToInt16(*v, 0, 255);
+    if (const auto v = ReadTypedInt16(texts.thumbY)) values.thumbY = ClampToInt16(*v, 0, 255);
     // The simulated value is a 16-bit number in the dialog.
-    if (const auto v = ReadTypedInt16(texts.simValue)) w.Value = clamped(*v, 0, w.Range);
+    if (const auto v = ReadTypedInt16(texts.simValue)) w.Value = ClampToInt16(*v, 0, w.Range);
     if (const auto v = ReadBeepDuration(texts.beep)) w.BeepDuration = *v;
 
     switch (w.BorderStyle) {

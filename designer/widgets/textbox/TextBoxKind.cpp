@@ -5,6 +5,9 @@
 
 namespace {
 
+// The contract's rows, which name widths and access rights without their enums' names.
+namespace TextBoxRows {
+
 using enum PropertyWidth;
 using enum PropertyAccess;
 
@@ -42,6 +45,8 @@ constexpr auto TextBoxCommands = JoinRows(
     }});
 // clang-format on
 
+} // namespace TextBoxRows
+
 bool textBoxResizable(const WidgetRecord&) {
     return true;
 }
@@ -67,7 +72,7 @@ bool textBoxPress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redra
 
 } // namespace
 
-const DeviceContract TextBoxContract{TextBoxProperties, TextBoxCommands};
+const DeviceContract TextBoxContract{TextBoxRows::TextBoxProperties, TextBoxRows::TextBoxCommands};
 
 KindDescriptor TextBoxKind() {
     KindDescriptor k;
@@ -77,7 +82,7 @@ KindDescriptor TextBoxKind() {
     k.toolbarButton = 3;
     k.toolbarPicture = ":/kinds/toolbar-textbox.png";
     k.toolbarTip = "TextBox";
-    k.touch = TextBoxTouch;
+    k.touch = TextBoxRows::TextBoxTouch;
     k.resizable = textBoxResizable;
     k.draw = DrawTextBox;
     k.setDefaults = SetTextBoxDefaults;

@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr float White = 16777215.0f;
-constexpr float Black = 0.0f;
-
-bool drawBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
+bool drawTextBoxBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) {
     const std::int64_t z = d.ZoomFactor;
     const std::int64_t left = w.Left, top = w.Top, width = w.Width, height = w.Height;
     const std::int64_t ox = w.OffsetX, oy = w.OffsetY;
@@ -74,7 +71,7 @@ int measured(int value) {
 
 void DrawTextBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     if (kind != Kind::TextBox) return;
-    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawBody);
+    DrawWidgetFrame(d, canvas, form, slot, kind, mode, drawTextBoxBody);
 }
 
 void SetTextBoxDefaults(WidgetRecord& w) {
@@ -85,9 +82,9 @@ void SetTextBoxDefaults(WidgetRecord& w) {
     w.Height = 32;
     w.OffsetX = 0;
     w.OffsetY = 0;
-    w.BackColor = White;
-    w.ForeColor = Black;
-    w.BorderColor = Black;
+    w.BackColor = BasicColor::White;
+    w.ForeColor = BasicColor::Black;
+    w.BorderColor = BasicColor::Black;
     w.BorderStyle = 0;
     w.SpecialEvent = 0;
     w.Text = w.Name;
