@@ -5,6 +5,7 @@
 // the build makes no image with such a region, and programming sends nothing from an image file that
 // has one.
 #include "core/BuildState.h"
+#include "device/CommandSet.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,9 @@
 #include <string>
 
 inline constexpr std::int64_t MaxRegionPages = 65536;
-// The bytes of a flash page: every region, and an image file's region sizes, come in whole pages.
-inline constexpr std::int64_t PageBytes = 256;
+// The bytes of a flash page, as a page write carries them: every region, and an image file's region
+// sizes, come in whole pages.
+inline constexpr std::int64_t PageBytes = FlashPageSize;
 
 // The pages of the five regions in flash order (headers, GUI objects, fonts, bitmaps, audio); a
 // region's last page may be partly filled.

@@ -113,7 +113,7 @@ void LoadHardwareConfigEdit(Designer& d);
 // The module changed while the working copy is edited: each field that Project Properties writes (the
 // LCD timing block and TouchTypeCopy) and that now differs in HardwareConfig from `taken`, the
 // HardwareConfig the working copy started from, is taken into the working copy; every other edit
-// stays. Returns the number boxes whose fields were taken.
+// stays. Returns the boxes whose fields were taken.
 std::vector<HardwareBox> FollowModuleChange(Designer& d, const HardwareConfigRecord& taken);
 // OK: tests the boxes in order, storing each passing number in the working copy; the first failing
 // box's message is returned. When all pass, LcdCode and TouchTypeCopy are set and the working copy

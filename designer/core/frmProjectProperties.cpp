@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -88,11 +89,28 @@ void setGridSize(QTableWidget* grid, int width) {
     grid->setFixedHeight(height);
 }
 
-void setGridValues(QTableWidget* grid, const std::initializer_list<std::string>& values) {
+// The values a grid shows for a catalogue entry, one a row, in the order of its captions.
+std::array<const std::string*, 4> gridValuesOf(const HardwareListEntry& e) {
+    return {&e.ProductNumber, &e.MainController, &e.GraphicController, &e.FlashMemory};
+}
+std::array<const std::string*, 8> gridValuesOf(const LcdListEntry& e) {
+    return {&e.PartNumber,    &e.Manufacturer, &e.TouchScreenType,      &e.TouchScreenController,
+            &e.BackLightType, &e.Size,         &e.HorizontalResolution, &e.VerticalResolution};
+}
+
+// Every value the grid shows for any entry of the catalogue.
+template <class Entry> QStringList everyGridValue(const std::vector<Entry>& catalogue) {
+    QStringList values;
+    for (const Entry& e : catalogue)
+        for (const std::string* v : gridValuesOf(e)) values << Ansi::toUnicode(*v);
+    return values;
+}
+
+template <class Entry> void setGridValues(QTableWidget* grid, const Entry& e) {
     int row = 0;
-    for (const std::string& v : values) {
+    for (const std::string* v : gridValuesOf(e)) {
         QTableWidgetItem* item = grid->item(row++, 1);
-        item->setText(Ansi::toUnicode(v));
+        item->setText(Ansi::toUnicode(*v));
         item->setToolTip(item->text());
     }
 }
@@ -200,19 +218,9 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
     if (d_.HardwareListCount > 0) FillHardwareList();
     if (d_.LcdListCount > 0) FillLcdList();
     {
-        QStringList hardwareValues, lcdValues;
-        for (const HardwareListEntry& e : d_.HardwareList)
-            for (const std::string* v :
-                 {&e.ProductNumber, &e.MainController, &e.GraphicController, &e.FlashMemory})
-                hardwareValues << Ansi::toUnicode(*v);
-        for (const LcdListEntry& e : d_.LcdList)
-            for (const std::string* v :
-                 {&e.PartNumber, &e.Manufacturer, &e.TouchScreenType, &e.TouchScreenController,
-                  &e.BackLightType, &e.Size, &e.HorizontalResolution, &e.VerticalResolution})
-                lcdValues << Ansi::toUnicode(*v);
         // Both grids alike, so the two tabs line up.
-        const int width = std::max(gridWidthFor(FG, hardwareCaptions, hardwareValues),
-                                   gridWidthFor(FGLCD, lcdCaptions, lcdValues));
+        const int width = std::max(gridWidthFor(FG, hardwareCaptions, everyGridValue(d_.HardwareList)),
+                                   gridWidthFor(FGLCD, lcdCaptions, everyGridValue(d_.LcdList)));
         setGridSize(FG, width);
         setGridSize(FGLCD, width);
     }
@@ -262,15 +270,14 @@ void frmProjectProperties::ShowHardwareEntry() {
     const int row = List->currentRow();
     if (row < 0 || row >= static_cast<int>(d_.HardwareList.size())) return;
     const auto& e = d_.HardwareList[static_cast<std::size_t>(row)];
-    setGridValues(FG, {e.ProductNumber, e.MainController, e.GraphicController, e.FlashMemory});
+    setGridValues(FG, e);
 }
 
 void frmProjectProperties::ShowLcdEntry() {
     const int row = ListLCD->currentRow();
     if (row < 0 || row >= static_cast<int>(d_.LcdList.size())) return;
     const auto& e = d_.LcdList[static_cast<std::size_t>(row)];
-    setGridValues(FGLCD, {e.PartNumber, e.Manufacturer, e.TouchScreenType, e.TouchScreenController,
-                          e.BackLightType, e.Size, e.HorizontalResolution, e.VerticalResolution});
+    setGridValues(FGLCD, e);
 }
 
 void frmProjectProperties::showFrameBufferSizes() {

@@ -9,6 +9,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// The entry of `control` in a window's send controls; end() for a control it does not hold.
+template <class Controls> auto entryOf(Controls& controls, const QWidget* control) {
+    return std::find_if(controls.begin(), controls.end(), [control](const auto& c) { return c.first == control; });
+}
+
+} // namespace
+
 LinkSession::LinkSession(Designer& d, QWidget* window) : d_(d), window_(window) {
     held_ = window && !IsLinkBusy(d) && !d.Link.ShutDown;
     if (!held_) return;
@@ -65,11 +74,7 @@ bool SendFromPanel(Designer& d, QWidget* panel, const std::function<void()>& sho
 SendControls::SendControls(Designer& d, QWidget* window, std::initializer_list<QWidget*> controls)
     : QObject(window), d_(d) {
     for (QWidget* control : controls) controls_.emplace_back(control, true);
-    connect(&d_.Link.events, &LinkEvents::busyChanged, this, [this](bool busy) {
-        busy_ = busy;
-        apply();
-    });
-    busy_ = IsLinkBusy(d_);
+    connect(&d_.Link.events, &LinkEvents::busyChanged, this, &SendControls::apply);
     apply();
 }
 
@@ -79,20 +84,19 @@ void SendControls::add(QWidget* control) {
 }
 
 void SendControls::setAllowed(QWidget* control, bool allowed) {
-    const auto entry = std::find_if(controls_.begin(), controls_.end(),
-                                    [control](const auto& c) { return c.first == control; });
+    const auto entry = entryOf(controls_, control);
     if (entry == controls_.end()) return;
     entry->second = allowed;
     apply();
 }
 
 bool SendControls::isAllowed(const QWidget* control) const {
-    const auto entry = std::find_if(controls_.begin(), controls_.end(),
-                                    [control](const auto& c) { return c.first == control; });
+    const auto entry = entryOf(controls_, control);
     return entry != controls_.end() && entry->second;
 }
 
 void SendControls::apply() {
+    const bool busy = IsLinkBusy(d_);
     for (const auto& [control, allowed] : controls_)
-        if (control) control->setEnabled(allowed && !busy_);
+        if (control) control->setEnabled(allowed && !busy);
 }

@@ -87,9 +87,9 @@ public:
     bool isAllowed(const QWidget* control) const;
 
 private:
+    // Each control on when its window allows it and the link is free.
     void apply();
 
     Designer& d_;
     std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
-    bool busy_ = false;
 };

@@ -20,7 +20,7 @@ QString StoredNameMessage(const QString& addedName, const std::string& storedNam
 void ReportFileRefusal(Designer& d, const QString& refusal,
                        const std::function<void(const QString&)>& status) {
     status(refusal);
-    d.ui->message(refusal);
+    ShowMessage(d.ui, refusal);
 }
 
 std::optional<QStringList> PickResFiles(Designer& d, const QString& filter, int limit,

@@ -94,7 +94,6 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent)
     for (QProgressBar* g : {PBCount, PBSize}) {
         g->setRange(0, 100);
         g->setValue(0);
-        QtWindowHelpers::styleGauge(g, Qt::red);
     }
     refillList();
     setFixedSize(sizeHint());
@@ -181,24 +180,11 @@ void frmProjectBitmaps::buildControls() {
     totals->addWidget(captionLabel(QStringLiteral("Total Size"), this), 1, 0);
     totals->addWidget(lblTotalSize, 1, 1);
 
-    const auto gauge = [this](const char* name) {
-        auto* g = new QProgressBar(this);
-        g->setObjectName(QString::fromLatin1(name));
-        g->setOrientation(Qt::Vertical);
-        g->setTextVisible(false);
-        g->setFixedWidth(24);
-        return g;
-    };
-    PBCount = gauge("PBCount");
-    PBSize = gauge("PBSize");
-    lblMaxCount = new QLabel(this);
-    lblMaxCount->setObjectName(QStringLiteral("lblMaxCount"));
-    lblMaxSize = new QLabel(this);
-    lblMaxSize->setObjectName(QStringLiteral("lblMaxSize"));
-    for (QLabel* l : {lblMaxCount, lblMaxSize}) {
-        l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        l->setAlignment(Qt::AlignHCenter);
-    }
+    PBCount = QtWindowHelpers::usageGauge("PBCount", this);
+    PBSize = QtWindowHelpers::usageGauge("PBSize", this);
+    lblMaxCount = QtWindowHelpers::redLabel("lblMaxCount", this);
+    lblMaxSize = QtWindowHelpers::redLabel("lblMaxSize", this);
+    for (QLabel* l : {lblMaxCount, lblMaxSize}) l->setAlignment(Qt::AlignHCenter);
     auto* gauges = new QGridLayout;
     gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
     gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
@@ -208,9 +194,7 @@ void frmProjectBitmaps::buildControls() {
     gauges->addWidget(captionLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
     gauges->setRowStretch(1, 1);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
     lblStatus->setMinimumWidth(300);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -162,8 +162,10 @@ void TestObjCommandsWindow::sendLockedWhileBusy() {
     highlight(bed.d, 1, 5, 0);
     frmObjCommands w(bed.d);
     auto* send = child<QPushButton>(&w, "CmdSend");
+    bed.d.Link.Busy = true;
     emit bed.d.Link.events.busyChanged(true);
     QVERIFY(!send->isEnabled());
+    bed.d.Link.Busy = false;
     emit bed.d.Link.events.busyChanged(false);
     QVERIFY(send->isEnabled());
 }

@@ -74,6 +74,10 @@ void WidgetTextEdit::setStoredText(std::string_view text) {
     adjusting_ = true;
     setPlainText(WidgetTextToBox(text));
     adjusting_ = false;
+    takeShownText();
+}
+
+void WidgetTextEdit::takeShownText() {
     lastRaw_ = document()->toRawText();
     if (static_cast<std::size_t>(lastRaw_.size()) != units_.size()) {
         // The box did not take every character as one of its own: it holds what it shows.
@@ -122,12 +126,7 @@ void WidgetTextEdit::onContentsChanged() {
     units.insert(units.end(), typedUnits.begin(), typedUnits.end());
     units.insert(units.end(), units_.begin() + static_cast<std::ptrdiff_t>(keptTail), units_.end());
     units_ = std::move(units);
-    lastRaw_ = document()->toRawText();
-    if (static_cast<std::size_t>(lastRaw_.size()) != units_.size()) {
-        stored_ = WidgetTextFromBox(lastRaw_).value_or(std::string());
-        units_ = unitsOfStored(stored_);
-    }
-    emit storedTextChanged();
+    takeShownText();
 }
 
 // ---- frmWidgetDialog --------------------------------------------------------------------------------

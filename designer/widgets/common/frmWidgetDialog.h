@@ -56,6 +56,9 @@ signals:
 
 private:
     void onContentsChanged();
+    // After stored_ and units_ follow a change: the box's text becomes the one last shown, and a text
+    // the box did not take character for character is taken as it shows; storedTextChanged follows.
+    void takeShownText();
 
     std::string stored_;
     // The stored length of each character the box shows: 2 for a line break stored as CR LF, else 1.

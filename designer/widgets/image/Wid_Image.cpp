@@ -21,10 +21,6 @@ bool drawImageBody(Designer& d, Surface& canvas, int /*form*/, WidgetRecord& w) 
     return true;
 }
 
-int frameCount(const WidgetRecord& w) {
-    return std::clamp<int>(w.Count, 0, MaxImageFrames);
-}
-
 } // namespace
 
 void DrawImageWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
@@ -51,7 +47,7 @@ void SetImageDefaults(WidgetRecord& w) {
 
 int TakePickedImageFrames(const Designer& d, WidgetRecord& w, const std::vector<int>& picked,
                           int& shownFrame) {
-    if (picked.empty()) return frameCount(w);
+    if (picked.empty()) return ImageFrameCount(w);
     const int count = std::min<int>(static_cast<int>(picked.size()), MaxImageFrames);
     w.Count = static_cast<std::int16_t>(count);
     shownFrame = count - 1;
@@ -70,13 +66,13 @@ int BrowseImageFrame(int frameCount, int shown, int step) {
     return std::clamp(shown + step, 0, frameCount - 1);
 }
 
-void RefreshImageFrameSlots(const Designer& d, WidgetRecord& w) {
-    RefreshBitmapSlots(d, w, frameCount(w));
+int ImageFrameCount(const WidgetRecord& w) {
+    return std::clamp<int>(w.Count, 0, MaxImageFrames);
 }
 
 bool ValidateImageDialog(const Designer& d, WidgetRecord& w, QStringView simValueText, QStringView beepText) {
     if (w.Count > MaxImageFrames) w.Count = MaxImageFrames;
-    RefreshImageFrameSlots(d, w);
+    RefreshBitmapSlots(d, w, ImageFrameCount(w));
     bool sized = false;
     const int first = w.BitmapSlot[0];
     if (first != -1 && w.Count > 0) {
@@ -102,7 +98,7 @@ void WriteImageFields(const WidgetRecord& work, WidgetRecord& target, bool /*add
     target.Count = work.Count;
     target.Value = work.Value;
     target.SpecialEvent = work.SpecialEvent;
-    const int count = frameCount(work);
+    const int count = ImageFrameCount(work);
     for (int i = 0; i < count; ++i) {
         target.BitmapSlot[static_cast<std::size_t>(i)] = work.BitmapSlot[static_cast<std::size_t>(i)];
         target.BitmapName.set(i, work.BitmapName[i]);

@@ -45,8 +45,8 @@ int TakePickedImageFrames(const Designer& d, WidgetRecord& w, const std::vector<
                           int& shownFrame);
 // The frame browser: `shown` moved by `step` and held within the frames; unchanged without frames.
 int BrowseImageFrame(int frameCount, int shown, int step);
-// Every frame's bitmap slot looked up again by its name (-1 for a bitmap that left the project).
-void RefreshImageFrameSlots(const Designer& d, WidgetRecord& w);
+// The frames an Image shows: its frame count held within 0..48.
+int ImageFrameCount(const WidgetRecord& w);
 // ValidateImageDialog: the frame count held at 48; the frame slots looked up again; the size of the
 // first frame's bitmap when it is in the project (true), else the size is kept (false); the shown
 // frame from its box (empty or non-numeric keeps it; held within the frames); the buzzer duration.

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     : frmWidgetDialog(d, Kind::Image, mode, BuildDefaultFunctionList, parent) {
     QGridLayout* grid = kindGrid();
@@ -77,7 +75,7 @@ void frmWid_Image::afterLoad() {
 }
 
 int frmWid_Image::bitmapEntries() const {
-    return std::clamp<int>(core().work().Count, 0, MaxImageFrames);
+    return ImageFrameCount(core().work());
 }
 
 void frmWid_Image::showKindValues() {
@@ -115,7 +113,7 @@ void frmWid_Image::cmdLoad_Click() {
 void frmWid_Image::browse(int step) {
     const WidgetRecord& w = core().work();
     if (w.Count <= 0) return;
-    shownFrame_ = BrowseImageFrame(std::min<int>(w.Count, MaxImageFrames), shownFrame_, step);
+    shownFrame_ = BrowseImageFrame(ImageFrameCount(w), shownFrame_, step);
     showFrameNumber();
     if (w.BitmapSlot[static_cast<std::size_t>(shownFrame_)] >= 0) showBitmapFacts(w.BitmapName[shownFrame_]);
 }
