@@ -2,13 +2,13 @@
 // pages, 8 fonts and 16 clips of 128 pages each, through the resource stages, the main header, the
 // checksum and the image file; against the floor of reading every input file and writing an image
 // file of the same size once. The counter "x_floor" is the build's best time over the floor's best.
-#include "build/AudioRegion.h"
-#include "build/BitmapRegion.h"
-#include "build/FontRegion.h"
-#include "build/GuiObjectBlock.h"
-#include "build/ImageChecksum.h"
-#include "build/ImageFile.h"
-#include "build/MainHeaderBlock.h"
+#include "compile/AudioRegion.h"
+#include "compile/BitmapRegion.h"
+#include "compile/FontRegion.h"
+#include "compile/GuiObjectBlock.h"
+#include "compile/ImageChecksum.h"
+#include "compile/ImageFile.h"
+#include "compile/MainHeaderBlock.h"
 #include "core/Designer.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"

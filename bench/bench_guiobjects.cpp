@@ -2,7 +2,7 @@
 // bitmaps, every widget naming bitmaps from the end of the table (the slowest names to look up), the
 // Images with 48 frames each.
 #include "ProjectFixture.h"
-#include "build/GuiObjectBlock.h"
+#include "compile/GuiObjectBlock.h"
 #include "core/Designer.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "ModuleEmulator.h"
 #include "ScriptedUiHooks.h"
 
-#include "build/ImageFile.h"
-#include "build/frmProgram.h"
+#include "compile/ImageFile.h"
+#include "compile/frmProgram.h"
 #include "core/Designer.h"
 #include "device/RS232Comm.h"
 

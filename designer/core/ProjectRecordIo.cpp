@@ -2,7 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "platform/RecordIo.h"
-#include "resources/ResourceRecordIo.h"
+#include "core/ResourceRecordIo.h"
 
 #include <algorithm>
 #include <bit>

@@ -15,7 +15,7 @@
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
-#include "editor/frmWid_Screen.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"

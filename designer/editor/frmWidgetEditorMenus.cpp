@@ -2,10 +2,10 @@
 // rule that turns it on and off.
 #include "editor/frmWidgetEditorActions.h"
 
-#include "build/frmBuild.h"
-#include "build/frmBuildOptions.h"
-#include "build/frmGenerateHeaderFile.h"
-#include "build/frmProgram.h"
+#include "compile/frmBuild.h"
+#include "compile/frmBuildOptions.h"
+#include "compile/frmGenerateHeaderFile.h"
+#include "compile/frmProgram.h"
 #include "core/Designer.h"
 #include "core/Kinds.h"
 #include "core/QtWindowRegistry.h"

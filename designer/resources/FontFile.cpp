@@ -1,7 +1,7 @@
 #include "resources/FontFile.h"
 
 #include "platform/RecordIo.h"
-#include "resources/ResourceRecordIo.h"
+#include "core/ResourceRecordIo.h"
 
 #include <QFile>
 #include <QSaveFile>

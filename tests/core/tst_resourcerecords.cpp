@@ -1,5 +1,5 @@
 #include "platform/RecordIo.h"
-#include "resources/ResourceRecordIo.h"
+#include "core/ResourceRecordIo.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // waits no control sends or shows anything.
 #include "LinkTestBed.h"
 
-#include "build/ImageFile.h"
-#include "build/frmProgram.h"
+#include "compile/ImageFile.h"
+#include "compile/frmProgram.h"
 #include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
 #include "device/frmAnalogIO.h"

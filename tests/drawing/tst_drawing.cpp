@@ -6,7 +6,7 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
-#include "editor/Wid_Screen.h"
+#include "widgets/screen/Wid_Screen.h"
 #include "resources/BitmapState.h"
 
 #include "../bitmaps/BmpFixtures.h"

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "ProjectFixture.h"
 
-#include "build/ImageFile.h"
+#include "compile/ImageFile.h"
 #include "core/Designer.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 #include "editor/frmColorSets.h"
-#include "editor/frmWid_Screen.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
 #include "resources/FontTable.h"

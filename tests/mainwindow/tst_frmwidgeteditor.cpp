@@ -15,7 +15,7 @@
 #include "core/frmProgress.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
-#include "editor/frmWid_Screen.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "editor/frmWidgetEditorActions.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"

@@ -5,7 +5,7 @@
 #include "FontFixtures.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
-#include "build/BuildRun.h"
+#include "compile/BuildRun.h"
 #include "core/QtWindowRegistry.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"

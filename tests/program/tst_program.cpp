@@ -4,9 +4,9 @@
 #include "LinkTestBed.h"
 #include "MainWindowFixture.h"
 
-#include "build/ImageFile.h"
-#include "build/frmBuild.h"
-#include "build/frmProgram.h"
+#include "compile/ImageFile.h"
+#include "compile/frmBuild.h"
+#include "compile/frmProgram.h"
 #include "core/QtWindowRegistry.h"
 
 #include <QCheckBox>

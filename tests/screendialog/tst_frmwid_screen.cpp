@@ -6,7 +6,7 @@
 #include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
 #include "core/QtWindowRegistry.h"
-#include "editor/frmWid_Screen.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
 #include "resources/frmProjectBitmaps.h"

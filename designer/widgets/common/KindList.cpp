@@ -1,7 +1,7 @@
 // The registration list of the object kinds: one line per kind, each registering the descriptor of
 // its own folder.
 #include "core/KindRegistry.h"
-#include "editor/Wid_Screen.h"
+#include "widgets/screen/Wid_Screen.h"
 #include "widgets/bargraph/Wid_BarGraph.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/chart/Wid_Chart.h"

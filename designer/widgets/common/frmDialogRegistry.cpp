@@ -1,6 +1,6 @@
 #include "widgets/common/frmDialogRegistry.h"
 
-#include "editor/frmWid_Screen.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "widgets/bargraph/frmWid_BarGraph.h"
 #include "widgets/button/frmWid_Button.h"
 #include "widgets/chart/frmWid_Chart.h"

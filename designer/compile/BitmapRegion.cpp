@@ -1,0 +1,134 @@
+#include "compile/BitmapRegion.h"
+
+#include "compile/RegionLimits.h"
+#include "core/Designer.h"
+#include "resources/Bitmap.h"
+#include "resources/BitmapDraw.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The bitmap's pixels, decoded once per file for the check and the compile of a build (and the
+// canvas) through the designer's cache of decoded files.
+enum class Read { Ok, Missing, Unreadable };
+Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
+    switch (CachedProjectBitmap(d, name, picture)) {
+    case BitmapReadResult::NotFound:
+        return Read::Missing;
+    case BitmapReadResult::ReadFailed:
+        return Read::Unreadable;
+    case BitmapReadResult::Ok:
+        break;
+    }
+    return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
+}
+
+void failBitmapCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
+    d.Build.BitmapCheckCode = code;
+    d.Build.BitmapCheckName = name;
+}
+
+} // namespace
+
+void CheckBitmapList(Designer& d, BuildProgress* progress) {
+    const StageProgress pb(progress);
+    pb.value(0);
+    ResetBitmapPlacement(d);
+    const int count = CountBitmaps(d);
+    const std::int32_t pages = TotalBitmapPages(d);
+    d.Build.BitmapCheckCode = BuildCheckCode::Ok;
+    d.Build.BitmapCheckName.clear();
+
+    if (count > MaxBitmaps) return failBitmapCheck(d, BuildCheckCode::TooMany);
+    if (count == 0) return failBitmapCheck(d, BuildCheckCode::Empty);
+    if (double(pages) > double(d.BitmapCapacityPages)) return failBitmapCheck(d, BuildCheckCode::TooLarge);
+
+    pb.maximumForCount(count);
+    QImage picture;
+    for (int slot = 0; slot < count; ++slot) {
+        pb.events();
+        BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
+        switch (readBitmap(d, r.FileName, picture)) {
+        case Read::Missing:
+            return failBitmapCheck(d, BuildCheckCode::Missing, r.FileName);
+        case Read::Unreadable:
+            return failBitmapCheck(d, BuildCheckCode::RunTimeError, r.FileName);
+        case Read::Ok:
+            break;
+        }
+        if (r.Width != picture.width() || r.Height != picture.height())
+            return failBitmapCheck(d, BuildCheckCode::Mismatch, r.FileName);
+        if (r.Width > d.LcdWidth || r.Height > d.LcdHeight)
+            return failBitmapCheck(d, BuildCheckCode::Invalid, r.FileName);
+        r.Placed = 0;
+        pb.value(slot);
+    }
+}
+
+bool CompileBitmaps(Designer& d, BuildProgress* progress) {
+    const StageProgress pb(progress);
+    pb.value(0);
+    const int count = CountBitmaps(d);
+    auto& region = d.Build.Image.BitmapRegion;
+    region.assign(std::size_t(std::max<std::int64_t>(0, TotalBitmapPages(d)) * PageBytes), 0);
+    d.Build.BitmapSequence = 0;
+    d.Build.BitmapPageTotal = 0;
+    pb.maximumForCount(count);
+    for (int i = 0; i < count; ++i) {
+        pb.events();
+        // A used bitmap of no pages is never chosen; it cannot be placed, so the build fails rather
+        // than leave it out.
+        const int slot = LargestUnplacedBitmap(d);
+        if (slot < 0 || !CompileBitmap(d, slot)) return false;
+        pb.value(i);
+    }
+    return true;
+}
+
+bool CompileBitmap(Designer& d, int slot) {
+    if (slot < 0 || slot >= MaxBitmaps) return false;
+    BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
+    auto& region = d.Build.Image.BitmapRegion;
+    const std::int64_t start = std::int64_t(d.Build.BitmapPageTotal) * PageBytes;
+    const std::int64_t bytes = std::int64_t(r.Pages) * PageBytes;
+    // A bitmap added while the build runs has no room in the region allocated before it.
+    if (r.Pages <= 0 || start < 0 || start + bytes > std::int64_t(region.size())) return false;
+    if (!ConvertBitmapPixels(d, slot, std::span(region).subspan(std::size_t(start), std::size_t(bytes))))
+        return false;
+
+    r.StartPage = d.Build.BitmapPageTotal;
+    r.Placed = 1;
+    r.EndPage = r.StartPage + r.Pages - 1;
+    r.BitmapID = d.Build.BitmapSequence;
+    d.Build.BitmapPageTotal += r.Pages;
+    d.Build.BitmapSequence = static_cast<std::int16_t>(d.Build.BitmapSequence + 1);
+    return true;
+}
+
+bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
+    if (slot < 0 || slot >= MaxBitmaps) return false;
+    const BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
+    QImage picture;
+    if (readBitmap(d, r.FileName, picture) != Read::Ok) return false;
+    if (picture.width() != r.Width || picture.height() != r.Height) return false;
+    // A record whose pages are fewer than its picture needs (a damaged or hand-made project file)
+    // would lose the picture's last rows.
+    if (std::int64_t(out.size()) < std::int64_t(r.Width) * r.Height * 2) return false;
+
+    // RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
+    std::uint8_t* o = out.data();
+    for (int y = 0; y < r.Height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < r.Width; ++x) {
+            const QRgb p = row[x];
+            const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
+            *o++ = static_cast<std::uint8_t>(value >> 8);
+            *o++ = static_cast<std::uint8_t>(value & 0xFF);
+        }
+    }
+    return true;
+}
