@@ -5,7 +5,6 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
-#include "device/RS232Comm.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/SystemColors.h"
@@ -208,7 +207,7 @@ void InitDefaults(Designer& d) {
     AddScreenNode(d, d.Tree, 0);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
 }
 
 void ApplyLoadedProject(Designer& d) {
@@ -225,6 +224,6 @@ void ApplyLoadedProject(Designer& d) {
     SetupEditorFrame(d);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
     UpdateUsageBars(d, d.CurrentScreen);
 }

@@ -7,7 +7,6 @@
 #include "core/ProjectRecordIo.h"
 #include "core/SimulatedState.h"
 #include "core/TreeNodes.h"
-#include "device/RS232Comm.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/RecordIo.h"
@@ -166,7 +165,7 @@ void NewProject(Designer& d) {
     AddScreenNode(d, d.Tree, 0);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
 
     SetupEditorFrame(d);
     d.Main.DeleteAllEnabled = false;
