@@ -9,7 +9,6 @@
 #include "platform/Paths.h"
 #include "platform/SystemColors.h"
 #include "platform/UiHooks.h"
-#include "resources/FontTable.h"
 
 namespace {
 
@@ -220,7 +219,6 @@ void ApplyLoadedProject(Designer& d) {
     d.LcdHeight = m.LcdHeight;
     ComputeFrameBufferSizes(d, m.HardwareIndex, d.ResolutionType);
     SetFlashConstants(d, m.FlashIndex);
-    for (int slot = 0; slot < 8; ++slot) ReloadProjectFontGlyphs(d, slot);
     SetupEditorFrame(d);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);

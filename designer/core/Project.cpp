@@ -303,6 +303,7 @@ void OpenProject(Designer& d, const QString& path) {
     RebuildProjectTree(d, d.Tree);
     // Form 0 is current before the working settings are applied, so the gauges count its widgets.
     d.CurrentScreen = 0;
+    for (int slot = 0; slot < 8; ++slot) ReloadProjectFontGlyphs(d, slot);
     ApplyLoadedProject(d);
     ForgetFreeFontGlyphs(d);
 
