@@ -1,5 +1,6 @@
 // The designer's entry: the splash window for five seconds, then the main window, whose load sets
 // everything up; the program ends when the main window closes.
+#include "app/MainWindowRows.h"
 #include "core/Designer.h"
 #include "core/Project.h"
 #include "core/frmSplash.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     }
 
     // Loading the main window runs InitDefaults: the settings-file messages come over the splash.
-    auto window = std::make_unique<frmWidgetEditor>(*d);
+    auto window = std::make_unique<frmWidgetEditor>(*d, MainWindowRows());
     QObject::connect(window.get(), &frmWidgetEditor::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window->show();

@@ -52,6 +52,11 @@ signals:
     void moduleChanged();     // Project Properties committed a change of ModuleSettings or the
                               // LCD timing it copies into HardwareConfig
     void runChanged();        // a build or a programming run started or ended
+
+    // ---- the serial link ----
+    // ComPortNumber and BaudRateIndex were set (start-up, Open and Close Project, Project
+    // Properties): the link sets its port up again before the emitting command goes on.
+    void serialSettingsChanged();
 };
 
 struct Designer {

@@ -5,12 +5,10 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/TreeNodes.h"
-#include "device/RS232Comm.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/SystemColors.h"
 #include "platform/UiHooks.h"
-#include "resources/FontTable.h"
 
 namespace {
 
@@ -208,7 +206,7 @@ void InitDefaults(Designer& d) {
     AddScreenNode(d, d.Tree, 0);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
 }
 
 void ApplyLoadedProject(Designer& d) {
@@ -221,10 +219,9 @@ void ApplyLoadedProject(Designer& d) {
     d.LcdHeight = m.LcdHeight;
     ComputeFrameBufferSizes(d, m.HardwareIndex, d.ResolutionType);
     SetFlashConstants(d, m.FlashIndex);
-    for (int slot = 0; slot < 8; ++slot) ReloadProjectFontGlyphs(d, slot);
     SetupEditorFrame(d);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
     UpdateUsageBars(d, d.CurrentScreen);
 }

@@ -1,6 +1,7 @@
 #include "core/MainWindowState.h"
 
 #include "core/AllWidgets.h"
+#include "core/Designer.h"
 #include "platform/Ansi.h"
 
 void MainWindowState::showWidgetLabels(const WidgetRecord& w) {
@@ -30,4 +31,31 @@ void MainWindowState::showGroupBoxLabels(const GroupSelectionState& g) {
     lblWidY = QString::number(g.Y);
     lblObjWidth = QString::number(g.Width);
     lblObjHeight = QString::number(g.Height);
+}
+
+namespace {
+
+void setObjectEditControls(Designer& d, bool enabled) {
+    auto& m = d.Main;
+    m.MoveButtonsEnabled = enabled;
+    m.StraightMoveButtonsEnabled = enabled;
+    m.DeleteEnabled = enabled;
+    m.CopyEnabled = enabled;
+    m.ObjectPropertiesEnabled = enabled;
+    m.DuplicateEnabled = enabled;
+    m.EditButtonsEnabled = enabled;
+    m.PasteEnabled = d.Editor.ClipboardFull;
+}
+
+} // namespace
+
+void EnableObjectEditControls(Designer& d) {
+    setObjectEditControls(d, true);
+    emit d.events.mainWindowChanged();
+}
+
+void DisableObjectEditControls(Designer& d) {
+    setObjectEditControls(d, false);
+    d.Main.AddFormEnabled = true;
+    emit d.events.mainWindowChanged();
 }

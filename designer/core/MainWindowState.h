@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct Designer;
 struct GroupSelectionState;
 struct ScreenRecord;
 struct WidgetRecord;
@@ -60,3 +61,11 @@ struct MainWindowState {
     // FrameImage.bmp of the program folder, shown around the canvas; empty when there is none.
     QString FrameImagePath;
 };
+
+// The controls that act on a selected object come on: the eight move buttons, Delete, Copy, Object
+// Properties..., Duplicate Object and edit toolbar buttons 1 and 2; "Paste" follows ClipboardFull.
+// Here, beside the state they set, so that every area that selects or drops an object can call them.
+void EnableObjectEditControls(Designer& d);
+// The same controls go off ("Paste" again follows ClipboardFull); Add Screen, Add Window1 and Add
+// Window2 come on.
+void DisableObjectEditControls(Designer& d);

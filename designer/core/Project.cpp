@@ -7,7 +7,6 @@
 #include "core/ProjectRecordIo.h"
 #include "core/SimulatedState.h"
 #include "core/TreeNodes.h"
-#include "device/RS232Comm.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/RecordIo.h"
@@ -166,7 +165,7 @@ void NewProject(Designer& d) {
     AddScreenNode(d, d.Tree, 0);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
 
     SetupEditorFrame(d);
     d.Main.DeleteAllEnabled = false;
@@ -304,6 +303,7 @@ void OpenProject(Designer& d, const QString& path) {
     RebuildProjectTree(d, d.Tree);
     // Form 0 is current before the working settings are applied, so the gauges count its widgets.
     d.CurrentScreen = 0;
+    for (int slot = 0; slot < 8; ++slot) ReloadProjectFontGlyphs(d, slot);
     ApplyLoadedProject(d);
     ForgetFreeFontGlyphs(d);
 

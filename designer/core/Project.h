@@ -34,10 +34,11 @@ bool SaveProjectTo(Designer& d, const QString& path, const QString& name);
 // the open project exactly as it was. On success (status 0) the project takes the file's tables,
 // colours, zoom, settings and resource tables, and everything the Open command does with a good
 // file is done here: the name (FileTitleOf the file name), the path and folder, the tree rebuilt,
-// ApplyLoadedProject, form 0 current with nothing selected, the labels, the canvas drawn; the
-// clipboard, the group selection and a widget being placed are forgotten. ProjectOpen becomes true
-// and ProjectChanged false. A refused file shows no message (see OpenProjectMessage); an opened one
-// whose resource files cannot all be read shows UnreadableResourcesMessage once, at the end.
+// the fonts' glyphs read again from the res folder, ApplyLoadedProject, form 0 current with nothing
+// selected, the labels, the canvas drawn; the clipboard, the group selection and a widget being
+// placed are forgotten. ProjectOpen becomes true and ProjectChanged false. A refused file shows no
+// message (see OpenProjectMessage); an opened one whose resource files cannot all be read shows
+// UnreadableResourcesMessage once, at the end.
 void OpenProject(Designer& d, const QString& path);
 
 // The resource names of the open project whose files cannot be read from its res folder (fonts,

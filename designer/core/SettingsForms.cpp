@@ -5,7 +5,6 @@
 #include "core/MainCode.h"
 #include "core/ModuleSettings.h"
 #include "core/SettingsFiles.h"
-#include "device/RS232Comm.h"
 #include "platform/VbNumber.h"
 
 #include <algorithm>
@@ -179,7 +178,7 @@ QString CommitProjectProperties(Designer& d, ProjectPropertiesPending& p, QStrin
     SetFlashConstants(d, p.FlashIndex);
     UpdateMainCaption(d);
     UpdateStatusPanels(d);
-    OpenSerialPort(d);
+    emit d.events.serialSettingsChanged();
     SetupEditorFrame(d);
     RedrawCurrentScreen(d);
     if (!(d.ModuleSettings == moduleBefore) || !(d.HardwareConfig == configBefore)) {

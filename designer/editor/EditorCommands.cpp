@@ -23,18 +23,6 @@ QString text(const std::string& bytes) {
     return Ansi::toUnicode(bytes);
 }
 
-void setObjectEditControls(Designer& d, bool enabled) {
-    auto& m = d.Main;
-    m.MoveButtonsEnabled = enabled;
-    m.StraightMoveButtonsEnabled = enabled;
-    m.DeleteEnabled = enabled;
-    m.CopyEnabled = enabled;
-    m.ObjectPropertiesEnabled = enabled;
-    m.DuplicateEnabled = enabled;
-    m.EditButtonsEnabled = enabled;
-    m.PasteEnabled = d.Editor.ClipboardFull;
-}
-
 // ---- move buttons ----
 
 struct MoveSpec {
@@ -176,17 +164,6 @@ QString deleteQuestion(const std::string& name) {
 } // namespace
 
 // ---- object edit controls ----
-
-void EnableObjectEditControls(Designer& d) {
-    setObjectEditControls(d, true);
-    emit d.events.mainWindowChanged();
-}
-
-void DisableObjectEditControls(Designer& d) {
-    setObjectEditControls(d, false);
-    d.Main.AddFormEnabled = true;
-    emit d.events.mainWindowChanged();
-}
 
 void EnableMoveButtons(Designer& d) {
     d.Main.MoveButtonsEnabled = true;

@@ -8,6 +8,8 @@
 //
 // Every command that changes a record of the project announces it (formChanged, widgetChanged, ...
 // of d.events), which marks the project changed.
+#include "core/MainWindowState.h" // EnableObjectEditControls, DisableObjectEditControls
+
 #include <QString>
 
 #include <functional>
@@ -18,13 +20,6 @@ struct Designer;
 class QWidget;
 
 // ---- object edit controls --------------------------------------------------------------------------
-
-// The controls that act on a selected object come on: the eight move buttons, Delete, Copy, Object
-// Properties..., Duplicate Object and edit toolbar buttons 1 and 2; "Paste" follows ClipboardFull.
-void EnableObjectEditControls(Designer& d);
-// The same controls go off ("Paste" again follows ClipboardFull); Add Screen, Add Window1 and Add
-// Window2 come on.
-void DisableObjectEditControls(Designer& d);
 
 // The eight move buttons on (a group was taken on the canvas: they move it).
 void EnableMoveButtons(Designer& d);

@@ -15,11 +15,11 @@
 #include "editor/CanvasView.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
-#include "widgets/screen/frmWid_Screen.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "widgets/common/frmDialogRegistry.h"
+#include "widgets/screen/frmWid_Screen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -192,7 +192,8 @@ QToolBar* toolbar(const char* name, Qt::Orientation orientation, QWidget* parent
 
 } // namespace
 
-frmWidgetEditor::frmWidgetEditor(Designer& d, QWidget* parent) : QMainWindow(parent), d_(d) {
+frmWidgetEditor::frmWidgetEditor(Designer& d, MainWindowActions actions, QWidget* parent)
+    : QMainWindow(parent), d_(d), actions_(actions) {
     setObjectName(QStringLiteral("frmWidgetEditor"));
     openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     RegisterWidgetDialogs(d_.Kinds);
@@ -478,7 +479,7 @@ void frmWidgetEditor::setupMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     QMenu* menu = nullptr;
-    for (const MenuRow& row : MainMenuRows()) {
+    for (const MenuRow& row : actions_.menus) {
         switch (row.kind) {
         case MenuRowKind::Menu:
             menu = bar->addMenu(QString::fromLatin1(row.caption));
@@ -502,7 +503,7 @@ void frmWidgetEditor::setupMenus() {
 }
 
 void frmWidgetEditor::setupToolbars() {
-    for (const ToolbarRow& row : MainToolbarRows()) {
+    for (const ToolbarRow& row : actions_.toolbars) {
         auto* bar = findChild<QToolBar*>(QString::fromLatin1(row.name));
         declaredToolbars_.push_back(bar);
         for (int i = 1; i <= row.buttons; ++i) {
@@ -704,7 +705,7 @@ void frmWidgetEditor::formLoad() {
     m.clearObjectLabels();
     d_.Editor.SelectionActive = false;
     d_.Editor.MouseEditMode = EditMode::None;
-    disableObjectEditControls();
+    DisableObjectEditControls(d_);
     UpdateUsageBars(d_, d_.CurrentScreen);
     emit d_.events.mainWindowChanged();
 
@@ -747,16 +748,6 @@ bool frmWidgetEditor::saveProjectInteractive(bool alwaysAskForFile) {
     return saved;
 }
 
-// ---- object edit controls -----------------------------------------------------------------------------
-
-void frmWidgetEditor::enableObjectEditControls() {
-    EnableObjectEditControls(d_);
-}
-
-void frmWidgetEditor::disableObjectEditControls() {
-    DisableObjectEditControls(d_);
-}
-
 // ---- showing the model ----------------------------------------------------------------------------------
 
 void frmWidgetEditor::applyControlStates() {
@@ -765,9 +756,8 @@ void frmWidgetEditor::applyControlStates() {
     // The object toolbar, the tree and the alignment buttons follow the canvas's state: a mouse edit
     // mode, a group selection or a widget waiting to be dropped turn them off.
     Pic->updatePointer();
-    const auto toolbarRows = MainToolbarRows();
     for (std::size_t t = 0; t < declaredToolbars_.size(); ++t) {
-        const ToolbarRow& row = toolbarRows[t];
+        const ToolbarRow& row = actions_.toolbars[t];
         QToolBar* bar = declaredToolbars_[t];
         if (row.barEnabled) bar->setEnabled(row.barEnabled(d_));
         const auto buttons = bar->actions();

@@ -40,8 +40,9 @@ class frmWidgetEditor : public QMainWindow {
 public:
     // Builds the window and runs its load handler (start-up defaults, settings files, the default
     // project, the first drawing). d.ui and d.ProgramFolder must be set first. Registers the
-    // property dialogs of the kinds.
-    explicit frmWidgetEditor(Designer& d, QWidget* parent = nullptr);
+    // property dialogs of the kinds. The menu bar and the toolbars' buttons are built from `actions`,
+    // which must outlive the window.
+    frmWidgetEditor(Designer& d, MainWindowActions actions, QWidget* parent = nullptr);
     ~frmWidgetEditor() override;
 
     Designer& designer() { return d_; }
@@ -52,16 +53,11 @@ public:
     // cancelled or the save failed; a failure is reported and the name, path and caption stay.
     bool saveProjectInteractive(bool alwaysAskForFile = false);
 
-    // The controls that act on a selected object on or off (EnableObjectEditControls and
-    // DisableObjectEditControls of the editor commands).
-    void enableObjectEditControls();
-    void disableObjectEditControls();
-
     // Opens the help file ("Pexta Help"); the desktop's viewer by default. Tests replace it.
     std::function<bool(const QString&)> openHelpFile;
 
     // The File menu's commands on the project (the other menu items are declared with their
-    // commands in frmWidgetEditorMenus.cpp).
+    // commands in app/frmWidgetEditorMenus.cpp).
     void mnuNewProject_Click();
     void mnuOpenProject_Click();
     void mnuSaveProject_Click();
@@ -158,6 +154,7 @@ private:
     void applyControlStates();
 
     Designer& d_;
+    const MainWindowActions actions_;
     SendControls* sendControls_ = nullptr;         // View and Hide
     std::unique_ptr<CanvasEditing> canvasEditing_; // the canvas's mouse editing
     frmWidgetEditorDetail::FrameDisplayArea* FrameDisplay = nullptr;

@@ -3,8 +3,10 @@
 // (its objectName), caption, shortcut, the command it runs and the rule that says when it is on; a
 // toolbar row says how its numbered buttons look, what a click does and when each button is on. The
 // main window builds its menu bar and toolbars from these rows in their order and evaluates every
-// rule in one place whenever the Designer announces a change. A new tool window is one menu row
-// (frmWidgetEditorMenus.cpp) plus the window's own files.
+// rule in one place whenever the Designer announces a change. The rows themselves are the
+// program's (app/MainWindowRows.h), which names the windows of every area; the main window is given
+// them and knows none of those windows. A new tool window is one menu row (app/frmWidgetEditorMenus.cpp)
+// plus the window's own files.
 #include <span>
 
 class QIcon;
@@ -32,9 +34,6 @@ struct MenuRow {
     EnabledRule enabled = nullptr;  // items only; null: always on
 };
 
-// The menu bar from left to right, each menu followed by its entries from top to bottom.
-std::span<const MenuRow> MainMenuRows();
-
 // A toolbar's buttons are numbered from 1; button i is named "<toolbar>_<i>".
 struct ToolbarRow {
     const char* name = nullptr; // objectName of the toolbar the window lays out
@@ -50,5 +49,8 @@ struct ToolbarRow {
     bool (*pressed)(const Designer& d, int button) = nullptr;
 };
 
-// The object, alignment and edit toolbars.
-std::span<const ToolbarRow> MainToolbarRows();
+// What the main window is built from: its menu bar and its toolbars, in order.
+struct MainWindowActions {
+    std::span<const MenuRow> menus;
+    std::span<const ToolbarRow> toolbars;
+};

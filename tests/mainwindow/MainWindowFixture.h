@@ -3,6 +3,7 @@
 // scripted message boxes and dialogs.
 #include "ScriptedUiHooks.h"
 
+#include "app/MainWindowRows.h"
 #include "core/Designer.h"
 #include "editor/frmWidgetEditor.h"
 
@@ -30,7 +31,7 @@ struct MainWindowFixture {
                                  QString::fromLatin1(name);
             QFile::copy(from, dir.filePath(QString::fromLatin1(name)));
         }
-        window = std::make_unique<frmWidgetEditor>(*d);
+        window = std::make_unique<frmWidgetEditor>(*d, MainWindowRows());
     }
 
     template <typename T> T* control(const char* name) const {

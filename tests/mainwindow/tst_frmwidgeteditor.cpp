@@ -16,7 +16,6 @@
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
 #include "widgets/screen/frmWid_Screen.h"
-#include "editor/frmWidgetEditorActions.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
 #include "resources/frmProjectAudio.h"

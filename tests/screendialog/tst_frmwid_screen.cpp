@@ -5,12 +5,13 @@
 #include "core/ColorHelpers.h"
 #include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
+#include "core/MainWindowState.h"
 #include "core/QtWindowRegistry.h"
-#include "widgets/screen/frmWid_Screen.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
 #include "resources/frmProjectBitmaps.h"
 #include "widgets/common/frmDialogRegistry.h"
+#include "widgets/screen/frmWid_Screen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -323,6 +324,7 @@ void TestScreenDialogWindow::addCancelAddClose() {
 
     click(w, "cmdAdd");
     QCOMPARE(f.d->ScreenTable[1].Key, std::string("Scr1"));
+    DisableObjectEditControls(*f.d);
     click(w, "cmdClose");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
@@ -331,6 +333,8 @@ void TestScreenDialogWindow::addCancelAddClose() {
     QCOMPARE(f.d->CurrentWidgetKind, 11);
     QVERIFY(f.d->Editor.SelectionActive);
     QCOMPARE(f.d->Main.lblWidName, QStringLiteral("Menu"));
+    // The selected form can be edited, whichever window the dialog was opened from.
+    QVERIFY(f.d->Main.ObjectPropertiesEnabled && f.d->Main.DeleteEnabled && f.d->Main.EditButtonsEnabled);
     QCOMPARE(f.d->Canvas.point(5, 5), Surface::Color(RoundColor(f.d->ScreenTable[1].BackColor)));
     QVERIFY(!OpenedScreenDialog(*f.d));
 }

@@ -6,12 +6,13 @@
 #include "core/ColorHelpers.h"
 #include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
+#include "core/MainWindowState.h"
 #include "core/TreeNodes.h"
-#include "widgets/screen/ScreenDialogModel.h"
-#include "widgets/screen/Wid_Screen.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
 #include "widgets/common/BitmapFacts.h"
+#include "widgets/screen/ScreenDialogModel.h"
+#include "widgets/screen/Wid_Screen.h"
 
 #include <QTest>
 
@@ -561,6 +562,7 @@ void TestScreenDialog::cancelOfTheFormOnTheCanvasReturnsToFormZero() {
     d->GroupSelection.Screen = s.ID;
     d->Editor.MouseEditMode = EditMode::Move;
     d->ScreenTable[0].BackColor = 0x00FF00;
+    EnableObjectEditControls(*d);
 
     QVERIFY(ScreenDialogCancel(*d, s));
     QCOMPARE(d->CurrentScreen, 0);
@@ -576,6 +578,10 @@ void TestScreenDialog::cancelOfTheFormOnTheCanvasReturnsToFormZero() {
     QCOMPARE(d->Main.lblWidID, QStringLiteral("0"));
     QCOMPARE(d->Main.lblWidCode, QStringLiteral("11"));
     QCOMPARE(d->Tree.find("Scr0")->BackColor, TreeColor::Cyan);
+    // The object edit controls are off, Paste with the forgotten clipboard; adding forms is on.
+    QVERIFY(!d->Main.ObjectPropertiesEnabled && !d->Main.DeleteEnabled && !d->Main.MoveButtonsEnabled);
+    QVERIFY(!d->Main.PasteEnabled);
+    QVERIFY(d->Main.AddFormEnabled);
     // Form 0 is drawn: its own colour fills the canvas.
     QCOMPARE(d->Canvas.point(300, 300), Surface::Color(0x00FF00));
 }
@@ -613,6 +619,7 @@ void TestScreenDialog::closeAfterAddMakesTheFormCurrent() {
     ScreenBoxTexts b = boxes("100", "60", "5", "7");
     QCOMPARE(ScreenDialogAdd(*d, s, b), ScreenDialogOutcome::Done);
     d->Editor.PlacingWidget = false;
+    DisableObjectEditControls(*d);
 
     QVERIFY(ScreenDialogClose(*d, s));
     QCOMPARE(d->CurrentScreen, 1);
@@ -629,6 +636,7 @@ void TestScreenDialog::closeAfterAddMakesTheFormCurrent() {
     QCOMPARE(d->Main.lblObjWidth, QStringLiteral("100"));
     QCOMPARE(d->Main.lblObjHeight, QStringLiteral("60"));
     QCOMPARE(d->Main.lblWidUsage, QStringLiteral("0"));
+    QVERIFY(d->Main.ObjectPropertiesEnabled && d->Main.DeleteEnabled && d->Main.MoveButtonsEnabled);
     QCOMPARE(d->Tree.find("Scr1")->BackColor, TreeColor::Cyan);
     QCOMPARE(d->Tree.find("Scr0")->BackColor, TreeColor::White);
     // The window is drawn at the canvas's top-left, on the plain canvas.

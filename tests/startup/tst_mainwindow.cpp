@@ -2,6 +2,7 @@
 // About, splash and progress windows.
 #include "StartupFixture.h"
 
+#include "app/MainWindowRows.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
@@ -42,7 +43,7 @@ struct WindowFixture : StartupFixture {
     std::unique_ptr<frmWidgetEditor> window;
     explicit WindowFixture(bool shipped = true) {
         if (shipped) installAllShipped();
-        window = std::make_unique<frmWidgetEditor>(*d);
+        window = std::make_unique<frmWidgetEditor>(*d, MainWindowRows());
     }
     template <typename T> T* control(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
@@ -152,7 +153,7 @@ private slots:
         QImage frame(900, 600, QImage::Format_RGB32);
         frame.fill(QColor(200, 30, 40));
         QVERIFY(frame.save(f.path(QStringLiteral("frameimage.BMP")), "BMP"));
-        frmWidgetEditor w(*f.d);
+        frmWidgetEditor w(*f.d, MainWindowRows());
         QCOMPARE(QFileInfo(f.d->Main.FrameImagePath).fileName(), QStringLiteral("frameimage.BMP"));
         auto* display = w.findChild<QWidget*>(QStringLiteral("FrameDisplay"));
         QVERIFY(display);

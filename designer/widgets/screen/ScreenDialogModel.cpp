@@ -3,6 +3,7 @@
 #include "core/CopyPaste.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
+#include "core/MainWindowState.h"
 #include "core/TreeNodes.h"
 #include "platform/Ansi.h"
 #include "platform/UiHooks.h"
@@ -390,6 +391,7 @@ bool ScreenDialogCancel(Designer& d, ScreenDialogState& s) {
         return false;
     }
     returnToFormZero(d);
+    DisableObjectEditControls(d);
     return true;
 }
 
@@ -398,6 +400,7 @@ bool ScreenDialogClose(Designer& d, ScreenDialogState& s) {
     s.FormAdded = 0;
     if (!addedFormStillThere(d, s)) return false;
     makeCurrentForm(d, s.ID);
+    EnableObjectEditControls(d);
     return true;
 }
 

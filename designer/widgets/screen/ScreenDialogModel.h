@@ -117,10 +117,11 @@ ScreenDialogOutcome ScreenDialogAdd(Designer& d, ScreenDialogState& s, ScreenBox
 // and the canvas redrawn.
 ScreenDialogOutcome ScreenDialogEdit(Designer& d, ScreenDialogState& s, ScreenBoxTexts& boxes);
 // Cancel after an Add: frees the form and its widget slots and removes its node. When the form was
-// on the canvas, form 0 becomes current and selected and is drawn; returns true then.
+// on the canvas, form 0 becomes current and selected and is drawn, and the object edit controls go
+// off; returns true then.
 bool ScreenDialogCancel(Designer& d, ScreenDialogState& s);
-// Close: after an Add the new form becomes the current form and the selected object and is drawn;
-// returns true then.
+// Close: after an Add the new form becomes the current form and the selected object and is drawn,
+// and the object edit controls come on; returns true then.
 bool ScreenDialogClose(Designer& d, ScreenDialogState& s);
 
 // Get Bitmap handed back `slot`: the current list entry takes it and its file name. -1 changes nothing.

@@ -6,7 +6,6 @@
 #include "core/Designer.h"
 #include "core/KindRegistry.h"
 #include "core/QtColorControls.h"
-#include "editor/frmWidgetEditor.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
@@ -336,9 +335,7 @@ void frmWid_Screen::cmdEdit_Click() {
 }
 
 void frmWid_Screen::cmdCancel_Click() {
-    if (ScreenDialogCancel(d_, s_)) {
-        if (auto* main = qobject_cast<frmWidgetEditor*>(parentWidget())) main->disableObjectEditControls();
-    }
+    ScreenDialogCancel(d_, s_);
     refreshButtons();
 }
 
@@ -349,9 +346,7 @@ void frmWid_Screen::closeEvent(QCloseEvent* event) {
     }
     if (!closed_) {
         closed_ = true;
-        if (ScreenDialogClose(d_, s_)) {
-            if (auto* main = qobject_cast<frmWidgetEditor*>(parentWidget())) main->enableObjectEditControls();
-        }
+        ScreenDialogClose(d_, s_);
     }
     event->accept();
 }

@@ -1,6 +1,6 @@
 // The main window's object, alignment and edit toolbars: their buttons with pictures and tool tips,
 // the clicks handed to the toolbar commands, and when each button is on.
-#include "editor/frmWidgetEditorActions.h"
+#include "app/MainWindowRows.h"
 
 #include "core/Designer.h"
 #include "editor/CanvasEditing.h"

@@ -1,6 +1,6 @@
 // The main window's menu bar: every menu and item in order, with the command each item runs and the
 // rule that turns it on and off.
-#include "editor/frmWidgetEditorActions.h"
+#include "app/MainWindowRows.h"
 
 #include "compile/frmBuild.h"
 #include "compile/frmBuildOptions.h"
@@ -217,4 +217,8 @@ constexpr auto MenuTable = std::to_array<MenuRow>({
 
 std::span<const MenuRow> MainMenuRows() {
     return MenuTable;
+}
+
+MainWindowActions MainWindowRows() {
+    return {MainMenuRows(), MainToolbarRows()};
 }
