@@ -1,14 +1,19 @@
 // The GUI object stage on the largest project: 64 forms of 64 widgets of every kind, 512 placed
 // bitmaps, every widget naming bitmaps from the end of the table (the slowest names to look up), the
-// Images with 48 frames each.
+// Images with 48 frames each. Beside it the floor: a zeroed block of the same size with 128 bytes
+// written into every slot of the 4096 widgets, the memory work no compile can avoid. Both report
+// their time per slot.
 #include "ProjectFixture.h"
 #include "compile/GuiObjectBlock.h"
 #include "core/Designer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,13 @@ std::unique_ptr<Designer> largestProject() {
     return d;
 }
 
+constexpr int Slots = MaxScreens * MaxWidgets;
+
+void perSlot(benchmark::State& state) {
+    state.counters["per_slot"] = benchmark::Counter(
+        double(Slots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_CompileGuiObjectsLargestProject(benchmark::State& state) {
     const auto d = largestProject();
     for (auto _ : state) {
@@ -41,10 +53,25 @@ void BM_CompileGuiObjectsLargestProject(benchmark::State& state) {
         if (!r.ok) state.SkipWithError("compile failed");
         benchmark::DoNotOptimize(d->Build.Image.GuiObjectBlock.data());
     }
+    perSlot(state);
+}
+
+void BM_GuiObjectBlockFloor(benchmark::State& state) {
+    const std::vector<std::uint8_t> slot(WidgetSlotSize, 0x5A);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> block(GuiObjectBlockSize, 0);
+        for (int f = 0; f < MaxScreens; ++f)
+            for (int w = 0; w < MaxWidgets; ++w)
+                std::copy(slot.begin(), slot.end(), block.begin() + std::ptrdiff_t(WidgetSlotOffset(f, w)));
+        benchmark::DoNotOptimize(block.data());
+        benchmark::ClobberMemory();
+    }
+    perSlot(state);
 }
 
 } // namespace
 
 BENCHMARK(BM_CompileGuiObjectsLargestProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GuiObjectBlockFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

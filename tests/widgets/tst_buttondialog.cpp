@@ -37,16 +37,6 @@ namespace {
 
 constexpr Color ActiveFace = 0x707070;
 
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QString labelText(const QWidget* w, const char* name) {
     const auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
     return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
