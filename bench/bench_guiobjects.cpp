@@ -1,11 +1,14 @@
 // The GUI object stage on the largest project: 64 forms of 64 widgets of every kind, 512 placed
 // bitmaps, every widget naming bitmaps from the end of the table (the slowest names to look up), the
-// Images with 48 frames each. Beside it the floor: a zeroed block of the same size with 128 bytes
-// written into every slot of the 4096 widgets, the memory work no compile can avoid. Both report
-// their time per slot.
+// Images with 48 frames each. Beside it two floors: the memory floor, a zeroed block of the same size
+// with 128 bytes written into every slot of the 4096 widgets, and the I/O floor, the block written
+// once into a file as the image file writer writes it. All report their time per slot.
 #include "ProjectFixture.h"
 #include "compile/GuiObjectBlock.h"
 #include "core/Designer.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -69,9 +72,21 @@ void BM_GuiObjectBlockFloor(benchmark::State& state) {
     perSlot(state);
 }
 
+void BM_GuiObjectBlockWriteFloor(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QByteArray block(qsizetype(GuiObjectBlockSize), '\x5A');
+    for (auto _ : state) {
+        QSaveFile out(dir.path() + QStringLiteral("/Block.Hex"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(block) != block.size() || !out.commit())
+            state.SkipWithError("write failed");
+    }
+    perSlot(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_CompileGuiObjectsLargestProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GuiObjectBlockFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GuiObjectBlockWriteFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();
