@@ -23,13 +23,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace WidgetFixtures;
 
@@ -74,20 +72,7 @@ class tst_ButtonDialog : public QObject {
     }
 
     // Get Bitmap with the picker answered: the list row picked (-1 cancels).
-    void pick(frmWid_Button* w, int row) {
-        QTimer::singleShot(0, [this, row] {
-            auto* picker =
-                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(d()).find<frmProjectBitmaps>());
-            if (!picker) return;
-            if (row < 0) {
-                picker->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
-                return;
-            }
-            picker->findChild<QListWidget*>(QStringLiteral("List"))->setCurrentRow(row);
-            picker->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
-        });
-        w->cmdLoad->click();
-    }
+    void pick(frmWid_Button* w, int row) { BitmapKindFixtures::pickThroughPicker(d(), w->cmdLoad, row); }
 
 private slots:
     void init() {
