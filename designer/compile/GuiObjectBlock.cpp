@@ -3,6 +3,7 @@
 #include "compile/ImageFields.h"
 #include "compile/WidgetSlots.h"
 #include "core/Designer.h"
+#include "widgets/common/DeviceContract.h"
 
 #include <array>
 #include <utility>
@@ -10,82 +11,18 @@
 
 namespace {
 
-// The form header's layout, written with the field makers' short names.
-namespace ScreenSlot {
-
-using S = ScreenRecord;
-using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Word;
-
-// clang-format off
-// Bytes 0..26; the touch list follows from byte 64.
-constexpr std::array<SlotField<S>, 19> ScreenHeader = {{
-    Byte(0, {}, &S::ObjectCode),                    // 11, the kind code of a form
-    Byte(1, {}, &S::ID),                            // the form number
-    Word(2, "Left", &S::Left),
-    Word(4, "Top", &S::Top),
-    Word(6, "Width", &S::Width),
-    Word(8, "Height", &S::Height),
-    Byte(10, "Type", &S::Type),
-    Byte(11, "Style", &S::Style),
-    Byte(12, "BackStyle", &S::BackStyle),
-    Byte(13, "BorderStyle", &S::BorderStyle),
-    Byte(14, "uiMode", &S::uiMode),
-    Byte(15, "uiUpdateRate", &S::uiUpdateRate),
-    Bitmap(16, "BGBitmapID", &S::BackgroundBitmap), // whatever the style
-    Colour(18, "BackColor", &S::BackColor),
-    Colour(20, "BorderColor", &S::BorderColor),
-    Colour(22, "TransparentColor", &S::TransparentColor),
-    Byte(24, "OffsetX", &S::OffsetX),
-    Byte(25, "OffsetY", &S::OffsetY),
-    Computed<S>(int(TouchCountOffset)),             // the touch list's entry count
-}};
-// clang-format on
-
-} // namespace ScreenSlot
-static_assert(IsSoundLayout(ScreenSlot::ScreenHeader, int(TouchListOffset)));
-
 // The touch list's kind order: Button, Slider, Image, TextBox, PictureBox, NumberBox, Shape, Chart,
 // BarGraph, Needle.
 constexpr std::array<int, 10> TouchListKinds = {Kind::Button,     Kind::Slider,    Kind::Image, Kind::TextBox,
                                                 Kind::PictureBox, Kind::NumberBox, Kind::Shape, Kind::Chart,
                                                 Kind::BarGraph,   Kind::Needle};
 
-// Indexed by kind code.
-constexpr std::array<SlotWriter, 11> Writers = {
-    nullptr,           CompileTextBoxSlot, CompileButtonSlot,   CompileNeedleSlot,     CompileNumberBoxSlot,
-    CompileSliderSlot, CompileChartSlot,   CompileBarGraphSlot, CompilePictureBoxSlot, CompileImageSlot,
-    CompileShapeSlot};
-
 } // namespace
 
-std::span<const SlotField<ScreenRecord>> ScreenHeaderLayout() {
-    return ScreenSlot::ScreenHeader;
-}
-
-SlotWriter SlotWriterOf(int kind) {
-    return Kind::isWidget(kind) ? Writers[std::size_t(kind)] : nullptr;
-}
-
-std::span<const SlotField<WidgetRecord>> SlotLayoutOf(int kind) {
-    // Indexed by kind code.
-    const std::array<std::span<const SlotField<WidgetRecord>>, 11> layouts = {
-        std::span<const SlotField<WidgetRecord>>{},
-        TextBoxSlotLayout,
-        ButtonSlotLayout,
-        NeedleSlotLayout,
-        NumberBoxSlotLayout,
-        SliderSlotLayout,
-        ChartSlotLayout,
-        BarGraphSlotLayout,
-        PictureBoxSlotLayout,
-        ImageSlotLayout,
-        ShapeSlotLayout};
-    return Kind::isWidget(kind) ? layouts[std::size_t(kind)] : std::span<const SlotField<WidgetRecord>>{};
-}
-
 bool CompileScreenHeader(GuiCompile& c, std::size_t at, int form) {
-    if (!WriteFields(c.d, c.block, at, c.d.ScreenTable[std::size_t(form)], ScreenSlot::ScreenHeader,
-                     c.failure))
+    const DeviceContract* contract = c.d.Kinds[Kind::Form].contract;
+    if (contract &&
+        !WriteFields(c.bitmaps, c.block, at, c.d.ScreenTable[std::size_t(form)], contract->header, c.failure))
         return false;
 
     ImageFieldWriter list(c.block, at + TouchListOffset);
@@ -118,7 +55,8 @@ GuiCompileResult CompileGuiObjects(Designer& d, BuildProgress* progress) {
     pb.maximum(MaxScreens - 1);
     d.Build.GuiCompileOk = 1;
 
-    GuiCompile c{d, std::span<std::uint8_t>(buffer), 0, {}};
+    const BitmapNumbers bitmaps(d);
+    GuiCompile c{d, std::span<std::uint8_t>(buffer), bitmaps, 0, {}};
     const auto compileForms = [&]() -> GuiCompileResult {
         for (int n = 0; n < MaxScreens; ++n) {
             pb.events();
@@ -130,8 +68,7 @@ GuiCompileResult CompileGuiObjects(Designer& d, BuildProgress* progress) {
                     pb.events();
                     const WidgetRecord& r = d.Widget(n, w);
                     if (!r.used()) continue;
-                    const SlotWriter write = SlotWriterOf(r.Kind);
-                    if (write && !write(c, WidgetSlotOffset(n, w), w, n))
+                    if (!CompileKindSlot(c, WidgetSlotOffset(n, w), w, n, r.Kind))
                         return {false, n, w, c.failure.offset, c.failure.property};
                 }
             }

@@ -6,7 +6,7 @@
 //               Slider, Image, TextBox, PictureBox, NumberBox, Shape, Chart, BarGraph, Needle and
 //               slots in order within a kind
 //    256 + 128 w .. +127   WidgetImageSlot of widget slot w: kind code, object ID, Left, Top, Width,
-//               Height, then the kind's own fields (WidgetSlots.h)
+//               Height, then the kind's own fields (the slot layout of the kind's device contract)
 // A property's device code is its byte offset in the header or slot. Everything no field covers is 0:
 // free form slots, free widget slots and widgets of an unknown kind included.
 #include "compile/BuildProgress.h"
@@ -47,6 +47,7 @@ struct GuiCompileResult {
 struct GuiCompile {
     Designer& d;
     std::span<std::uint8_t> block;
+    const BitmapNumbers& bitmaps;
     int NeedleOnlyCount = 0; // needles of style Needle Only met so far on the form being compiled
     FieldFailure failure;
 };
@@ -61,6 +62,3 @@ GuiCompileResult CompileGuiObjects(Designer& d, BuildProgress* progress = nullpt
 
 // Writes the ScreenImageHeader of `form` at block offset `at`; false when a field does not fit.
 bool CompileScreenHeader(GuiCompile& c, std::size_t at, int form);
-
-// The layout of the header's fields (bytes 0..25; the touch list is written after them).
-std::span<const SlotField<ScreenRecord>> ScreenHeaderLayout();

@@ -6,45 +6,47 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <vector>
 
-namespace {
+BitmapNumbers::BitmapNumbers(const Designer& d) : d_(d) {
+    for (std::size_t i = 0; i < d.BitmapTable.size(); ++i) {
+        const BitmapRecord& r = d.BitmapTable[i];
+        if (!r.FileName.empty() && r.Placed == 1) slots_.emplace(r.FileName, int(i));
+    }
+}
 
-int bitmapNumber(const Designer& d, const std::string& name) {
-    const int id = BitmapIdByName(d, name);
+int BitmapNumbers::operator()(const std::string& name) const {
+    if (name.empty()) return 0;
+    if (const auto it = slots_.find(name); it != slots_.end()) {
+        const BitmapRecord& r = d_.BitmapTable[std::size_t(it->second)];
+        if (r.FileName == name && r.Placed == 1) return r.BitmapID;
+    }
+    const int id = BitmapIdByName(d_, name);
     return id < 0 ? 0 : id;
 }
 
-template <class R> const std::string& bitmapNameOf(const R& record, const SlotField<R>& row, int entry) {
+namespace {
+
+template <class R> const std::string& bitmapNameOf(const R& record, const SlotField<R>& row) {
     if constexpr (std::is_same_v<R, WidgetRecord>) {
-        if (!row.source.text) return record.BitmapName[entry];
+        if (!row.source.text) return record.BitmapName[row.source.entry];
     }
     return record.*(row.source.text);
 }
 
 template <class R>
-bool writeFields(const Designer& d, std::span<std::uint8_t> block, std::size_t at, const R& record,
+bool writeFields(const BitmapNumbers& bitmaps, std::span<std::uint8_t> block, std::size_t at, const R& record,
                  std::span<const SlotField<R>> layout, FieldFailure& failure) {
-    // The bitmap numbers first, in entry order, before any byte is written.
-    std::vector<std::vector<int>> numbers(layout.size());
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const SlotField<R>& row = layout[i];
-        if (row.form == FieldForm::Bitmap) {
-            numbers[i].push_back(bitmapNumber(d, bitmapNameOf(record, row, row.source.entry)));
-        } else if (row.form == FieldForm::Frames) {
-            if constexpr (std::is_same_v<R, WidgetRecord>) {
-                const int count = record.*(row.source.number);
-                if (count > row.size / 2) {
-                    failure = {row.offset, row.property};
-                    return false;
-                }
-                for (int f = 0; f < count; ++f) numbers[i].push_back(bitmapNumber(d, record.BitmapName[f]));
-            }
-        }
-    }
+    const auto fail = [&](int offset, const SlotField<R>& row) {
+        failure = {offset, row.listed ? row.property : std::string_view{}};
+        return false;
+    };
+    // A frame count the slot cannot hold fails before any byte is written.
+    if constexpr (std::is_same_v<R, WidgetRecord>)
+        for (const SlotField<R>& row : layout)
+            if (row.form == FieldForm::Frames && record.*(row.source.number) > row.size / 2)
+                return fail(row.offset, row);
 
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const SlotField<R>& row = layout[i];
+    for (const SlotField<R>& row : layout) {
         ImageFieldWriter w(block, at + std::size_t(row.offset));
         switch (row.form) {
         case FieldForm::Byte:
@@ -57,7 +59,7 @@ bool writeFields(const Designer& d, std::span<std::uint8_t> block, std::size_t a
             w.colour(record.*(row.source.colour));
             break;
         case FieldForm::Bitmap:
-            w.word(std::int32_t(numbers[i].front()));
+            w.word(std::int32_t(bitmaps(bitmapNameOf(record, row))));
             break;
         case FieldForm::Zero:
             w.zero(std::size_t(row.size));
@@ -75,27 +77,29 @@ bool writeFields(const Designer& d, std::span<std::uint8_t> block, std::size_t a
                 for (std::size_t k = 0; k < 8; ++k) w.byte(record.FunctionByte[k]);
             break;
         case FieldForm::Frames:
-            for (const int n : numbers[i]) w.word(std::int32_t(n));
+            if constexpr (std::is_same_v<R, WidgetRecord>) {
+                const int count = record.*(row.source.number);
+                for (int f = 0; f < count; ++f) w.word(std::int32_t(bitmaps(record.BitmapName[f])));
+            }
             break;
         case FieldForm::Computed:
             break;
         }
-        if (!w.ok()) {
-            failure = {static_cast<int>(w.position() - at), row.property};
-            return false;
-        }
+        if (!w.ok()) return fail(static_cast<int>(w.position() - at), row);
     }
     return true;
 }
 
 } // namespace
 
-bool WriteFields(const Designer& d, std::span<std::uint8_t> block, std::size_t at, const WidgetRecord& record,
-                 std::span<const SlotField<WidgetRecord>> layout, FieldFailure& failure) {
-    return writeFields(d, block, at, record, layout, failure);
+bool WriteFields(const BitmapNumbers& bitmaps, std::span<std::uint8_t> block, std::size_t at,
+                 const WidgetRecord& record, std::span<const SlotField<WidgetRecord>> layout,
+                 FieldFailure& failure) {
+    return writeFields(bitmaps, block, at, record, layout, failure);
 }
 
-bool WriteFields(const Designer& d, std::span<std::uint8_t> block, std::size_t at, const ScreenRecord& record,
-                 std::span<const SlotField<ScreenRecord>> layout, FieldFailure& failure) {
-    return writeFields(d, block, at, record, layout, failure);
+bool WriteFields(const BitmapNumbers& bitmaps, std::span<std::uint8_t> block, std::size_t at,
+                 const ScreenRecord& record, std::span<const SlotField<ScreenRecord>> layout,
+                 FieldFailure& failure) {
+    return writeFields(bitmaps, block, at, record, layout, failure);
 }

@@ -11,8 +11,8 @@
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/KindRegistry.h"
-#include "widgets/screen/Wid_Screen.h"
 #include "widgets/common/DeviceContract.h"
+#include "widgets/screen/Wid_Screen.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -403,9 +403,7 @@ void tst_GuiObjects::contractsAgree_data() {
     // Where the console's tables and the slot differ, the slot holds: the module reads these bytes.
     const QStringList none;
     QTest::newRow("Form") << int(Kind::Form) << QStringList{"15 uiUpdateRate: width 2, slot 1"};
-    QTest::newRow("TextBox") << int(Kind::TextBox)
-                             << QStringList{"11 Alignment: slot names it Type",
-                                            "12 Font: slot names it Orientation"};
+    QTest::newRow("TextBox") << int(Kind::TextBox) << none;
     QTest::newRow("Button") << int(Kind::Button) << none;
     QTest::newRow("Needle") << int(Kind::Needle)
                             << QStringList{"12 MinAngle: width 2, slot 1", "13 MaxAngle: width 2, slot 1"};
@@ -447,11 +445,11 @@ void tst_GuiObjects::contractsAgree() {
         s.OffsetY = 0x17;
         QVERIFY(p.compile().ok);
         QCOMPARE(p.header(0).mid(16, 2), hex("0153"));
-        found = compare(*p.d, *contract, ScreenHeaderLayout(), p.block(), ScreenBlockOffset(0), 0, 0);
+        found = compare(*p.d, *contract, contract->header, p.block(), ScreenBlockOffset(0), 0, 0);
     } else {
         p.fixtureWidget(kind);
         QVERIFY(p.compile().ok);
-        found = compare(*p.d, *contract, SlotLayoutOf(kind), p.block(),
+        found = compare(*p.d, *contract, contract->slot, p.block(),
                         WidgetSlotOffset(FixtureForm, FixtureSlot), FixtureForm, FixtureSlot);
     }
     QCOMPARE(found, differences);

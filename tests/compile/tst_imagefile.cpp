@@ -1,9 +1,13 @@
 // The image file: its writer, its reader and the checks the reader makes.
+#include "AllKindsFixture.h"
 #include "BuildFixture.h"
+#include "compile/GuiObjectBlock.h"
+#include "compile/HeaderFile.h"
 #include "compile/ImageChecksum.h"
 #include "compile/ImageFile.h"
 #include "compile/RegionLimits.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -70,6 +74,7 @@ private slots:
     void readerRefusesInvalidFiles_data();
     void readerRefusesInvalidFiles();
     void fixtureProjectBuildsIntoImageFile();
+    void sampleProjectImageAndHeaderStayAlike();
     void regionsPastTheAddressablePagesAreNamed_data();
     void regionsPastTheAddressablePagesAreNamed();
 };
@@ -271,6 +276,53 @@ void TestImageFile::fixtureProjectBuildsIntoImageFile() {
     const std::uint32_t first = h.Checksum;
     ComputeImageChecksum(d);
     QCOMPARE(d.Build.ImageChecksum, first);
+}
+
+// A project of every kind on a screen and on a Window1 form, with bitmaps, two fonts and two audio
+// clips, builds into the same image file and C header, byte for byte, as the designer has always
+// written them: a moved slot field, a region laid out anew or a header line changed shows here.
+void TestImageFile::sampleProjectImageAndHeaderStayAlike() {
+    Project p;
+    Designer& d = *p.d;
+    AllKindsFixture::addBitmaps(d);
+    AllKindsFixture::fillForm(d, 0, 20);
+    const int window = ProjectFixture::addForm(d, 1, "Win1_Tools");
+    QVERIFY(window > 0);
+    AllKindsFixture::fillForm(d, window, 10);
+    // The touch and function block of every widget holds values of its own.
+    for (const int form : {0, window})
+        for (int slot = 0; slot < MaxWidgets; ++slot) {
+            WidgetRecord& w = d.Widget(form, slot);
+            if (!w.used()) continue;
+            w.TouchZone = std::int16_t(slot % 2);
+            w.TouchZoneOffset = std::int16_t(slot % 9);
+            w.SoundEvent = std::int16_t(slot % 26);
+            w.NotifyHostEvent = std::int16_t(slot % 2);
+            w.BeepDuration = std::int16_t(10 + slot);
+            w.FunctionCode = std::int16_t(slot % 2);
+            for (std::size_t k = 0; k < w.FunctionByte.size(); ++k)
+                w.FunctionByte[k] = std::int16_t(slot + int(k));
+        }
+
+    QVERIFY(p.buildHeaders());
+    QVERIFY(CompileGuiObjects(d).ok);
+    ComputeImageChecksum(d);
+    WriteImageFile(d);
+    QCOMPARE(int(d.Build.ImageFileOk), 1);
+    const QByteArray image = readAll(ImageFilePath(d));
+    const QString headerPath = p.dir.path() + QStringLiteral("/Demo.h");
+    QVERIFY(WriteHeaderFile(d, headerPath, true, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))));
+    const QByteArray header = readAll(headerPath);
+
+    const auto sha256 = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    QCOMPARE(image.size(), qsizetype(711458));
+    QCOMPARE(sha256(image),
+             QStringLiteral("8b7f6f10845a599d8b1902d288f91f8a1651bfbf96515bcf557b82bf5fb37c82"));
+    QCOMPARE(header.size(), qsizetype(3001));
+    QCOMPARE(sha256(header),
+             QStringLiteral("cb3d4377d96e16305e3a0c74d057b540c83fdc3dac38e0bd15d5329211e5e689"));
 }
 
 // A page write carries its page number in 16 bits, so each region holds at most 65536 pages; the

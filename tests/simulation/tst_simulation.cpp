@@ -3,7 +3,6 @@
 // tried in; the zoom; window forms over the backdrop; the first picture; closing (the design comes back
 // as it was), reopening and Run while the window is open; the window opened from the main window.
 #include "AllKindsFixture.h"
-#include "KindBitmaps.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
 #include "WidgetFixtures.h"

@@ -1,17 +1,37 @@
 #pragma once
-// Shared set-up of the widget tests: a designer with known canvas and object colours, placed widgets,
-// a synthetic project font written into the res folder and loaded, and pixel helpers.
+// Shared set-up of the widget tests, every kind's in this one header: a designer with known canvas and
+// object colours, placed widgets, a synthetic project font written into the res folder and loaded,
+// pixel helpers, project bitmaps and the bitmap picker answered as a user does, and what a kind's
+// device contract reads from a widget.
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
 #include "core/Designer.h"
 #include "platform/Surface.h"
+#include "resources/Bitmap.h"
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
+#include "widgets/common/DeviceContract.h"
+#include "widgets/common/WidgetTables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+// The picker helpers are there for the tests that link the windows.
+#if __has_include(<QPushButton>)
+#define WIDGET_FIXTURES_WINDOWS 1
+#include "core/QtWindowRegistry.h"
+#include "resources/frmProjectBitmaps.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -149,6 +169,30 @@ inline QString boundsOf(const Surface& s, Color color) {
     return QStringLiteral("%1,%2-%3,%4").arg(l).arg(t).arg(r).arg(b);
 }
 
+// The x of every pixel of a colour in row y, and the y of every one in column x.
+inline QList<int> columnsIn(const Surface& s, int y, Color color) {
+    QList<int> out;
+    for (int x = 0; x < s.width(); ++x)
+        if (s.point(x, y) == color) out << x;
+    return out;
+}
+inline QList<int> rowsIn(const Surface& s, int x, Color color) {
+    QList<int> out;
+    for (int y = 0; y < s.height(); ++y)
+        if (s.point(x, y) == color) out << y;
+    return out;
+}
+
+// The entries of a console table up to the first empty one.
+inline QStringList entries(const ObjectTable& t) {
+    QStringList out;
+    for (const auto& e : t) {
+        if (e.empty()) break;
+        out << QString::fromStdString(e);
+    }
+    return out;
+}
+
 inline int countNot(const Surface& s, Color color) {
     int n = 0;
     for (int y = 0; y < s.height(); ++y)
@@ -158,3 +202,95 @@ inline int countNot(const Surface& s, Color color) {
 }
 
 } // namespace WidgetFixtures
+
+// ---- project bitmaps ----------------------------------------------------------------------------
+
+namespace KindBitmaps {
+
+// res/<name>, width x height of `color` (0x00BBGGRR), in the next bitmap slot; the slot, or -1.
+inline int addBitmap(Designer& d, const std::string& name, int width, int height, Surface::Color color) {
+    QDir().mkpath(d.ResFolder());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Surface::toQRgb(color));
+    if (!image.save(d.ResFolder() + QString::fromStdString(name), "BMP")) return -1;
+    if (AddProjectBitmap(d, name) != 0) return -1;
+    return FindBitmapSlot(d, name);
+}
+
+} // namespace KindBitmaps
+
+#ifdef WIDGET_FIXTURES_WINDOWS
+// ---- windows ------------------------------------------------------------------------------------
+
+namespace WidgetFixtures {
+
+// Deletes the windows that closed and asked to be deleted later.
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The texts of a list's entries.
+inline QStringList itemsOf(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+inline QStringList itemsOf(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+// Clicks a button of the bitmap picker.
+inline void pickerButton(frmProjectBitmaps* picker, const char* name) {
+    picker->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+} // namespace WidgetFixtures
+
+// The dialog tests of the kinds drawn from project bitmaps: choosing a bitmap through the picker.
+namespace BitmapKindFixtures {
+
+using KindBitmaps::addBitmap;
+using WidgetFixtures::Color;
+
+// Red of the missing-bitmap mark.
+inline constexpr Color MarkRed = 0x0000FF;
+
+// Clicks `getBitmap` and answers the picker by choosing the bitmap in `slot` (-1: Cancel).
+inline void pickThroughPicker(Designer& d, QPushButton* getBitmap, int slot) {
+    QTimer::singleShot(0, [&d, slot] {
+        auto* picker = WindowRegistry::of(d).find<frmProjectBitmaps>();
+        if (!picker) return;
+        if (slot < 0) {
+            picker->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+            return;
+        }
+        picker->findChild<QListWidget*>(QStringLiteral("List"))->setCurrentRow(slot);
+        picker->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+    });
+    getBitmap->click();
+}
+
+} // namespace BitmapKindFixtures
+#endif
+
+// ---- device contracts ---------------------------------------------------------------------------
+
+// What a kind's device contract reads from a widget: "Name=value" per property row in table order,
+// "Name=computed" for a row whose value the slot writer computes.
+inline QStringList ContractReads(const Designer& d, const DeviceContract& contract, int form, int slot) {
+    QStringList out;
+    for (const PropertyRow& row : contract.properties) {
+        const QString name = QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        if (!row.field) {
+            out << name + QStringLiteral("=computed");
+            continue;
+        }
+        const PropertyValue v = row.field(d, form, slot);
+        out << name + QLatin1Char('=') +
+                   (row.width == PropertyWidth::String ? QString::fromStdString(v.text)
+                                                       : QString::number(v.number));
+    }
+    return out;
+}

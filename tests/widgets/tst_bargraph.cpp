@@ -2,8 +2,7 @@
 // value clamp, missing bitmaps, borders, zoom, touch zones), its device tables, the sizes and values
 // its dialog computes, and the dialog itself (lists, defaults, Get Bitmap, the bitmap rule, Add, Edit,
 // Cancel and Close).
-#include "BitmapKindFixtures.h"
-#include "ContractReads.h"
+#include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
 #include "widgets/bargraph/Wid_BarGraph.h"
@@ -36,21 +35,6 @@ constexpr Color Back = 0xEEEEEE;
 constexpr Color Bar = 0x00AA00;
 constexpr Color Border = 0x0000AA;
 
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
 // One letter per cell for the colour inside its top-left corner: o OFF, 1 ON1, 2 ON2, x the
 // missing-bitmap mark, . the canvas.
 QString cellColours(const Surface& s, const std::vector<QPoint>& cells) {
@@ -65,10 +49,6 @@ QString cellColours(const Surface& s, const std::vector<QPoint>& cells) {
                               : '?';
     }
     return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -32,15 +32,6 @@ constexpr Color UpPixels = 0x112233;
 constexpr Color DownPixels = 0x445566;
 constexpr Color DisablePixels = 0x778899;
 
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
 // The pixels of (x0, y0)-(x1, y1), a row per string, one letter per colour ('?' for any other).
 QStringList art(const Surface& s, int x0, int y0, int x1, int y1) {
     const std::map<Color, QChar> letters = {{Canvas, '.'},       {Lightest, 'W'},  {Light, 'l'},

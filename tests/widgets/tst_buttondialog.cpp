@@ -23,29 +23,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace WidgetFixtures;
 
 namespace {
 
 constexpr Color ActiveFace = 0x707070;
-
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QString labelText(const QWidget* w, const char* name) {
     const auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
@@ -84,20 +72,7 @@ class tst_ButtonDialog : public QObject {
     }
 
     // Get Bitmap with the picker answered: the list row picked (-1 cancels).
-    void pick(frmWid_Button* w, int row) {
-        QTimer::singleShot(0, [this, row] {
-            auto* picker =
-                qobject_cast<frmProjectBitmaps*>(WindowRegistry::of(d()).find<frmProjectBitmaps>());
-            if (!picker) return;
-            if (row < 0) {
-                picker->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
-                return;
-            }
-            picker->findChild<QListWidget*>(QStringLiteral("List"))->setCurrentRow(row);
-            picker->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
-        });
-        w->cmdLoad->click();
-    }
+    void pick(frmWid_Button* w, int row) { BitmapKindFixtures::pickThroughPicker(d(), w->cmdLoad, row); }
 
 private slots:
     void init() {

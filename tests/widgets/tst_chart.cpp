@@ -1,7 +1,6 @@
 // The Chart kind: background and plot area, the grid and its steps, the sample traces of YT and XY
 // charts with their scales and pen width, records holding a scale or grid step of 0, its device tables
 // and the dialog's validation (margins, size, clamps).
-#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "widgets/chart/Wid_Chart.h"
 #include "widgets/common/WidgetTables.h"
@@ -18,29 +17,6 @@ constexpr Color Red = 0x0000FF;
 constexpr Color Green = 0x00FF00;
 constexpr Color Blue = 0xFF0000;
 constexpr Color Yellow = 0x00FFFF;
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
-QList<int> columnsIn(const Surface& s, int y, Color color) {
-    QList<int> out;
-    for (int x = 0; x < s.width(); ++x)
-        if (s.point(x, y) == color) out << x;
-    return out;
-}
-
-QList<int> rowsIn(const Surface& s, int x, Color color) {
-    QList<int> out;
-    for (int y = 0; y < s.height(); ++y)
-        if (s.point(x, y) == color) out << y;
-    return out;
-}
 
 QList<int> steps(int from, int step, int count) {
     QList<int> out;

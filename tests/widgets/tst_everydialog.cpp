@@ -4,7 +4,6 @@
 // where the kind's Add does; the bitmaps are taken by name when Add or Edit runs; a bitmap file
 // deleted from res is drawn as a missing bitmap and its dialog opens without a message; the window
 // has a fixed border and opens centred over its main window; captions and labels are the system's.
-#include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/ProjectRecordIo.h"
@@ -49,10 +48,6 @@ namespace {
 using RecordChange = std::function<void(WidgetRecord&)>;
 
 constexpr Color MarkRed = 0x0000FF;
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QByteArray bytesOf(const WidgetRecord& r) {
     RecordWriter out;

@@ -2,8 +2,6 @@
 // size, nothing at all when the first frame's bitmap left the project, the missing-bitmap mark for a
 // lost later frame, the touch zone; its device tables; and the frame rules of its dialog (picking,
 // the browser, validation, what Add and Edit write).
-#include "ContractReads.h"
-#include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/image/Wid_Image.h"
@@ -19,15 +17,6 @@ namespace {
 constexpr Color First = 0x332211;
 constexpr Color Second = 0x665544;
 constexpr Color Red = 0x0000FF; // the missing-bitmap mark
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
 
 QStringList frameNames(const WidgetRecord& w, int count) {
     QStringList out;

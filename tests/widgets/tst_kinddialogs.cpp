@@ -2,7 +2,6 @@
 // write and refuse, the Shape's hand-off to the canvas and its drag-out, the PictureBox's background
 // bitmap, the Image's frames (picked in click order, re-picked fewer or in another order, browsed),
 // and a project holding all three saved and opened again.
-#include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
@@ -39,25 +38,11 @@ namespace {
 
 constexpr Color Picture = 0x332211;
 
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void clickRow(frmProjectBitmaps* picker, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     auto* list = picker->findChild<QListWidget*>(QStringLiteral("List"));
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                       list->visualItemRect(list->item(row)).center());
-}
-
-void pickerButton(frmProjectBitmaps* picker, const char* name) {
-    picker->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// Every object kind's descriptor is complete: its names, toolbar place, picture and touch block, and
-// for a kind that opens a dialog also its drawing, defaults and device contract.
+// Every object kind's descriptor, one run over all of them: its names, toolbar place and picture, its
+// drawing, defaults and dialog, and its device contract: the console's tables of the size the module's
+// tables have, beginning with the head and ending with the touch and function block at the
+// descriptor's codes, and the build's slot layout in byte order within the record.
 #include "ProjectFixture.h"
 #include "core/Designer.h"
 #include "widgets/common/DeviceContract.h"
@@ -7,9 +9,35 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The code of the listed row of that name, -1 for none.
+int codeOf(const DeviceContract& c, std::string_view name) {
+    for (const PropertyRow& r : c.properties)
+        if (r.name == name) return r.code;
+    return -1;
+}
+
+// Whether the rows are in ascending byte order, without overlap, within `size` bytes.
+template <class R> bool inByteOrder(std::span<const SlotField<R>> layout, int size) {
+    int end = 0;
+    for (const SlotField<R>& f : layout) {
+        if (f.offset < end || f.offset + f.size > size) return false;
+        end = f.offset + f.size;
+    }
+    return true;
+}
+
+} // namespace
 
 class TestKinds : public QObject {
     Q_OBJECT
@@ -21,42 +49,84 @@ private slots:
         QTest::addColumn<QString>("kindName");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("TextBox") << 1 << "TextBox" << 3 << "TextBox";
-        QTest::newRow("Button") << 2 << "Button" << 2 << "Button";
-        QTest::newRow("Needle") << 3 << "Needle" << 10 << "Needle";
-        QTest::newRow("NumberBox") << 4 << "NumberBox" << 4 << "Number Box";
-        QTest::newRow("Slider") << 5 << "Slider" << 5 << "Slider";
-        QTest::newRow("Chart") << 6 << "Graph" << 9 << "Chart";
-        QTest::newRow("BarGraph") << 7 << "BarGraph" << 1 << "BarGraph";
-        QTest::newRow("PictureBox") << 8 << "PictureBox" << 6 << "Picture Box";
-        QTest::newRow("Image") << 9 << "Image" << 7 << "Image";
-        QTest::newRow("Shape") << 10 << "Shape" << 8 << "Shape";
+        QTest::addColumn<int>("properties");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("TextBox") << 1 << "TextBox" << 3 << "TextBox" << 30 << 8;
+        QTest::newRow("Button") << 2 << "Button" << 2 << "Button" << 39 << 6;
+        QTest::newRow("Needle") << 3 << "Needle" << 10 << "Needle" << 29 << 5;
+        QTest::newRow("NumberBox") << 4 << "NumberBox" << 4 << "Number Box" << 40 << 5;
+        QTest::newRow("Slider") << 5 << "Slider" << 5 << "Slider" << 38 << 5;
+        QTest::newRow("Chart") << 6 << "Graph" << 9 << "Chart" << 38 << 8;
+        QTest::newRow("BarGraph") << 7 << "BarGraph" << 1 << "BarGraph" << 35 << 5;
+        QTest::newRow("PictureBox") << 8 << "PictureBox" << 6 << "Picture Box" << 30 << 15;
+        QTest::newRow("Image") << 9 << "Image" << 7 << "Image" << 24 << 7;
+        QTest::newRow("Shape") << 10 << "Shape" << 8 << "Shape" << 26 << 4;
     }
     void descriptorIsComplete() {
         QFETCH(int, kind);
         QFETCH(QString, kindName);
         QFETCH(int, button);
         QFETCH(QString, tip);
+        QFETCH(int, properties);
+        QFETCH(int, commands);
         auto d = ProjectFixture::makeDesigner();
         RegisterWidgetDialogs(d->Kinds);
         const KindDescriptor& k = d->Kinds[kind];
+
+        // Names, toolbar and pictures.
         QCOMPARE(k.code, kind);
-        QCOMPARE(QString::fromLatin1(k.kindName.data(), qsizetype(k.kindName.size())), kindName);
-        QCOMPARE(QString::fromLatin1(k.namePrefix.data(), qsizetype(k.namePrefix.size())), kindName + "_");
+        QCOMPARE(text(k.kindName), kindName);
+        QCOMPARE(text(k.namePrefix), kindName + "_");
         QCOMPARE(k.toolbarButton, button);
         QCOMPARE(d->Kinds.kindOfToolbarButton(button), kind);
         QCOMPARE(QString::fromLatin1(k.toolbarTip), tip);
         QVERIFY(k.toolbarPicture);
         QCOMPARE(QPixmap(QString::fromLatin1(k.toolbarPicture)).size(), QSize(24, 24));
-        QVERIFY(k.touch.TouchZone > 8 && k.touch.FunctionCode > 8);
-        if (k.openDialog) {
-            QVERIFY(k.draw);
-            QVERIFY(k.setDefaults);
-            QVERIFY(k.contract);
-            QVERIFY(!k.contract->properties.empty());
-            QVERIFY(!k.contract->commands.empty());
-            for (const CommandRow& c : k.contract->commands) QVERIFY(c.command);
+
+        // What the editor and the dialogs call.
+        QVERIFY(k.draw);
+        QVERIFY(k.setDefaults);
+        QVERIFY(k.openDialog);
+
+        // The console's tables.
+        QVERIFY(k.contract);
+        const DeviceContract& c = *k.contract;
+        QCOMPARE(int(c.properties.size()), properties);
+        QCOMPARE(int(c.commands.size()), commands);
+        for (const CommandRow& r : c.commands) QVERIFY(r.command);
+        QStringList entries;
+        QSet<int> codes;
+        for (const PropertyRow& r : c.properties) {
+            entries << QString::fromStdString(PropertyEntryOf(r));
+            QVERIFY2(!codes.contains(r.code), qPrintable(entries.last()));
+            codes.insert(r.code);
+            QVERIFY2(r.code >= 2 && r.code < 128, qPrintable(entries.last()));
+            QVERIFY2(r.field, qPrintable(entries.last()));
         }
+        QCOMPARE(entries.mid(0, 4), (QStringList{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"}));
+        QCOMPARE(entries.last(), QStringLiteral("%1,FunctionByte7,0,2").arg(k.touch.FunctionCode + 8));
+        QCOMPARE(codeOf(c, "TouchZone"), k.touch.TouchZone);
+        QCOMPARE(codeOf(c, "TouchZoneOffset"), k.touch.TouchZoneOffset);
+        QCOMPARE(codeOf(c, "SoundEvent"), k.touch.SoundEvent);
+        QCOMPARE(codeOf(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
+        QCOMPARE(codeOf(c, "BeepDuration"), k.touch.BeepDuration);
+        QCOMPARE(codeOf(c, "FunctionCode"), k.touch.FunctionCode);
+
+        // The build's slot: the kind code and object ID first, every listed code a field of it.
+        QVERIFY(c.header.empty());
+        QVERIFY(c.slot.size() > 6);
+        QVERIFY(inByteOrder(c.slot, 128));
+        QCOMPARE(c.slot[0].offset, 0);
+        QVERIFY(c.slot[0].source.number == &WidgetRecord::Kind);
+        QCOMPARE(c.slot[1].offset, 1);
+        QVERIFY(c.slot[1].source.number == &WidgetRecord::ObjectID);
+        for (const PropertyRow& r : c.properties) {
+            const auto holds = [&](const SlotField<WidgetRecord>& f) {
+                return r.code >= f.offset && r.code < f.offset + f.size;
+            };
+            QVERIFY2(std::any_of(c.slot.begin(), c.slot.end(), holds), r.name.data());
+        }
+        for (const PropertyRow& r : c.unlisted) QVERIFY2(!codes.contains(r.code), r.name.data());
     }
 
     void formHasItsContractAndDialog() {
@@ -66,6 +136,12 @@ private slots:
         QCOMPARE(form.code, Kind::Form);
         QVERIFY(form.contract && form.openDialog);
         QCOMPARE(form.toolbarButton, 0);
+        // The form's header: 16 properties, 18 commands, fields in byte order before the touch list.
+        QCOMPARE(int(form.contract->properties.size()), 16);
+        QCOMPARE(int(form.contract->commands.size()), 18);
+        QVERIFY(form.contract->slot.empty());
+        QVERIFY(inByteOrder(form.contract->header, 64));
+        QVERIFY(form.contract->header[0].source.number == &ScreenRecord::ObjectCode);
     }
 };
 

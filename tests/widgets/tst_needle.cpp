@@ -1,7 +1,6 @@
 // The Needle kind: the needle at both ends of its scale and in the middle, at zoom 1 and 2, thick
 // lines, the background bitmap, the selection and touch zone only in the gauge style, the dial preview
 // of the dialog, its device tables and the dialog's validation.
-#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
@@ -20,15 +19,6 @@ constexpr Color Ink = 0x0000FF;   // red needle
 constexpr Color Gauge = 0x00AA00; // background bitmap
 constexpr Color Cyan = 0xFFFF00;
 constexpr Color Green = 0x00FF00;
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
 
 // The pixels of lines drawn with the surface's own line rule.
 QString linePixels(std::initializer_list<std::array<int, 4>> lines, int width = 300, int height = 300) {

@@ -2,8 +2,7 @@
 // times and dates), the row of bitmaps on the canvas, its device tables, the size and values its dialog
 // computes, and the dialog itself (lists, Get Bitmap, the bitmap rule and its stand-ins, Add, Edit and
 // the bitmap entry it keeps).
-#include "BitmapKindFixtures.h"
-#include "ContractReads.h"
+#include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/Project.h"
 #include "widgets/common/DeviceContract.h"
@@ -45,25 +44,6 @@ QString symbolText(const std::vector<int>& row) {
                                                  : '?';
     }
     return out;
-}
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Symbol bitmaps of the drawing tests: digits 4 x 6 in greys, blank 4 x 6, point 2 x 6, plus 3 x 6,

@@ -2,8 +2,6 @@
 // the inner corner, missing-bitmap mark), what the canvas leaves out, zoom, selection and touch zone;
 // its device tables; and the rules of its dialog (insets, sizes from the typed values and from the
 // background bitmap, the refusal of the bitmap back style without a bitmap, what Add and Edit write).
-#include "ContractReads.h"
-#include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
@@ -20,15 +18,6 @@ constexpr Color Face = 0xEEEEEE;
 constexpr Color Border = 0x00AA00;
 constexpr Color Picture = 0x332211;
 constexpr Color Red = 0x0000FF; // the missing-bitmap mark
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
 
 } // namespace
 

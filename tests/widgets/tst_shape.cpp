@@ -2,7 +2,6 @@
 // circle symmetry, fills and borders), pens and line styles, the selected look, the touch zone, the
 // guards against flooding the canvas while a Shape is dragged out, its device tables and its dialog
 // rules.
-#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/shape/Wid_Shape.h"
@@ -17,15 +16,6 @@ namespace {
 
 constexpr Color Ink = 0xAA0000;
 constexpr Color Border = 0x00AA00;
-
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
 
 int count(const Surface& s, Color c) {
     int n = 0;

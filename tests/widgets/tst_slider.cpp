@@ -2,7 +2,6 @@
 // the groove's and thumb's 3-D edges, tick marks and their rounding, the Graphical style's bitmaps,
 // the value lowered to the range, its device tables, and the dialog's validation (sizes, insets,
 // thumb sizes, step, simulated value, bitmaps).
-#include "ContractReads.h"
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
@@ -22,30 +21,7 @@ constexpr Color Thumb = 0xAA0000;
 constexpr Color TrackColor = 0x00AA00;
 constexpr Color ThumbBitmapColor = 0x0000AA;
 
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
 // The x of every pixel of a colour in row y.
-QList<int> columnsIn(const Surface& s, int y, Color color) {
-    QList<int> out;
-    for (int x = 0; x < s.width(); ++x)
-        if (s.point(x, y) == color) out << x;
-    return out;
-}
-
-QList<int> rowsIn(const Surface& s, int x, Color color) {
-    QList<int> out;
-    for (int y = 0; y < s.height(); ++y)
-        if (s.point(x, y) == color) out << y;
-    return out;
-}
-
 } // namespace
 
 class tst_Slider : public QObject {

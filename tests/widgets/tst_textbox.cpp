@@ -17,15 +17,6 @@ constexpr Color Face = 0xEEEEEE;
 constexpr Color Ink = 0xAA0000;
 constexpr Color Border = 0x00AA00;
 
-QStringList entries(const ObjectTable& t) {
-    QStringList out;
-    for (const auto& e : t) {
-        if (e.empty()) break;
-        out << QString::fromStdString(e);
-    }
-    return out;
-}
-
 } // namespace
 
 class tst_TextBox : public QObject {

@@ -2,7 +2,6 @@
 // Add with its refusals, what Add and Edit write, the boxes corrected by the validation, the Slider's
 // bitmaps and the Needle's background picked through the picker, the Needle's scroll bar and dial,
 // and the hand-off to the canvas after Close.
-#include "KindBitmaps.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/QtWindowRegistry.h"
@@ -35,31 +34,11 @@ using KindBitmaps::addBitmap;
 
 namespace {
 
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-QStringList itemsOf(const QListWidget* l) {
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void clickRow(frmProjectBitmaps* picker, int row) {
     auto* list = picker->findChild<QListWidget*>(QStringLiteral("List"));
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(row)).center());
-}
-
-void pickerButton(frmProjectBitmaps* picker, const char* name) {
-    picker->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
 } // namespace

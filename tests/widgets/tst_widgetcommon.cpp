@@ -310,30 +310,20 @@ private slots:
         QTest::newRow("Image") << 9 << block(15, 16, 17, 18, {"28,SpecialEvent,0,2"}, 29, 19);
         QTest::newRow("Shape") << 10 << block(20, 21, 22, 23, {}, 33, 24);
     }
+    // The listed rows of every kind begin with the four of the head and end with the touch and
+    // function block at the codes of the kind's descriptor.
     void commonRows() {
         QFETCH(int, kind);
         QFETCH(QStringList, block);
-        auto text = [](const auto& rows) {
-            QStringList out;
-            for (const PropertyRow& r : rows) out << QString::fromStdString(PropertyEntryOf(r));
-            return out;
-        };
+        const DeviceContract* contract = d().Kinds[kind].contract;
+        QVERIFY(contract);
+        QStringList got;
+        for (const PropertyRow& r : contract->properties) got << QString::fromStdString(PropertyEntryOf(r));
+        QCOMPARE(got.mid(0, 4), (QStringList{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"}));
+        QCOMPARE(got.mid(got.size() - block.size()), block);
         const TouchBlockCodes codes = d().Kinds[kind].touch;
-        QStringList got = text(LeadingRows);
-        // The own event rows of the data are only examples of a kind's rows; the codes are the block's.
-        const QStringList own = block.mid(4, block.size() - 4 - 10);
-        if (own.isEmpty()) {
-            got << text(TouchBlockRows(codes, NoOwnEvents));
-        } else {
-            const QStringList parts = own[0].split(QLatin1Char(','));
-            const std::string name = parts[1].toStdString();
-            const std::array<PropertyRow, 1> ownRow{
-                {{parts[0].toInt(), name, PropertyWidth::Byte, PropertyAccess::ReadWrite, nullptr}}};
-            got << text(TouchBlockRows(codes, ownRow));
-        }
-        QStringList expected{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"};
-        expected << block;
-        QCOMPARE(got, expected);
+        QCOMPARE(block[0].section(QLatin1Char(','), 0, 0).toInt(), codes.TouchZone);
+        QCOMPARE(block[block.size() - 9].section(QLatin1Char(','), 0, 0).toInt(), codes.FunctionCode);
     }
 
     void commonCommands() {

@@ -35,22 +35,6 @@ using namespace WidgetFixtures;
 
 namespace {
 
-QStringList itemsOf(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
-
-QStringList itemsOf(const QListWidget* l) {
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-    return out;
-}
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A dialog of a kind that has bitmaps, showing the shared bitmap entry panel.
 class BitmapPanelDialog : public frmWidgetDialog {
 public:

@@ -5,39 +5,40 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace BarGraphRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Word, Field::Zero;
 
 constexpr TouchBlockCodes BarGraphTouch{32, 33, 34, 35, 48, 39};
 
-// Value and BitmapIndex reach the slot as 0 whatever the record holds (the record's serve the
-// designer's preview); the bitmap IDs are the numbers the last build gave the bitmaps.
+// The slot's fields in the console's order. Value and BitmapIndex reach the slot as 0 whatever the
+// record holds (the record's serve the designer's preview); the bitmap IDs are the numbers the last
+// build gave the bitmaps.
 // clang-format off
-constexpr auto BarGraphProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 17>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Type", Byte, ReadOnly, WidgetField<&WidgetRecord::Type>},
-        {12, "Orientation", Byte, ReadOnly, WidgetField<&WidgetRecord::Orientation>},
-        {13, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
-        {14, "BackStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BackStyle>},
-        {15, "SegmentCount", Word, ReadOnly, WidgetField<&WidgetRecord::Range>},
-        {17, "SegmentSpace", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamB>},
-        {24, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {25, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {36, "Value", Word, ReadWrite, ZeroField},
-        {38, "BitmapIndex", Byte, ReadWrite, ZeroField},
-        {26, "OffBitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::Off>},
-        {28, "On1BitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::On1>},
-        {30, "On2BitmapID", Word, ReadWrite, WidgetBitmapIdField<BarGraphBitmap::On2>},
-        {18, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {20, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {22, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-    }},
-    TouchBlockRows(BarGraphTouch, NoOwnEvents));
+constexpr auto BarGraphFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Type", &W::Type),
+        Byte(12, "Orientation", &W::Orientation),
+        Byte(13, "BorderStyle", &W::BorderStyle),
+        Byte(14, "BackStyle", &W::BackStyle),
+        Word(15, "SegmentCount", &W::Range),
+        Byte(17, "SegmentSpace", &W::ParamB),
+        Byte(24, "OffsetX", &W::OffsetX),
+        Byte(25, "OffsetY", &W::OffsetY),
+        Zero(36, 2, "Value"),
+        Zero(38, 1, "BitmapIndex"),
+        Bitmap(26, "OffBitmapID", BarGraphBitmap::Off),
+        Bitmap(28, "On1BitmapID", BarGraphBitmap::On1),
+        Bitmap(30, "On2BitmapID", BarGraphBitmap::On2),
+        Colour(18, "BackColor", &W::BackColor),
+        Colour(20, "ForeColor", &W::ForeColor),
+        Colour(22, "BorderColor", &W::BorderColor),
+    }),
+    TouchBlockFields(BarGraphTouch, NoOwnEvents));
 
 constexpr auto BarGraphCommands = JoinRows(
     CommonCommandRows,
@@ -55,7 +56,8 @@ bool barGraphResizable(const WidgetRecord& w) {
 
 } // namespace
 
-const DeviceContract BarGraphContract{BarGraphRows::BarGraphProperties, BarGraphRows::BarGraphCommands};
+const DeviceContract BarGraphContract =
+    WidgetContract<BarGraphRows::BarGraphFields>(BarGraphRows::BarGraphCommands);
 
 KindDescriptor BarGraphKind() {
     KindDescriptor k;

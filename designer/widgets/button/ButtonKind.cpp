@@ -1,64 +1,53 @@
 // The Button's descriptor and device contract.
 #include "core/Designer.h"
-#include "resources/Bitmap.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/common/DeviceContract.h"
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace ButtonRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Text, Field::Zero, Field::RW;
 
 constexpr TouchBlockCodes ButtonTouch{27, 28, 29, 30, 45, 34, true};
 
-// The device number that the last build gave the bitmap of an entry; 0 while it has none.
-template <int Entry> PropertyValue BitmapIdField(const Designer& d, int form, int slot) {
-    if (!validForm(form) || !validSlot(slot)) return {};
-    const int id = BitmapIdByName(d, d.Widget(form, slot).BitmapName[Entry]);
-    return {id < 0 ? 0 : id, {}};
-}
-
-// The image starts every Button released, whatever state the designer shows.
-PropertyValue ReleasedState(const Designer&, int, int) {
-    return {};
-}
-
-// clang-format off
-constexpr auto ButtonProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 20>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Type", Byte, ReadOnly, WidgetField<&WidgetRecord::Type>},
-        {46, "BorderStyle", Byte, ReadWrite, WidgetField<&WidgetRecord::BorderStyle>},
-        {12, "Font", Byte, ReadWrite, WidgetField<&WidgetRecord::Font>},
-        {13, "Alignment", Byte, ReadWrite, WidgetField<&WidgetRecord::Alignment>},
-        {15, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {16, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {14, "AlphaBlendingRatio", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
-        {32, "LabelPositionX", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamX>},
-        {33, "LabelPositionY", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamY>},
-        {43, "State", Byte, ReadWrite, ReleasedState},
-        {64, "Label", String, WriteOnly, WidgetField<&WidgetRecord::Text>},
-        {17, "UpBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Up>},
-        {19, "DownBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Down>},
-        {21, "DisableBitmapID", Word, ReadWrite, BitmapIdField<ButtonBitmap::Disable>},
-        {23, "LabelColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {25, "AlphaBlendingColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {47, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-        {49, "InactiveBGColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorA>},
-        {51, "ActiveBGColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorB>},
-    }},
-    TouchBlockRows(ButtonTouch, std::array<PropertyRow, 1>{{
-        {31, "ToggleEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::ToggleEvent>},
-    }}));
-
+// The slot's fields in the console's order. The image starts every Button released (State 0),
+// whatever state the designer shows; the bitmap IDs are the numbers the last build gave the bitmaps.
 // The pressed label colour reaches the module with the Button, under no property code.
-constexpr std::array<PropertyRow, 1> ButtonUnlisted{{
-    {53, "ActiveLabelColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorC>},
-}};
+// clang-format off
+constexpr auto ButtonFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Type", &W::Type),
+        Byte(46, "BorderStyle", &W::BorderStyle, RW),
+        Byte(12, "Font", &W::Font, RW),
+        Byte(13, "Alignment", &W::Alignment, RW),
+        Byte(15, "OffsetX", &W::OffsetX),
+        Byte(16, "OffsetY", &W::OffsetY),
+        Byte(14, "AlphaBlendingRatio", &W::ParamA),
+        Byte(32, "LabelPositionX", &W::ParamX, RW),
+        Byte(33, "LabelPositionY", &W::ParamY, RW),
+        Zero(43, 1, "State"),
+        Text(64, 64, "Label", &W::Text),
+        Bitmap(17, "UpBitmapID", ButtonBitmap::Up),
+        Bitmap(19, "DownBitmapID", ButtonBitmap::Down),
+        Bitmap(21, "DisableBitmapID", ButtonBitmap::Disable),
+        Colour(23, "LabelColor", &W::ForeColor),
+        Colour(25, "AlphaBlendingColor", &W::BackColor),
+        Colour(47, "BorderColor", &W::BorderColor),
+        Colour(49, "InactiveBGColor", &W::ExtraColorA),
+        Colour(51, "ActiveBGColor", &W::ExtraColorB),
+    }),
+    TouchBlockFields(ButtonTouch, std::to_array<SlotField<W>>({
+        Byte(31, "ToggleEvent", &W::ToggleEvent, RW),
+    })),
+    std::to_array<SlotField<W>>({
+        Zero(44, 1),
+        Colour(53, {}, &W::ExtraColorC).unlisted(), // the active label colour
+    }));
 
 constexpr auto ButtonCommands = JoinRows(
     CommonCommandRows,
@@ -107,8 +96,7 @@ void buttonRelease(WidgetRecord& w, const WidgetRedraw& redraw) {
 
 } // namespace
 
-const DeviceContract ButtonContract{ButtonRows::ButtonProperties, ButtonRows::ButtonCommands,
-                                    ButtonRows::ButtonUnlisted};
+const DeviceContract ButtonContract = WidgetContract<ButtonRows::ButtonFields>(ButtonRows::ButtonCommands);
 
 KindDescriptor ButtonKind() {
     KindDescriptor k;

@@ -5,45 +5,45 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace ChartRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Byte, Field::Colour, Field::Word, Field::RW;
 
 constexpr TouchBlockCodes ChartTouch{40, 41, 42, 43, 53, 44};
 
+// The slot's fields in the console's order. The pen width reaches the module in byte 14, under no
+// property code.
 // clang-format off
-constexpr auto ChartProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 20>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Type", Byte, ReadOnly, WidgetField<&WidgetRecord::Type>},
-        {12, "TraceCount", Byte, ReadOnly, WidgetField<&WidgetRecord::Count>},
-        {13, "GridStyle", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamA>},
-        {15, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
-        {16, "Xmax", Word, ReadOnly, WidgetField<&WidgetRecord::Range>},
-        {18, "Ymax", Word, ReadOnly, WidgetField<&WidgetRecord::RangeB>},
-        {20, "Xscale", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamX>},
-        {21, "Yscale", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamY>},
-        {22, "Xgrid", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamB>},
-        {23, "Ygrid", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamC>},
-        {24, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {25, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {26, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {30, "GridColor", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorE>},
-        {28, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-        {32, "Trace0Color", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorA>},
-        {34, "Trace1Color", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorB>},
-        {36, "Trace2Color", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorC>},
-        {38, "Trace3Color", Word, ReadWrite, WidgetField<&WidgetRecord::ExtraColorD>},
-    }},
-    TouchBlockRows(ChartTouch, NoOwnEvents));
-
-// The pen width reaches the module in byte 14, under no property code.
-constexpr std::array<PropertyRow, 1> ChartUnlisted{{
-    {14, "DrawWidth", Byte, ReadOnly, WidgetField<&WidgetRecord::DrawWidth>},
-}};
+constexpr auto ChartFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Type", &W::Type),
+        Byte(12, "TraceCount", &W::Count),
+        Byte(13, "GridStyle", &W::ParamA, RW),
+        Byte(15, "BorderStyle", &W::BorderStyle),
+        Word(16, "Xmax", &W::Range),
+        Word(18, "Ymax", &W::RangeB),
+        Byte(20, "Xscale", &W::ParamX),
+        Byte(21, "Yscale", &W::ParamY),
+        Byte(22, "Xgrid", &W::ParamB, RW),
+        Byte(23, "Ygrid", &W::ParamC, RW),
+        Byte(24, "OffsetX", &W::OffsetX),
+        Byte(25, "OffsetY", &W::OffsetY),
+        Colour(26, "BackColor", &W::BackColor),
+        Colour(30, "GridColor", &W::ExtraColorE),
+        Colour(28, "BorderColor", &W::BorderColor),
+        Colour(32, "Trace0Color", &W::ExtraColorA),
+        Colour(34, "Trace1Color", &W::ExtraColorB),
+        Colour(36, "Trace2Color", &W::ExtraColorC),
+        Colour(38, "Trace3Color", &W::ExtraColorD),
+    }),
+    TouchBlockFields(ChartTouch, NoOwnEvents),
+    std::to_array<SlotField<W>>({
+        Byte(14, {}, &W::DrawWidth).unlisted(), // the pen: 0 Normal, 1 Thick
+    }));
 
 constexpr auto ChartCommands = JoinRows(
     CommonCommandRows,
@@ -59,8 +59,7 @@ constexpr auto ChartCommands = JoinRows(
 
 } // namespace
 
-const DeviceContract ChartContract{ChartRows::ChartProperties, ChartRows::ChartCommands,
-                                   ChartRows::ChartUnlisted};
+const DeviceContract ChartContract = WidgetContract<ChartRows::ChartFields>(ChartRows::ChartCommands);
 
 KindDescriptor ChartKind() {
     KindDescriptor k;

@@ -5,6 +5,7 @@
 #include "widgets/common/WidgetTables.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -21,41 +22,54 @@ std::int64_t colorNumber(float value) {
 
 } // namespace
 
-PropertyValue ReadWidgetNumber(const Designer& d, int form, int slot, std::int16_t WidgetRecord::*field) {
-    const WidgetRecord* w = widgetAt(d, form, slot);
-    return w ? PropertyValue{w->*field, {}} : PropertyValue{};
-}
-PropertyValue ReadWidgetNumber(const Designer& d, int form, int slot, std::int32_t WidgetRecord::*field) {
-    const WidgetRecord* w = widgetAt(d, form, slot);
-    return w ? PropertyValue{w->*field, {}} : PropertyValue{};
-}
-PropertyValue ReadWidgetColor(const Designer& d, int form, int slot, float WidgetRecord::*field) {
-    const WidgetRecord* w = widgetAt(d, form, slot);
-    return w ? PropertyValue{colorNumber(w->*field), {}} : PropertyValue{};
-}
-PropertyValue ReadWidgetText(const Designer& d, int form, int slot, std::string WidgetRecord::*field) {
-    const WidgetRecord* w = widgetAt(d, form, slot);
-    return w ? PropertyValue{0, w->*field} : PropertyValue{};
-}
-PropertyValue ReadWidgetBitmapId(const Designer& d, int form, int slot, int entry) {
-    const WidgetRecord* w = widgetAt(d, form, slot);
-    if (!w || entry < 0 || entry >= BitmapNameArray::Size) return {};
-    const int id = BitmapIdByName(d, w->BitmapName[entry]);
-    return {id < 0 ? 0 : id, {}};
+namespace {
+
+int bitmapNumber(const Designer& d, const std::string& name) {
+    const int id = BitmapIdByName(d, name);
+    return id < 0 ? 0 : id;
 }
 
-PropertyValue ReadWidgetFunctionByte(const Designer& d, int form, int slot, int index) {
+template <class R>
+PropertyValue readField(const Designer& d, const R& record, const SlotField<R>& f, int part) {
+    switch (f.form) {
+    case FieldForm::Byte:
+    case FieldForm::Word:
+        return {record.*(f.source.number), {}};
+    case FieldForm::Colour:
+        return {colorNumber(record.*(f.source.colour)), {}};
+    case FieldForm::Text:
+        return {0, record.*(f.source.text)};
+    case FieldForm::Bitmap:
+        if (f.source.text) return {bitmapNumber(d, record.*(f.source.text)), {}};
+        if constexpr (std::is_same_v<R, WidgetRecord>)
+            if (f.source.entry >= 0 && f.source.entry < BitmapNameArray::Size)
+                return {bitmapNumber(d, record.BitmapName[f.source.entry]), {}};
+        return {};
+    case FieldForm::FunctionBytes:
+        if constexpr (std::is_same_v<R, WidgetRecord>)
+            if (part >= 0 && part < static_cast<int>(record.FunctionByte.size()))
+                return {record.FunctionByte[static_cast<std::size_t>(part)], {}};
+        return {};
+    case FieldForm::Zero:
+    case FieldForm::Frames:
+    case FieldForm::Computed:
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+PropertyValue ReadSlotField(const Designer& d, int form, int slot, const SlotField<WidgetRecord>& field,
+                            int part) {
     const WidgetRecord* w = widgetAt(d, form, slot);
-    if (!w || index < 0 || index >= static_cast<int>(w->FunctionByte.size())) return {};
-    return {w->FunctionByte[static_cast<std::size_t>(index)], {}};
+    return w ? readField(d, *w, field, part) : PropertyValue{};
 }
-PropertyValue ReadScreenNumber(const Designer& d, int form, std::int16_t ScreenRecord::*field) {
+
+PropertyValue ReadSlotField(const Designer& d, int form, int /*slot*/, const SlotField<ScreenRecord>& field,
+                            int part) {
     const ScreenRecord* s = screenAt(d, form);
-    return s ? PropertyValue{s->*field, {}} : PropertyValue{};
-}
-PropertyValue ReadScreenColor(const Designer& d, int form, float ScreenRecord::*field) {
-    const ScreenRecord* s = screenAt(d, form);
-    return s ? PropertyValue{colorNumber(s->*field), {}} : PropertyValue{};
+    return s ? readField(d, *s, field, part) : PropertyValue{};
 }
 
 std::string PropertyEntryOf(const PropertyRow& row) {

@@ -1,12 +1,13 @@
 #pragma once
-// The device contract of an object kind: its properties, each at its byte offset in the object's
-// slot of the device image with its width, access and the record field it carries, and the GUI
-// commands that act on it, by their command-set entries. The GUI Commands console's property and
-// command tables are read from this table; the build's slot writers declare the slot's bytes in their
-// own layouts (build/WidgetSlots.h), and the build's tests hold the two in agreement field by field.
+// The device contract of an object kind: the fields of its record in the device image (SlotLayout.h),
+// declared once in the kind's folder, and the GUI commands that act on it, by their command-set
+// entries. The GUI Commands console's property table and the build's slot writer are both derived from
+// the one table of fields: the console lists the listed fields in table order, the build writes every
+// field in byte order.
 #include "core/AllWidgets.h"
 #include "core/KindRegistry.h"
 #include "device/CommandSet.h"
+#include "widgets/common/SlotLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,6 @@
 #include <utility>
 
 struct Designer;
-
-// Width of a property's field in the slot (the entry's Type number).
-enum class PropertyWidth : int { Byte = 0, Word = 1, DWord = 2, String = 3 };
-enum class PropertyAccess : int { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
 
 // What a property holds for one object: a number, or the text of a String property.
 struct PropertyValue {
@@ -52,100 +49,131 @@ struct DeviceContract {
     // Fields of the slot that the module receives but the console does not list (no property code
     // the host addresses): written by the build only. Bytes no row names stay 0.
     std::span<const PropertyRow> unlisted = {};
+    // The fields in byte order, as the build writes them: a widget kind's slot, or the form's header.
+    std::span<const SlotField<WidgetRecord>> slot = {};
+    std::span<const SlotField<ScreenRecord>> header = {};
 };
 
 // ---- field readers ------------------------------------------------------------------------------
 
-PropertyValue ReadWidgetNumber(const Designer& d, int form, int slot, std::int16_t WidgetRecord::*field);
-PropertyValue ReadWidgetNumber(const Designer& d, int form, int slot, std::int32_t WidgetRecord::*field);
-PropertyValue ReadWidgetColor(const Designer& d, int form, int slot, float WidgetRecord::*field);
-PropertyValue ReadWidgetText(const Designer& d, int form, int slot, std::string WidgetRecord::*field);
-PropertyValue ReadWidgetFunctionByte(const Designer& d, int form, int slot, int index);
-PropertyValue ReadScreenNumber(const Designer& d, int form, std::int16_t ScreenRecord::*field);
-PropertyValue ReadScreenColor(const Designer& d, int form, float ScreenRecord::*field);
-
-// The reader of a widget record field: WidgetField<&WidgetRecord::Style>.
-template <auto Field> PropertyValue WidgetField(const Designer& d, int form, int slot) {
-    using T = std::remove_cvref_t<decltype(std::declval<WidgetRecord&>().*Field)>;
-    if constexpr (std::is_same_v<T, float>)
-        return ReadWidgetColor(d, form, slot, Field);
-    else if constexpr (std::is_same_v<T, std::string>)
-        return ReadWidgetText(d, form, slot, Field);
-    else
-        return ReadWidgetNumber(d, form, slot, Field);
-}
-template <int Index> PropertyValue FunctionByteField(const Designer& d, int form, int slot) {
-    return ReadWidgetFunctionByte(d, form, slot, Index);
-}
-// The device number that the last build gave the widget's bitmap of an entry; 0 while it has none.
-PropertyValue ReadWidgetBitmapId(const Designer& d, int form, int slot, int entry);
-template <int Entry> PropertyValue WidgetBitmapIdField(const Designer& d, int form, int slot) {
-    return ReadWidgetBitmapId(d, form, slot, Entry);
-}
-// A property the slot always holds as 0 (the module's own state, which the image starts at 0).
-inline PropertyValue ZeroField(const Designer&, int, int) {
-    return {};
-}
-// The reader of a form record field: ScreenField<&ScreenRecord::Style>.
-template <auto Field> PropertyValue ScreenField(const Designer& d, int form, int /*slot*/) {
-    using T = std::remove_cvref_t<decltype(std::declval<ScreenRecord&>().*Field)>;
-    if constexpr (std::is_same_v<T, float>)
-        return ReadScreenColor(d, form, Field);
-    else
-        return ReadScreenNumber(d, form, Field);
-}
+// What the field holds for object (form, slot): the record's number, colour or text, a bitmap's
+// device number from the last build (0 while it has none), 0 for a Zero field; byte `part` of a
+// FunctionBytes field. Slot is ignored for a form's header.
+PropertyValue ReadSlotField(const Designer& d, int form, int slot, const SlotField<WidgetRecord>& field,
+                            int part);
+PropertyValue ReadSlotField(const Designer& d, int form, int slot, const SlotField<ScreenRecord>& field,
+                            int part);
 
 // ---- building a contract ------------------------------------------------------------------------
 
 // Rows of several parts joined into one table, in order.
 template <class Row, std::size_t... N> constexpr auto JoinRows(const std::array<Row, N>&... parts) {
-    std::array<Row, (N + ...)> out{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    return out;
+    return JoinFields(parts...);
 }
-
-// Left 2, Top 4, Width 6, Height 8: Words, read only; every widget kind starts with them.
-// clang-format off
-inline constexpr std::array<PropertyRow, 4> LeadingRows = {{
-    {2, "Left", PropertyWidth::Word, PropertyAccess::ReadOnly, WidgetField<&WidgetRecord::Left>},
-    {4, "Top", PropertyWidth::Word, PropertyAccess::ReadOnly, WidgetField<&WidgetRecord::Top>},
-    {6, "Width", PropertyWidth::Word, PropertyAccess::ReadOnly, WidgetField<&WidgetRecord::Width>},
-    {8, "Height", PropertyWidth::Word, PropertyAccess::ReadOnly, WidgetField<&WidgetRecord::Height>},
-}};
-// clang-format on
 
 // The touch and function block: TouchZone, TouchZoneOffset, SoundEvent, NotifyHostEvent, the kind's
 // own event rows, BeepDuration, FunctionCode and FunctionByte0..7; Bytes, read and written, except
 // TouchZone (read only) or, for a kind whose zone is writable, TouchZoneOffset and NotifyHostEvent.
 template <std::size_t N>
-constexpr std::array<PropertyRow, 14 + N> TouchBlockRows(const TouchBlockCodes& c,
-                                                         const std::array<PropertyRow, N>& ownEvents) {
-    using enum PropertyAccess;
-    constexpr auto B = PropertyWidth::Byte;
-    constexpr std::array<std::string_view, 8> byteNames = {"FunctionByte0", "FunctionByte1", "FunctionByte2",
-                                                           "FunctionByte3", "FunctionByte4", "FunctionByte5",
-                                                           "FunctionByte6", "FunctionByte7"};
-    constexpr std::array<PropertyReader, 8> byteFields = {
-        FunctionByteField<0>, FunctionByteField<1>, FunctionByteField<2>, FunctionByteField<3>,
-        FunctionByteField<4>, FunctionByteField<5>, FunctionByteField<6>, FunctionByteField<7>};
+constexpr std::array<SlotField<WidgetRecord>, 7 + N>
+TouchBlockFields(const TouchBlockCodes& c, const std::array<SlotField<WidgetRecord>, N>& ownEvents) {
+    using W = WidgetRecord;
+    using Field::Byte, Field::RO, Field::RW;
     const bool w = c.ZoneWritable;
-    std::array<PropertyRow, 14 + N> out{};
+    std::array<SlotField<W>, 7 + N> out{};
     std::size_t i = 0;
-    out[i++] = {c.TouchZone, "TouchZone", B, w ? ReadWrite : ReadOnly, WidgetField<&WidgetRecord::TouchZone>};
-    out[i++] = {c.TouchZoneOffset, "TouchZoneOffset", B, w ? ReadOnly : ReadWrite,
-                WidgetField<&WidgetRecord::TouchZoneOffset>};
-    out[i++] = {c.SoundEvent, "SoundEvent", B, ReadWrite, WidgetField<&WidgetRecord::SoundEvent>};
-    out[i++] = {c.NotifyHostEvent, "NotifyHostEvent", B, w ? ReadOnly : ReadWrite,
-                WidgetField<&WidgetRecord::NotifyHostEvent>};
-    for (const PropertyRow& own : ownEvents) out[i++] = own;
-    out[i++] = {c.BeepDuration, "BeepDuration", B, ReadWrite, WidgetField<&WidgetRecord::BeepDuration>};
-    out[i++] = {c.FunctionCode, "FunctionCode", B, ReadWrite, WidgetField<&WidgetRecord::FunctionCode>};
-    for (std::size_t k = 0; k < 8; ++k)
-        out[i++] = {c.FunctionCode + 1 + static_cast<int>(k), byteNames[k], B, ReadWrite, byteFields[k]};
+    out[i++] = Byte(c.TouchZone, "TouchZone", &W::TouchZone, w ? RW : RO);
+    out[i++] = Byte(c.TouchZoneOffset, "TouchZoneOffset", &W::TouchZoneOffset, w ? RO : RW);
+    out[i++] = Byte(c.SoundEvent, "SoundEvent", &W::SoundEvent, RW);
+    out[i++] = Byte(c.NotifyHostEvent, "NotifyHostEvent", &W::NotifyHostEvent, w ? RO : RW);
+    for (const SlotField<W>& own : ownEvents) out[i++] = own;
+    out[i++] = Byte(c.BeepDuration, "BeepDuration", &W::BeepDuration, RW);
+    out[i++] = Byte(c.FunctionCode, "FunctionCode", &W::FunctionCode, RW);
+    out[i++] = Field::FunctionBytes(c.FunctionCode + 1);
     return out;
 }
-inline constexpr std::array<PropertyRow, 0> NoOwnEvents{};
+inline constexpr std::array<SlotField<WidgetRecord>, 0> NoOwnEvents{};
+
+namespace ContractDerivation {
+
+inline constexpr std::array<std::string_view, 8> FunctionByteNames = {
+    "FunctionByte0", "FunctionByte1", "FunctionByte2", "FunctionByte3",
+    "FunctionByte4", "FunctionByte5", "FunctionByte6", "FunctionByte7"};
+
+// The reader of part `Part` of field `I` of a kind's fields.
+template <const auto& Fields, std::size_t I, int Part>
+PropertyValue ReadField(const Designer& d, int form, int slot) {
+    return ReadSlotField(d, form, slot, Fields[I], Part);
+}
+
+// Whether a field not listed stands among the contract's unlisted rows: one past the kind code and
+// object ID that carries something (not a zero fill, not the frame list).
+template <class R> constexpr bool IsUnlistedRow(const SlotField<R>& f) {
+    return !f.listed && f.offset >= 2 && f.form != FieldForm::Zero && f.form != FieldForm::Frames;
+}
+
+template <class R, std::size_t N>
+constexpr std::size_t ListedCount(const std::array<SlotField<R>, N>& fields) {
+    std::size_t n = 0;
+    for (const SlotField<R>& f : fields)
+        if (f.listed) n += f.form == FieldForm::FunctionBytes ? 8 : 1;
+    return n;
+}
+template <class R, std::size_t N>
+constexpr std::size_t UnlistedCount(const std::array<SlotField<R>, N>& fields) {
+    std::size_t n = 0;
+    for (const SlotField<R>& f : fields)
+        if (IsUnlistedRow(f)) ++n;
+    return n;
+}
+
+template <const auto& Fields, std::size_t I, std::size_t N>
+constexpr void AddRows(std::array<PropertyRow, N>& out, std::size_t& at, bool listed) {
+    constexpr auto f = Fields[I];
+    if (listed ? !f.listed : !IsUnlistedRow(f)) return;
+    if constexpr (f.form == FieldForm::FunctionBytes) {
+        [&]<int... Part>(std::integer_sequence<int, Part...>) {
+            ((out[at++] = {f.offset + Part, FunctionByteNames[Part], PropertyWidth::Byte, f.access,
+                           &ReadField<Fields, I, Part>}),
+             ...);
+        }
+        (std::make_integer_sequence<int, 8>{});
+    } else if constexpr (f.form == FieldForm::Computed) {
+        out[at++] = {f.offset, f.property, f.width(), f.access, nullptr};
+    } else {
+        out[at++] = {f.offset, f.property, f.width(), f.access, &ReadField<Fields, I, 0>};
+    }
+}
+
+template <const auto& Fields, std::size_t N> constexpr std::array<PropertyRow, N> Rows(bool listed) {
+    std::array<PropertyRow, N> out{};
+    std::size_t at = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (AddRows<Fields, I>(out, at, listed), ...);
+    }
+    (std::make_index_sequence<Fields.size()>{});
+    return out;
+}
+
+} // namespace ContractDerivation
+
+// What the console and the build read of a kind's fields (declared in console order): the listed
+// rows, the unlisted ones, and the fields in byte order. A table whose fields overlap, leave the
+// record or list a field without a name fails to build.
+template <const auto& Fields, int RecordSize> struct DerivedContract {
+    static constexpr auto properties =
+        ContractDerivation::Rows<Fields, ContractDerivation::ListedCount(Fields)>(true);
+    static constexpr auto unlisted =
+        ContractDerivation::Rows<Fields, ContractDerivation::UnlistedCount(Fields)>(false);
+    static constexpr auto layout = LayoutByOffset(Fields);
+    static_assert(IsSoundLayout(layout, RecordSize));
+};
+
+// The contract of a widget kind from its fields and its commands.
+template <const auto& Fields> constexpr DeviceContract WidgetContract(std::span<const CommandRow> commands) {
+    using C = DerivedContract<Fields, 128>;
+    return {C::properties, commands, C::unlisted, C::layout, {}};
+}
 
 // Get_ObjectProperty, Set_ObjectProperty, Redraw_Object, Redraw_Form: every widget kind has them.
 inline constexpr std::array<CommandRow, 4> CommonCommandRows = {{

@@ -5,29 +5,35 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace ImageRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Byte, Field::Frames, Field::Zero, Field::RW;
 
 constexpr TouchBlockCodes ImageTouch{15, 16, 17, 18, 29, 19};
 
-// Value, the frame shown, reaches the slot as 0 whatever the record holds (the record's serves the
-// designer's preview).
+// The slot's fields in the console's order. Value, the frame shown, reaches the slot as 0 whatever the
+// record holds (the record's serves the designer's preview). Frame i's bitmap number is at 32 + 2 i,
+// for the Count frames (48 at most fill the slot).
 // clang-format off
-constexpr auto ImageProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 5>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Move", Byte, ReadWrite, WidgetField<&WidgetRecord::Type>},
-        {12, "Speed", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamA>},
-        {13, "FrameCount", Byte, ReadOnly, WidgetField<&WidgetRecord::Count>},
-        {14, "Value", Byte, ReadWrite, ZeroField},
-    }},
-    TouchBlockRows(ImageTouch, std::array<PropertyRow, 1>{{
-        {28, "SpecialEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::SpecialEvent>},
-    }}));
+constexpr auto ImageFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Move", &W::Type, RW),
+        Byte(12, "Speed", &W::ParamA, RW),
+        Byte(13, "FrameCount", &W::Count),
+        Zero(14, 1, "Value"),
+    }),
+    TouchBlockFields(ImageTouch, std::to_array<SlotField<W>>({
+        Byte(28, "SpecialEvent", &W::SpecialEvent, RW),
+    })),
+    std::to_array<SlotField<W>>({
+        Zero(30, 2),
+        Frames(32, 96, &W::Count),
+    }));
+static_assert(ImageFields.back().size / 2 == 48);
 
 constexpr auto ImageCommands = JoinRows(
     CommonCommandRows,
@@ -58,7 +64,7 @@ bool imagePress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redraw)
 
 } // namespace
 
-const DeviceContract ImageContract{ImageRows::ImageProperties, ImageRows::ImageCommands};
+const DeviceContract ImageContract = WidgetContract<ImageRows::ImageFields>(ImageRows::ImageCommands);
 
 KindDescriptor ImageKind() {
     KindDescriptor k;

@@ -5,42 +5,45 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace NeedleRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Zero, Field::RO;
 
 constexpr TouchBlockCodes NeedleTouch{24, 25, 26, 27, 42, 28};
 
-// The angles are listed as Words, as the console has always sized them, although the slot holds each
-// in one byte (12 and 13 are neighbours): a slot writer must write them as bytes. The value is the
-// module's own state, which the image starts at 0; the background bitmap's number is the one the last
-// build gave it.
-// clang-format off
-constexpr auto NeedleProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 11>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Type", Byte, ReadOnly, WidgetField<&WidgetRecord::Type>},
-        {12, "MinAngle", Word, ReadOnly, WidgetField<&WidgetRecord::RangeB>},
-        {13, "MaxAngle", Word, ReadOnly, WidgetField<&WidgetRecord::Range>},
-        {14, "NeedleLength", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
-        {15, "NeedlePosX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {16, "NeedlePosY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {37, "Value", Word, ReadWrite, ZeroField},
-        {22, "BGBitmapID", Word, ReadWrite, WidgetBitmapIdField<0>},
-        {18, "DrawColor", Word, ReadOnly, WidgetField<&WidgetRecord::ForeColor>},
-        {20, "ClearColor", Word, ReadOnly, WidgetField<&WidgetRecord::BackColor>},
-    }},
-    TouchBlockRows(NeedleTouch, NoOwnEvents));
+bool isNeedleOnly(const WidgetRecord& w) {
+    return w.Style == NeedleStyle::NeedleOnly;
+}
 
-// Byte 17 carries the 1 that the dialog's Add writes; byte 39 numbers the form's needles without a
-// background bitmap (0..7 in slot order), which the build counts as it writes the slots.
-constexpr std::array<PropertyRow, 2> NeedleUnlisted{{
-    {17, "Added", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamC>},
-    {39, "NeedleOnlyIndex", Byte, ReadOnly, nullptr},
-}};
+// The slot's fields in the console's order. The angles are listed as Words, as the console has always
+// sized them, although the slot holds each in one byte (12 and 13 are neighbours). The value is the
+// module's own state, which the image starts at 0; the background bitmap's number is the one the last
+// build gave it, for both styles. Byte 17 carries the 1 that the dialog's Add writes; byte 39 numbers
+// the form's needles without a background bitmap (0..7 in slot order), which the build counts as it
+// writes the slots.
+// clang-format off
+constexpr auto NeedleFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Type", &W::Type),
+        Byte(12, "MinAngle", &W::RangeB).listedAs(PropertyWidth::Word),
+        Byte(13, "MaxAngle", &W::Range).listedAs(PropertyWidth::Word),
+        Byte(14, "NeedleLength", &W::ParamA),
+        Byte(15, "NeedlePosX", &W::OffsetX),
+        Byte(16, "NeedlePosY", &W::OffsetY),
+        Zero(37, 2, "Value"),
+        Bitmap(22, "BGBitmapID", 0),
+        Colour(18, "DrawColor", &W::ForeColor, RO),
+        Colour(20, "ClearColor", &W::BackColor, RO),
+    }),
+    TouchBlockFields(NeedleTouch, NoOwnEvents),
+    std::to_array<SlotField<W>>({
+        Byte(17, {}, &W::ParamC).unlisted(),
+        Computed<W>(39, {}, isNeedleOnly),
+    }));
 
 constexpr auto NeedleCommands = JoinRows(
     CommonCommandRows,
@@ -51,8 +54,7 @@ constexpr auto NeedleCommands = JoinRows(
 
 } // namespace
 
-const DeviceContract NeedleContract{NeedleRows::NeedleProperties, NeedleRows::NeedleCommands,
-                                    NeedleRows::NeedleUnlisted};
+const DeviceContract NeedleContract = WidgetContract<NeedleRows::NeedleFields>(NeedleRows::NeedleCommands);
 
 KindDescriptor NeedleKind() {
     KindDescriptor k;

@@ -5,45 +5,45 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace NumberBoxRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Zero, Field::RW;
 
 constexpr TouchBlockCodes NumberBoxTouch{45, 46, 47, 48, 62, 49};
 
-// Value reaches the slot as 0 whatever the record holds (the record's is the designer's simulated
-// value); the bitmap IDs are the numbers the last build gave the bitmaps. The rows do not follow the codes:
-// Value stands before the fourteen bitmap IDs.
+// The slot's fields in the console's order, which does not follow the codes: Value stands before the
+// fourteen bitmap IDs. Value reaches the slot as 0 whatever the record holds (the record's is the
+// designer's simulated value); the bitmap IDs are the numbers the last build gave the bitmaps.
 // clang-format off
-constexpr auto NumberBoxProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 22>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Type", Byte, ReadOnly, WidgetField<&WidgetRecord::Type>},
-        {12, "DigitCount", Byte, ReadOnly, WidgetField<&WidgetRecord::Count>},
-        {13, "DecimalPoint", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamA>},
-        {14, "LeadingZeros", Byte, ReadWrite, WidgetField<&WidgetRecord::ParamB>},
-        {15, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {16, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {58, "Value", DWord, ReadWrite, ZeroField},
-        {17, "Digit0BitmapID", Word, ReadWrite, WidgetBitmapIdField<0>},
-        {19, "Digit1BitmapID", Word, ReadWrite, WidgetBitmapIdField<1>},
-        {21, "Digit2BitmapID", Word, ReadWrite, WidgetBitmapIdField<2>},
-        {23, "Digit3BitmapID", Word, ReadWrite, WidgetBitmapIdField<3>},
-        {25, "Digit4BitmapID", Word, ReadWrite, WidgetBitmapIdField<4>},
-        {27, "Digit5BitmapID", Word, ReadWrite, WidgetBitmapIdField<5>},
-        {29, "Digit6BitmapID", Word, ReadWrite, WidgetBitmapIdField<6>},
-        {31, "Digit7BitmapID", Word, ReadWrite, WidgetBitmapIdField<7>},
-        {33, "Digit8BitmapID", Word, ReadWrite, WidgetBitmapIdField<8>},
-        {35, "Digit9BitmapID", Word, ReadWrite, WidgetBitmapIdField<9>},
-        {37, "BlankBitmapID", Word, ReadWrite, WidgetBitmapIdField<10>},
-        {39, ". : / BitmapID", Word, ReadWrite, WidgetBitmapIdField<11>},
-        {41, "+ AM BitmapID", Word, ReadWrite, WidgetBitmapIdField<12>},
-        {43, "- PM BitmapID", Word, ReadWrite, WidgetBitmapIdField<13>},
-    }},
-    TouchBlockRows(NumberBoxTouch, NoOwnEvents));
+constexpr auto NumberBoxFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Type", &W::Type),
+        Byte(12, "DigitCount", &W::Count),
+        Byte(13, "DecimalPoint", &W::ParamA, RW),
+        Byte(14, "LeadingZeros", &W::ParamB, RW),
+        Byte(15, "OffsetX", &W::OffsetX),
+        Byte(16, "OffsetY", &W::OffsetY),
+        Zero(58, 4, "Value"),
+        Bitmap(17, "Digit0BitmapID", 0),
+        Bitmap(19, "Digit1BitmapID", 1),
+        Bitmap(21, "Digit2BitmapID", 2),
+        Bitmap(23, "Digit3BitmapID", 3),
+        Bitmap(25, "Digit4BitmapID", 4),
+        Bitmap(27, "Digit5BitmapID", 5),
+        Bitmap(29, "Digit6BitmapID", 6),
+        Bitmap(31, "Digit7BitmapID", 7),
+        Bitmap(33, "Digit8BitmapID", 8),
+        Bitmap(35, "Digit9BitmapID", 9),
+        Bitmap(37, "BlankBitmapID", 10),
+        Bitmap(39, ". : / BitmapID", 11),
+        Bitmap(41, "+ AM BitmapID", 12),
+        Bitmap(43, "- PM BitmapID", 13),
+    }),
+    TouchBlockFields(NumberBoxTouch, NoOwnEvents));
 
 constexpr auto NumberBoxCommands = JoinRows(
     CommonCommandRows,
@@ -56,7 +56,8 @@ constexpr auto NumberBoxCommands = JoinRows(
 
 } // namespace
 
-const DeviceContract NumberBoxContract{NumberBoxRows::NumberBoxProperties, NumberBoxRows::NumberBoxCommands};
+const DeviceContract NumberBoxContract =
+    WidgetContract<NumberBoxRows::NumberBoxFields>(NumberBoxRows::NumberBoxCommands);
 
 KindDescriptor NumberBoxKind() {
     KindDescriptor k;

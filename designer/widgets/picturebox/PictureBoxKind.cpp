@@ -1,45 +1,39 @@
 // The PictureBox's descriptor and device contract.
 #include "core/Designer.h"
-#include "resources/Bitmap.h"
 #include "widgets/common/DeviceContract.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace PictureBoxRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::RW;
 
 constexpr TouchBlockCodes PictureBoxTouch{25, 26, 27, 28, 39, 30};
 
-// The device number that the last build gave the background bitmap; 0 while it has none.
-PropertyValue BackgroundBitmapId(const Designer& d, int form, int slot) {
-    if (!validForm(form) || !validSlot(slot)) return {};
-    const int id = BitmapIdByName(d, d.Widget(form, slot).BitmapName[0]);
-    return {id < 0 ? 0 : id, {}};
-}
-
+// The slot's fields in the console's order. The background bitmap's number (the one the last build gave
+// it) is written whatever the back style.
 // clang-format off
-constexpr auto PictureBoxProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 11>{{
-        {10, "BackStyle", Byte, ReadWrite, WidgetField<&WidgetRecord::BackStyle>},
-        {11, "DrawType", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawType>},
-        {12, "DrawWidth", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawWidth>},
-        {13, "Font", Byte, ReadWrite, WidgetField<&WidgetRecord::Font>},
-        {14, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
-        {21, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {22, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {23, "BGBitmapID", Word, ReadWrite, BackgroundBitmapId},
-        {15, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {17, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {19, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-    }},
-    TouchBlockRows(PictureBoxTouch, std::array<PropertyRow, 1>{{
-        {29, "SketchEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::SketchEvent>},
-    }}));
+constexpr auto PictureBoxFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "BackStyle", &W::BackStyle, RW),
+        Byte(11, "DrawType", &W::DrawType, RW),
+        Byte(12, "DrawWidth", &W::DrawWidth, RW),
+        Byte(13, "Font", &W::Font, RW),
+        Byte(14, "BorderStyle", &W::BorderStyle),
+        Byte(21, "OffsetX", &W::OffsetX),
+        Byte(22, "OffsetY", &W::OffsetY),
+        Bitmap(23, "BGBitmapID", 0),
+        Colour(15, "BackColor", &W::BackColor),
+        Colour(17, "ForeColor", &W::ForeColor),
+        Colour(19, "BorderColor", &W::BorderColor),
+    }),
+    TouchBlockFields(PictureBoxTouch, std::to_array<SlotField<W>>({
+        Byte(29, "SketchEvent", &W::SketchEvent, RW),
+    })));
 
 constexpr auto PictureBoxCommands = JoinRows(
     CommonCommandRows,
@@ -66,8 +60,8 @@ bool pictureboxResizable(const WidgetRecord&) {
 
 } // namespace
 
-const DeviceContract PictureBoxContract{PictureBoxRows::PictureBoxProperties,
-                                        PictureBoxRows::PictureBoxCommands};
+const DeviceContract PictureBoxContract =
+    WidgetContract<PictureBoxRows::PictureBoxFields>(PictureBoxRows::PictureBoxCommands);
 
 KindDescriptor PictureBoxKind() {
     KindDescriptor k;

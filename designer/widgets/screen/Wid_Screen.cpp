@@ -6,32 +6,36 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace ScreenRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using S = ScreenRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Word, Field::RW;
 
-// Codes are byte offsets in the form's header of the device image; the rows stand in the module's
-// own order, not in code order.
+// The header's fields (bytes 0..26; the touch list follows from byte 64) in the console's order, which
+// is the module's own, not code order. The background bitmap's number is written whatever the style;
+// uiUpdateRate is listed as a Word although the header holds it in one byte.
 // clang-format off
-constexpr std::array<PropertyRow, 16> ScreenProperties = {{
-    {2, "Left", Word, ReadOnly, ScreenField<&ScreenRecord::Left>},
-    {4, "Top", Word, ReadOnly, ScreenField<&ScreenRecord::Top>},
-    {6, "Width", Word, ReadOnly, ScreenField<&ScreenRecord::Width>},
-    {8, "Height", Word, ReadOnly, ScreenField<&ScreenRecord::Height>},
-    {11, "Style", Byte, ReadWrite, ScreenField<&ScreenRecord::Style>},
-    {10, "Type", Byte, ReadOnly, ScreenField<&ScreenRecord::Type>},
-    {12, "BackStyle", Byte, ReadWrite, ScreenField<&ScreenRecord::BackStyle>},
-    {13, "BorderStyle", Byte, ReadWrite, ScreenField<&ScreenRecord::BorderStyle>},
-    {14, "uiMode", Byte, ReadWrite, ScreenField<&ScreenRecord::uiMode>},
-    {15, "uiUpdateRate", Word, ReadWrite, ScreenField<&ScreenRecord::uiUpdateRate>},
-    {24, "OffsetX", Byte, ReadOnly, ScreenField<&ScreenRecord::OffsetX>},
-    {25, "OffsetY", Byte, ReadOnly, ScreenField<&ScreenRecord::OffsetY>},
-    {16, "BGBitmapID", Word, ReadWrite, nullptr}, // the bitmap's place in the build
-    {18, "BackColor", Word, ReadWrite, ScreenField<&ScreenRecord::BackColor>},
-    {22, "TransparentColor", Word, ReadWrite, ScreenField<&ScreenRecord::TransparentColor>},
-    {20, "BorderColor", Word, ReadWrite, ScreenField<&ScreenRecord::BorderColor>},
+constexpr std::array<SlotField<S>, 19> ScreenFields = {{
+    Byte(0, {}, &S::ObjectCode).unlisted(),         // 11, the kind code of a form
+    Byte(1, {}, &S::ID).unlisted(),                 // the form number
+    Word(2, "Left", &S::Left),
+    Word(4, "Top", &S::Top),
+    Word(6, "Width", &S::Width),
+    Word(8, "Height", &S::Height),
+    Byte(11, "Style", &S::Style, RW),
+    Byte(10, "Type", &S::Type),
+    Byte(12, "BackStyle", &S::BackStyle, RW),
+    Byte(13, "BorderStyle", &S::BorderStyle, RW),
+    Byte(14, "uiMode", &S::uiMode, RW),
+    Byte(15, "uiUpdateRate", &S::uiUpdateRate, RW).listedAs(PropertyWidth::Word),
+    Byte(24, "OffsetX", &S::OffsetX),
+    Byte(25, "OffsetY", &S::OffsetY),
+    Bitmap(16, "BGBitmapID", &S::BackgroundBitmap), // the bitmap's place in the build
+    Colour(18, "BackColor", &S::BackColor),
+    Colour(22, "TransparentColor", &S::TransparentColor),
+    Colour(20, "BorderColor", &S::BorderColor),
+    Computed<S>(26),                                // the touch list's entry count
 }};
 
 constexpr std::array<CommandRow, 18> ScreenCommands = {{
@@ -58,9 +62,15 @@ constexpr std::array<CommandRow, 18> ScreenCommands = {{
 
 } // namespace ScreenRows
 
+using ScreenDerived = DerivedContract<ScreenRows::ScreenFields, 64>;
+
 } // namespace
 
-const DeviceContract ScreenContract{ScreenRows::ScreenProperties, ScreenRows::ScreenCommands};
+const DeviceContract ScreenContract{ScreenDerived::properties,
+                                    ScreenRows::ScreenCommands,
+                                    ScreenDerived::unlisted,
+                                    {},
+                                    ScreenDerived::layout};
 
 void BuildScreenPropertyTable(Designer& d) {
     FillPropertyTable(d, &ScreenContract);

@@ -5,28 +5,29 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace ShapeRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Byte, Field::Colour, Field::RW;
 
 constexpr TouchBlockCodes ShapeTouch{20, 21, 22, 23, 33, 24};
 
+// The slot's fields in the console's order.
 // clang-format off
-constexpr auto ShapeProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 8>{{
-        {10, "Shape", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "DrawType", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawType>},
-        {12, "DrawWidth", Byte, ReadWrite, WidgetField<&WidgetRecord::DrawWidth>},
-        {13, "BorderStyle", Byte, ReadWrite, WidgetField<&WidgetRecord::BorderStyle>},
-        {18, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {19, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {14, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {16, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-    }},
-    TouchBlockRows(ShapeTouch, NoOwnEvents));
+constexpr auto ShapeFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Shape", &W::Style),
+        Byte(11, "DrawType", &W::DrawType, RW),
+        Byte(12, "DrawWidth", &W::DrawWidth, RW),
+        Byte(13, "BorderStyle", &W::BorderStyle, RW),
+        Byte(18, "OffsetX", &W::OffsetX),
+        Byte(19, "OffsetY", &W::OffsetY),
+        Colour(14, "ForeColor", &W::ForeColor),
+        Colour(16, "BorderColor", &W::BorderColor),
+    }),
+    TouchBlockFields(ShapeTouch, NoOwnEvents));
 
 constexpr auto ShapeCommands = CommonCommandRows;
 // clang-format on
@@ -39,7 +40,7 @@ bool shapeResizable(const WidgetRecord&) {
 
 } // namespace
 
-const DeviceContract ShapeContract{ShapeRows::ShapeProperties, ShapeRows::ShapeCommands};
+const DeviceContract ShapeContract = WidgetContract<ShapeRows::ShapeFields>(ShapeRows::ShapeCommands);
 
 KindDescriptor ShapeKind() {
     KindDescriptor k;

@@ -5,43 +5,47 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace SliderRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Bitmap, Field::Byte, Field::Colour, Field::Word, Field::Zero, Field::RW;
 
 constexpr TouchBlockCodes SliderTouch{34, 35, 36, 37, 53, 39};
 
-// The value (48) and the thumb bitmap shown (52) are the module's own state, which the image starts at
-// 0; the bitmap numbers are those the last build gave the three bitmaps.
+// The slot's fields in the console's order. The value (48) and the thumb bitmap shown (52) are the
+// module's own state, which the image starts at 0; the bitmap numbers are those the last build gave
+// the three bitmaps.
 // clang-format off
-constexpr auto SliderProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 19>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Orientation", Byte, ReadOnly, WidgetField<&WidgetRecord::Orientation>},
-        {12, "TickStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamC>},
-        {13, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
-        {14, "Range", Word, ReadOnly, WidgetField<&WidgetRecord::Range>},
-        {16, "Change", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamA>},
-        {17, "TickFrequency", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamB>},
-        {18, "ThumbWidth", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamX>},
-        {19, "ThumbHeight", Byte, ReadOnly, WidgetField<&WidgetRecord::ParamY>},
-        {20, "OffsetX/ThumbPosX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {21, "OffsetY/ThumbPosY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {48, "Value", Word, ReadWrite, ZeroField},
-        {52, "ThumbBitmapIndex", Byte, ReadWrite, ZeroField},
-        {22, "TrackBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::Track>},
-        {24, "InactiveThumbBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::InactiveThumb>},
-        {26, "ActiveThumbBitmapID", Word, ReadWrite, WidgetBitmapIdField<SliderBitmap::ActiveThumb>},
-        {28, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {30, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {32, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-    }},
-    TouchBlockRows(SliderTouch, std::array<PropertyRow, 1>{{
-        {38, "MoveEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::MoveEvent>},
-    }}));
+constexpr auto SliderFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Orientation", &W::Orientation),
+        Byte(12, "TickStyle", &W::ParamC),
+        Byte(13, "BorderStyle", &W::BorderStyle),
+        Word(14, "Range", &W::Range),
+        Byte(16, "Change", &W::ParamA),
+        Byte(17, "TickFrequency", &W::ParamB),
+        Byte(18, "ThumbWidth", &W::ParamX),
+        Byte(19, "ThumbHeight", &W::ParamY),
+        Byte(20, "OffsetX/ThumbPosX", &W::OffsetX),
+        Byte(21, "OffsetY/ThumbPosY", &W::OffsetY),
+        Zero(48, 2, "Value"),
+        Zero(52, 1, "ThumbBitmapIndex"),
+        Bitmap(22, "TrackBitmapID", SliderBitmap::Track),
+        Bitmap(24, "InactiveThumbBitmapID", SliderBitmap::InactiveThumb),
+        Bitmap(26, "ActiveThumbBitmapID", SliderBitmap::ActiveThumb),
+        Colour(28, "BackColor", &W::BackColor),
+        Colour(30, "ForeColor", &W::ForeColor),
+        Colour(32, "BorderColor", &W::BorderColor),
+    }),
+    TouchBlockFields(SliderTouch, std::to_array<SlotField<W>>({
+        Byte(38, "MoveEvent", &W::MoveEvent, RW),
+    })),
+    std::to_array<SlotField<W>>({
+        Zero(50, 2),
+    }));
 
 constexpr auto SliderCommands = JoinRows(
     CommonCommandRows,
@@ -77,7 +81,7 @@ void sliderDrag(WidgetRecord& w, int x, int y, const WidgetRedraw& redraw) {
 
 } // namespace
 
-const DeviceContract SliderContract{SliderRows::SliderProperties, SliderRows::SliderCommands};
+const DeviceContract SliderContract = WidgetContract<SliderRows::SliderFields>(SliderRows::SliderCommands);
 
 KindDescriptor SliderKind() {
     KindDescriptor k;

@@ -5,35 +5,35 @@
 
 namespace {
 
-// The contract's rows, which name widths and access rights without their enums' names.
+// The contract's fields and commands, written with the field makers' short names.
 namespace TextBoxRows {
 
-using enum PropertyWidth;
-using enum PropertyAccess;
+using W = WidgetRecord;
+using Field::Byte, Field::Colour, Field::Text, Field::Zero, Field::RW;
 
 constexpr TouchBlockCodes TextBoxTouch{22, 23, 24, 25, 37, 26};
 
-// State reaches the slot as 0 whatever the record holds (the record's is the designer's simulated
-// state).
+// The slot's fields in the console's order. State reaches the slot as 0 whatever the record holds (the
+// record's is the designer's simulated state). Codes 11 and 12 hold the alignment and the font.
 // clang-format off
-constexpr auto TextBoxProperties = JoinRows(
-    LeadingRows,
-    std::array<PropertyRow, 11>{{
-        {10, "Style", Byte, ReadOnly, WidgetField<&WidgetRecord::Style>},
-        {11, "Alignment", Byte, ReadWrite, WidgetField<&WidgetRecord::Alignment>},
-        {12, "Font", Byte, ReadWrite, WidgetField<&WidgetRecord::Font>},
-        {13, "BorderStyle", Byte, ReadOnly, WidgetField<&WidgetRecord::BorderStyle>},
-        {20, "OffsetX", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetX>},
-        {21, "OffsetY", Byte, ReadOnly, WidgetField<&WidgetRecord::OffsetY>},
-        {35, "State", Byte, ReadWrite, ZeroField},
-        {64, "Text", String, WriteOnly, WidgetField<&WidgetRecord::Text>},
-        {14, "BackColor", Word, ReadWrite, WidgetField<&WidgetRecord::BackColor>},
-        {16, "ForeColor", Word, ReadWrite, WidgetField<&WidgetRecord::ForeColor>},
-        {18, "BorderColor", Word, ReadWrite, WidgetField<&WidgetRecord::BorderColor>},
-    }},
-    TouchBlockRows(TextBoxTouch, std::array<PropertyRow, 1>{{
-        {36, "SpecialEvent", Byte, ReadWrite, WidgetField<&WidgetRecord::SpecialEvent>},
-    }}));
+constexpr auto TextBoxFields = JoinFields(
+    SlotHead,
+    std::to_array<SlotField<W>>({
+        Byte(10, "Style", &W::Style),
+        Byte(11, "Alignment", &W::Alignment, RW),
+        Byte(12, "Font", &W::Font, RW),
+        Byte(13, "BorderStyle", &W::BorderStyle),
+        Byte(20, "OffsetX", &W::OffsetX),
+        Byte(21, "OffsetY", &W::OffsetY),
+        Zero(35, 1, "State"),
+        Text(64, 64, "Text", &W::Text),
+        Colour(14, "BackColor", &W::BackColor),
+        Colour(16, "ForeColor", &W::ForeColor),
+        Colour(18, "BorderColor", &W::BorderColor),
+    }),
+    TouchBlockFields(TextBoxTouch, std::to_array<SlotField<W>>({
+        Byte(36, "SpecialEvent", &W::SpecialEvent, RW),
+    })));
 
 constexpr auto TextBoxCommands = JoinRows(
     CommonCommandRows,
@@ -72,7 +72,8 @@ bool textBoxPress(WidgetRecord& w, bool /*windowBox*/, const WidgetRedraw& redra
 
 } // namespace
 
-const DeviceContract TextBoxContract{TextBoxRows::TextBoxProperties, TextBoxRows::TextBoxCommands};
+const DeviceContract TextBoxContract =
+    WidgetContract<TextBoxRows::TextBoxFields>(TextBoxRows::TextBoxCommands);
 
 KindDescriptor TextBoxKind() {
     KindDescriptor k;
