@@ -369,7 +369,7 @@ void TestTerminal::textLimit() {
     for (int i = 0; i < 40; ++i) text += QStringLiteral("abcde\n");
     text += QString(40, QLatin1Char('z'));
     t.txtText->setPlainText(text);
-    QCOMPARE(t.Text.size(), std::size_t(255));
+    QCOMPARE(t.State.Text.size(), std::size_t(255));
     QCOMPARE(t.lblNOC->text(), QStringLiteral("256"));
     QCOMPARE(t.lblNOL->text(), QStringLiteral("37"));
     t.cmdWriteText->click();
@@ -516,7 +516,7 @@ void TestTerminal::fontListAndInsertCharacter() {
     QCOMPARE(map->fontSlot(), 1);
     // The map appends to this window's text box, and the counts follow.
     QVERIFY(AppendToTextBox(WindowRegistry::of(bed.d).find(InsertTargetKey(0)), QStringLiteral("\u00e9")));
-    QCOMPARE(t.Text, std::string("\xe9"));
+    QCOMPARE(t.State.Text, std::string("\xe9"));
     QCOMPARE(t.lblNOC->text(), QStringLiteral("2"));
     delete map;
 }
