@@ -46,25 +46,25 @@ std::string terminalTextField(const TerminalState& s) {
 }
 
 // The entries of the Other Commands list: the query and how its reply is shown.
-struct InfoQuery {
+struct InfoQueryEntry {
     void (*send)(Designer&);
     enum { Characters, Word, Size, Byte } shown;
     int count; // characters shown
 };
 
-constexpr std::array<InfoQuery, 12> InfoQueries{{
-    {&QueryProductNumber, InfoQuery::Characters, 10},
-    {&QueryFirmwareVersion, InfoQuery::Characters, 5},
-    {&QuerySerialNumber, InfoQuery::Characters, 6},
-    {&QueryUserVersion, InfoQuery::Word, 0},
-    {&QueryUserIdNumber0, InfoQuery::Word, 0},
-    {&QueryUserIdNumber1, InfoQuery::Word, 0},
-    {&QueryLcdSize, InfoQuery::Size, 0},
-    {&QueryTouchScreenType, InfoQuery::Byte, 0},
-    {&QueryFlashSize, InfoQuery::Byte, 0},
-    {&QueryUserFlashSize, InfoQuery::Byte, 0},
-    {&QuerySystemStatus, InfoQuery::Byte, 0},
-    {&QueryProductCode, InfoQuery::Byte, 0},
+constexpr std::array<InfoQueryEntry, 12> InfoQueries{{
+    {&QueryProductNumber, InfoQueryEntry::Characters, 10},
+    {&QueryFirmwareVersion, InfoQueryEntry::Characters, 5},
+    {&QuerySerialNumber, InfoQueryEntry::Characters, 6},
+    {&QueryUserVersion, InfoQueryEntry::Word, 0},
+    {&QueryUserIdNumber0, InfoQueryEntry::Word, 0},
+    {&QueryUserIdNumber1, InfoQueryEntry::Word, 0},
+    {&QueryLcdSize, InfoQueryEntry::Size, 0},
+    {&QueryTouchScreenType, InfoQueryEntry::Byte, 0},
+    {&QueryFlashSize, InfoQueryEntry::Byte, 0},
+    {&QueryUserFlashSize, InfoQueryEntry::Byte, 0},
+    {&QuerySystemStatus, InfoQueryEntry::Byte, 0},
+    {&QueryProductCode, InfoQueryEntry::Byte, 0},
 }};
 
 // The entries of the text query list.
@@ -267,20 +267,20 @@ std::string TextQueryShown(const Designer& d) {
 }
 
 std::string InfoQueryShown(const Designer& d, const TerminalState& s) {
-    const InfoQuery& q = listEntry(InfoQueries, s.InfoQuery);
+    const InfoQueryEntry& q = listEntry(InfoQueries, s.InfoQuery);
     switch (q.shown) {
-    case InfoQuery::Characters: {
+    case InfoQueryEntry::Characters: {
         // Zero bytes are left out.
         std::string shown;
         for (int k = 0; k < q.count; ++k)
             if (const int b = replyDataByte(d, k)) shown.push_back(static_cast<char>(b));
         return shown;
     }
-    case InfoQuery::Word:
+    case InfoQueryEntry::Word:
         return std::to_string(replyDataWord(d, 0));
-    case InfoQuery::Size:
+    case InfoQueryEntry::Size:
         return std::to_string(replyDataWord(d, 0)) + ',' + std::to_string(replyDataWord(d, 2));
-    case InfoQuery::Byte:
+    case InfoQueryEntry::Byte:
         break;
     }
     return std::to_string(replyDataByte(d, 0));
