@@ -19,27 +19,6 @@
 
 namespace {
 
-QByteArray frameOf(int code, const QByteArray& payload) {
-    QByteArray frame;
-    const int length = 1 + static_cast<int>(payload.size());
-    frame.append(char(16));
-    frame.append(static_cast<char>(length >> 8));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(static_cast<char>(code));
-    frame.append(payload);
-    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
-    return frame;
-}
-
-QByteArray words(std::initializer_list<int> values) {
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>((v >> 8) & 0xFF));
-        out.append(static_cast<char>(v & 0xFF));
-    }
-    return out;
-}
-
 std::vector<int> commandsSent(const ModuleEmulator& module) {
     std::vector<int> out;
     for (const auto& f : module.frames()) out.push_back(f.command);
