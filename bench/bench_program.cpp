@@ -2,7 +2,8 @@
 // set up at 115200 bit/s: the designer's time per page beside the time one page frame takes on the
 // wire at that rate. The pseudo-terminal has no baud pacing, so the measured time is the designer's
 // own work per page (frame building, the exchange, labels and progress bar) plus the emulator's,
-// which runs in the same thread.
+// which runs in the same thread. Wall time counts waits for the processor on a loaded machine; CPU
+// time is what the process itself spent.
 #include "ModuleEmulator.h"
 #include "ScriptedUiHooks.h"
 
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -61,22 +63,35 @@ struct Rig {
     int pages = 0;
 };
 
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void BM_ProgramFullImage(benchmark::State& state) {
     Rig rig;
     frmProgram* w = OpenProgram(rig.d);
-    double seconds = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         rig.module->clearFrames();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
         w->CmdStart->click();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += processCpuSeconds() - cpuStart;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (w->lblStatus->text() != QStringLiteral("Program Succeeded")) state.SkipWithError("run failed");
     }
-    const double hostMsPerPage = seconds * 1000.0 / (double(rig.pages) * double(state.iterations()));
+    const double pagesRun = double(rig.pages) * double(state.iterations());
+    const double wallMsPerPage = wallSeconds * 1000.0 / pagesRun;
+    const double cpuMsPerPage = cpuSeconds * 1000.0 / pagesRun;
     state.counters["pages"] = rig.pages;
-    state.counters["host_us_per_page"] = hostMsPerPage * 1000.0;
+    state.counters["wall_us_per_page"] = wallMsPerPage * 1000.0;
+    state.counters["cpu_us_per_page"] = cpuMsPerPage * 1000.0;
     state.counters["wire_ms_per_page"] = WireMsPerPage;
-    state.counters["overhead_pct"] = hostMsPerPage / WireMsPerPage * 100.0;
+    state.counters["wall_pct_of_wire"] = wallMsPerPage / WireMsPerPage * 100.0;
+    state.counters["cpu_pct_of_wire"] = cpuMsPerPage / WireMsPerPage * 100.0;
     w->close();
 }
 BENCHMARK(BM_ProgramFullImage)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

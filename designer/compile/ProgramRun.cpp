@@ -27,6 +27,13 @@ const std::vector<std::uint8_t>& regionOf(const DeviceImage& image, FlashArea ar
     return image.AudioRegion;
 }
 
+// One erase or page write, when the observer lets the run go on before and after it.
+template <class Command> bool exchangeFor(const ProgramRunObserver& observer, Command&& command) {
+    if (!observer.mayGoOn()) return false;
+    command();
+    return observer.mayGoOn();
+}
+
 } // namespace
 
 std::array<std::int32_t, 5> RegionPageCounts(const ImageFileHeaderRecord& h) {
@@ -78,7 +85,7 @@ ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::
             observer.status(ProgramStatusText::Error);
             return ProgramOutcome::Error;
         }
-        if (!observer.exchange([&] { EraseFlashArea(d, stage.area); })) return ProgramOutcome::Error;
+        if (!exchangeFor(observer, [&] { EraseFlashArea(d, stage.area); })) return ProgramOutcome::Error;
         if (d.Link.ReplyCode != Reply::Ack) {
             observer.status(ProgramStatusText::Error);
             return ProgramOutcome::Error;
@@ -91,7 +98,7 @@ ProgramOutcome RunProgramming(Designer& d, const QString& imageFile, const std::
                 observer.status(ProgramStatusText::Error);
                 return ProgramOutcome::Error;
             }
-            if (!observer.exchange([&] { WriteFlashPage(d, stage.area, region, p); }))
+            if (!exchangeFor(observer, [&] { WriteFlashPage(d, stage.area, region, p); }))
                 return ProgramOutcome::Error;
             if (d.Link.ReplyCode != Reply::Ack) {
                 observer.status(ProgramStatusText::Error);

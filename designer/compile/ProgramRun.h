@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 struct Designer;
 
@@ -68,12 +67,9 @@ public:
     // A point where pending window events may run.
     virtual void processEvents() {}
     virtual bool stopRequested() const { return false; }
-    // Runs one erase or page write; false when the run must end at once, reporting nothing (the
-    // window that runs it has gone).
-    virtual bool exchange(const std::function<void()>& command) {
-        command();
-        return true;
-    }
+    // Looked at before and after every erase and page write: false when the run must end at once,
+    // reporting nothing (the window that runs it has gone).
+    virtual bool mayGoOn() const { return true; }
 };
 
 // Runs a programming sequence with the region flags given (a copy taken at the start). Refuses

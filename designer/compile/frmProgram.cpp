@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,20 +66,36 @@ public:
         total_ = totalPages;
     }
     void pageWritten(std::int32_t pagesWritten) override {
-        if (!w_) return;
-        w_->lblPage->setText(QString::number(pagesWritten));
-        w_->PB->setValue(pagesWritten);
+        written_ = pagesWritten;
+        // At the module's line speed every page is shown. A faster line would spend its time laying out
+        // and painting counts nobody can read: within a screen frame of the last count shown, the new
+        // one waits for the next page or the end of the run (showWritten).
+        if (shownAt_.isValid() && !shownAt_.hasExpired(ScreenFrameMs)) return;
+        showWritten();
+    }
+    // The count of pages written so far, on the label and the bar.
+    void showWritten() {
+        if (!w_ || written_ == shown_) return;
+        shownAt_.start();
+        shown_ = written_;
+        w_->lblPage->setText(QString::number(written_));
+        w_->PB->setValue(written_);
     }
     void processEvents() override { QCoreApplication::processEvents(); }
     // A window that went away stops the run as Stop does.
     bool stopRequested() const override { return !w_ || w_->StopRequested; }
-    bool exchange(const std::function<void()>& command) override { return link_.run(command); }
+    bool mayGoOn() const override { return link_.mayGoOn(); }
     std::int32_t total() const { return total_; }
 
 private:
+    static constexpr qint64 ScreenFrameMs = 16;
+
     QPointer<frmProgram> w_;
     LinkSession& link_;
     std::int32_t total_ = 0;
+    std::int32_t written_ = 0;
+    std::int32_t shown_ = 0;
+    QElapsedTimer shownAt_;
 };
 
 frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {
@@ -244,6 +261,7 @@ void frmProgram::CmdStart_Click() {
     Observer observer(this, link);
     const ProgramOutcome outcome = RunProgramming(d_, ImageFileName, d_.Build.ProgramRegionFlags, observer);
     if (!link.windowExists()) return;
+    observer.showWritten();
     if (outcome == ProgramOutcome::Succeeded && observer.total() == 0) PB->setValue(PB->maximum());
 
     running_ = false;

@@ -70,4 +70,7 @@ struct DeviceLinkState {
     bool WaitAborted = false;
 
     LinkEvents events;
+    // What every exchange waits with (its loop, its connections, its reply buffer), made by the first
+    // exchange and kept, so that an exchange allocates nothing of its own (RS232Comm.cpp).
+    std::unique_ptr<QObject> Exchange;
 };

@@ -13,7 +13,8 @@ namespace {
 
 // The entry of `control` in a window's send controls; end() for a control it does not hold.
 template <class Controls> auto entryOf(Controls& controls, const QWidget* control) {
-    return std::find_if(controls.begin(), controls.end(), [control](const auto& c) { return c.first == control; });
+    return std::find_if(controls.begin(), controls.end(),
+                        [control](const auto& c) { return c.first == control; });
 }
 
 } // namespace
@@ -42,12 +43,6 @@ LinkSession::~LinkSession() {
 bool LinkSession::mayGoOn() const {
     // A window that was on screen and is hidden now has been closed: its deletion may still be pending.
     return held_ && window_ && !(wasVisible_ && !window_->isVisible()) && !d_.Link.ShutDown;
-}
-
-bool LinkSession::run(const std::function<void()>& exchanges) {
-    if (!mayGoOn()) return false;
-    exchanges();
-    return mayGoOn();
 }
 
 void LinkSession::showBusyCursor() {

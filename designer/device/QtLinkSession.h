@@ -47,8 +47,12 @@ public:
         return run([&] { std::invoke(command, d_, args...); });
     }
     // The same for a function that runs the exchanges itself; it must touch nothing of the window
-    // after its first exchange.
-    [[nodiscard]] bool run(const std::function<void()>& exchanges);
+    // after its first exchange. Taken as it is, so that a run of exchanges costs no allocation each.
+    template <class Exchanges> [[nodiscard]] bool run(Exchanges&& exchanges) {
+        if (!mayGoOn()) return false;
+        exchanges();
+        return mayGoOn();
+    }
 
     // The window still exists and is open, and the link is still there.
     bool mayGoOn() const;

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,87 @@ bool ensureOpen(Designer& d) {
     port.setRequestToSend(false);
     port.clearError();
     return true;
+}
+
+// Drops what the port has buffered, without making a copy of it.
+void dropBuffered(QSerialPort& port) {
+    while (port.bytesAvailable() > 0)
+        if (port.skip(port.bytesAvailable()) <= 0) break;
+}
+
+// The wait of an exchange, made with the link's first exchange and kept: its event loop, its
+// connections to the port and the time-out, and its reply buffer serve every later exchange, so that
+// a run of exchanges (a programming run's pages) allocates nothing per exchange.
+class ExchangeWait : public QObject {
+public:
+    explicit ExchangeWait(DeviceLinkState& link) : link_(link) {
+        connect(link.Port.get(), &QSerialPort::readyRead, this, [this] {
+            if (waiting()) takeBytes();
+        });
+        connect(link.Port.get(), &QSerialPort::errorOccurred, this,
+                [this](QSerialPort::SerialPortError error) {
+                    if (!waiting() || harmless(error) || failure != QSerialPort::NoError) return;
+                    failure = error;
+                    loop_.quit();
+                });
+        connect(link.TimeOut.get(), &QTimer::timeout, this, [this] {
+            if (waiting() && link_.SerialTimeoutFlag == -1) loop_.quit();
+        });
+    }
+
+    // Waits until exactly `expected` bytes have come, the port fails, the time-out ticks or the wait is
+    // ended from outside (link.WaitAborted).
+    void run(std::size_t expected) {
+        expected_ = expected;
+        received_ = 0;
+        complete = false;
+        failure = QSerialPort::NoError;
+        reply.resize(expected); // within the capacity of earlier replies after the first ones
+        link_.WaitAborted = false;
+        link_.Wait = &loop_;
+        if (link_.Port->bytesAvailable() > 0) takeBytes();
+        if (!complete) loop_.exec();
+        link_.Wait = nullptr;
+    }
+
+    std::vector<std::uint8_t> reply; // the reply of the last complete wait
+    bool complete = false;
+    QSerialPort::SerialPortError failure = QSerialPort::NoError;
+
+private:
+    bool waiting() const { return link_.Wait == &loop_; }
+
+    // Only an exact count ends the wait: a longer reply runs into the time-out. Bytes beyond the
+    // expected count are counted but not kept, so a flood cannot grow the buffer.
+    void takeBytes() {
+        QSerialPort& port = *link_.Port;
+        for (;;) {
+            qint64 n = 0;
+            if (received_ < expected_) {
+                n = port.read(reinterpret_cast<char*>(reply.data() + received_),
+                              static_cast<qint64>(expected_ - received_));
+            } else {
+                char beyond[64];
+                n = port.read(beyond, sizeof beyond);
+            }
+            if (n <= 0) break;
+            received_ += static_cast<std::size_t>(n);
+        }
+        if (received_ == expected_) {
+            complete = true;
+            loop_.quit();
+        }
+    }
+
+    DeviceLinkState& link_;
+    QEventLoop loop_;
+    std::size_t expected_ = 0;
+    std::size_t received_ = 0;
+};
+
+ExchangeWait& exchangeWaitOf(DeviceLinkState& link) {
+    if (!link.Exchange) link.Exchange = std::make_unique<ExchangeWait>(link);
+    return static_cast<ExchangeWait&>(*link.Exchange);
 }
 
 } // namespace
@@ -173,7 +256,7 @@ void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int pa
     QSerialPort& port = *link.Port;
     // A late answer to an earlier command must not count toward this reply.
     port.clear(QSerialPort::Input);
-    port.readAll();
+    dropBuffered(port);
     const auto written = port.write(reinterpret_cast<const char*>(packet.data()), packetLength);
     port.flush();
     if (written != packetLength || !harmless(port.error())) {
@@ -181,42 +264,11 @@ void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int pa
         return;
     }
 
-    std::vector<std::uint8_t> received;
-    received.reserve(expected);
-    bool complete = false;
-    QSerialPort::SerialPortError failure = QSerialPort::NoError;
-    QEventLoop loop;
-    // Only an exact count ends the wait: a longer reply runs into the time-out. Bytes beyond the
-    // expected count are not kept, so a flood cannot grow the buffer.
-    const auto takeBytes = [&] {
-        const QByteArray chunk = port.readAll();
-        if (received.size() > expected) return;
-        received.insert(received.end(), chunk.begin(), chunk.end());
-        if (received.size() == expected) {
-            complete = true;
-            loop.quit();
-        }
-    };
-    QObject::connect(&port, &QSerialPort::readyRead, &loop, takeBytes);
-    QObject::connect(&port, &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError error) {
-        if (harmless(error) || failure != QSerialPort::NoError) return;
-        failure = error;
-        loop.quit();
-    });
-    QObject::connect(link.TimeOut.get(), &QTimer::timeout, &loop, [&] {
-        if (link.SerialTimeoutFlag == -1) loop.quit();
-    });
-
+    ExchangeWait& wait = exchangeWaitOf(link);
     link.TimeOut->setInterval(std::max<std::int32_t>(d.SerialTimeoutMs, 0));
     link.TimeOut->start();
-    link.WaitAborted = false;
-    link.Wait = &loop;
-    if (port.bytesAvailable() > 0) takeBytes();
-    if (!complete) loop.exec();
-    link.Wait = nullptr;
+    wait.run(expected);
     link.TimeOut->stop();
-    QObject::disconnect(&port, nullptr, &loop, nullptr);
-    QObject::disconnect(link.TimeOut.get(), nullptr, &loop, nullptr);
 
     if (link.WaitAborted) {
         // Closed or set up anew under the wait: the port is already closed.
@@ -225,11 +277,11 @@ void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int pa
         link.ReplyCode = Reply::CommError;
         return;
     }
-    if (failure != QSerialPort::NoError) {
-        portFailure(d, failure);
+    if (wait.failure != QSerialPort::NoError) {
+        portFailure(d, wait.failure);
         return;
     }
-    if (!complete) {
+    if (!wait.complete) {
         link.SerialTimeoutFlag = 0;
         link.ReplyCode = Reply::Timeout;
         ShowMessage(d.ui, QString::fromLatin1(TimeOutErrorText));
@@ -237,9 +289,12 @@ void SendPacketAndWait(Designer& d, std::span<const std::uint8_t> packet, int pa
     }
 
     // Bytes that came after the wait ended belong to this reply and make its length wrong.
-    const QByteArray late = port.readAll();
-    received.insert(received.end(), late.begin(), late.end());
-    link.ReplyBuffer = std::move(received);
+    if (port.bytesAvailable() > 0) {
+        const QByteArray late = port.readAll();
+        wait.reply.insert(wait.reply.end(), late.begin(), late.end());
+    }
+    // The reply buffer and the wait's buffer trade places, each keeping its memory for the next.
+    link.ReplyBuffer.swap(wait.reply);
     link.ReplyByteCount = static_cast<std::int16_t>(std::min<std::size_t>(link.ReplyBuffer.size(), 32767));
     if (link.ReplyBuffer.size() != expected) {
         link.ReplyCode = Reply::CommError;

@@ -4,14 +4,11 @@
 #include "core/Designer.h"
 #include "core/QtColorControls.h"
 #include "core/QtWindowRegistry.h"
-#include "device/CommandSet.h"
 #include "device/LinkState.h"
 #include "device/QtLinkSession.h"
-#include "device/TerCommands.h"
 #include "platform/Ansi.h"
 #include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
-#include "platform/VbNumber.h"
 #include "resources/FontState.h"
 #include "resources/frmInsertCharacter.h"
 #include "widgets/common/frmWidgetDialog.h"
@@ -24,31 +21,8 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <iterator>
 
 namespace {
-
-// The most characters the text box holds; with its zero byte the text field carries 256 bytes.
-constexpr int MaxTerminalText = 255;
-// Corner radius of the bevels drawn from this window.
-constexpr int BevelRadius = 30;
-// Highest bitmap number of the module.
-constexpr int MaxBitmapId = 511;
-
-enum ShapeIndex {
-    DrawLine,
-    DrawRectangle,
-    DrawBevel,
-    DrawCircle,
-    DrawPixel,
-    DrawFilledBevel,
-    DrawFilledCircle,
-    DrawFilledRectangle,
-    CopyScreenArea,
-    PasteScreenArea
-};
 
 QLabel* partLabel(const char* name, QWidget* parent) {
     auto* l = QtWindowHelpers::valueLabel(name, parent, 32);
@@ -61,24 +35,6 @@ QLineEdit* terminalNumberBox(const char* name, QWidget* parent) {
     QtWindowHelpers::limitTyping(box, 3);
     box->setMaximumWidth(60);
     return box;
-}
-
-// Data byte k of the last reply.
-int dataByte(const Designer& d, int k) {
-    const auto i = static_cast<std::size_t>(k + 2);
-    return i < d.Link.ReplyBuffer.size() ? d.Link.ReplyBuffer[i] : 0;
-}
-
-int dataWord(const Designer& d, int k) {
-    return dataByte(d, k) * 256 + dataByte(d, k + 1);
-}
-
-// Data bytes 0 .. count-1 as characters; zero bytes are left out.
-QString dataCharacters(const Designer& d, int count) {
-    std::string bytes;
-    for (int k = 0; k < count; ++k)
-        if (const int b = dataByte(d, k)) bytes.push_back(static_cast<char>(b));
-    return Ansi::toUnicode(bytes);
 }
 
 } // namespace
@@ -328,13 +284,13 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
         connect(list, &QComboBox::currentIndexChanged, this,
                 [&state](int index) { state = static_cast<std::int16_t>(std::max(index, 0)); });
     };
-    store(ComboDrawWidth, DrawWidth);
-    store(ComboDrawStyle, DrawStyle);
-    store(ComboOri, Orientation);
-    store(ComboMir, Mirror);
-    store(ComboGetBitmap, BitmapQuery);
-    store(ComboGetTextx, TextQuery);
-    store(ComboCommand, InfoQuery);
+    store(ComboDrawWidth, State.DrawWidth);
+    store(ComboDrawStyle, State.DrawStyle);
+    store(ComboOri, State.Orientation);
+    store(ComboMir, State.Mirror);
+    store(ComboGetBitmap, State.BitmapQuery);
+    store(ComboGetTextx, State.TextQuery);
+    store(ComboCommand, State.InfoQuery);
     connect(ComboShape, &QComboBox::currentIndexChanged, this, &frmTerminal::ComboShape_Click);
     connect(ComboFont, &QComboBox::currentIndexChanged, this, &frmTerminal::ComboFont_Click);
     RegisterInsertCharTarget(d_, InsertTarget::Terminal, txtText);
@@ -354,9 +310,9 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
         list->setCurrentIndex(0);
     ComboShape_Click();
     ComboFont_Click();
-    showColour(ForeColor, cmdForeColor, lblForeColorR, lblForeColorG, lblForeColorB);
-    showColour(TextColor, cmdTextColor, lblTextColorR, lblTextColorG, lblTextColorB);
-    showColour(BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
+    showColour(State.ForeColor, cmdForeColor, lblForeColorR, lblForeColorG, lblForeColorB);
+    showColour(State.TextColor, cmdTextColor, lblTextColorR, lblTextColorG, lblTextColorB);
+    showColour(State.BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
     QtWindowHelpers::centreOnScreen(this);
 }
 
@@ -376,73 +332,38 @@ void frmTerminal::pickColour(float& colour, QPushButton* button, QLabel* red, QL
 }
 
 void frmTerminal::cmdForeColor_Click() {
-    pickColour(ForeColor, cmdForeColor, lblForeColorR, lblForeColorG, lblForeColorB);
+    pickColour(State.ForeColor, cmdForeColor, lblForeColorR, lblForeColorG, lblForeColorB);
 }
 
 void frmTerminal::cmdTextColor_Click() {
-    pickColour(TextColor, cmdTextColor, lblTextColorR, lblTextColorG, lblTextColorB);
+    pickColour(State.TextColor, cmdTextColor, lblTextColorR, lblTextColorG, lblTextColorB);
 }
 
 void frmTerminal::cmdBackColor_Click() {
-    pickColour(BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
+    pickColour(State.BackColor, cmdBackColor, lblBackColorR, lblBackColorG, lblBackColorB);
 }
 
 // ---- lists and the text box -------------------------------------------------------------------------
 
 void frmTerminal::ComboShape_Click() {
-    Shape = static_cast<std::int16_t>(std::max(ComboShape->currentIndex(), 0));
-    int x = 0, y = 0, w = 200, h = 200;
-    switch (Shape) {
-    case DrawLine:
-        break;
-    case DrawRectangle:
-    case DrawFilledRectangle:
-    case DrawBevel:
-    case DrawFilledBevel:
-        x = y = 100;
-        break;
-    case DrawCircle:
-    case DrawFilledCircle:
-        x = d_.LcdWidth / 2;
-        y = d_.LcdHeight / 2;
-        break;
-    case DrawPixel:
-        x = d_.LcdWidth / 2;
-        y = d_.LcdHeight / 2;
-        w = h = 0;
-        break;
-    default: // copy and paste
-        w = h = 32;
-        break;
-    }
-    txtDX->setText(QString::number(x));
-    txtDY->setText(QString::number(y));
-    txtWidth->setText(QString::number(w));
-    txtHeight->setText(QString::number(h));
+    State.Shape = static_cast<std::int16_t>(std::max(ComboShape->currentIndex(), 0));
+    const DrawBoxes<int> boxes = ShapeDefaults(d_, State.Shape);
+    txtDX->setText(QString::number(boxes.X));
+    txtDY->setText(QString::number(boxes.Y));
+    txtWidth->setText(QString::number(boxes.Width));
+    txtHeight->setText(QString::number(boxes.Height));
 }
 
 void frmTerminal::ComboFont_Click() {
-    FontNumber = static_cast<std::int16_t>(std::clamp(ComboFont->currentIndex(), 0, 7));
-    d_.Fonts.InsertCharFontSlot = FontNumber;
-    const FontRecord& f = d_.FontTable[static_cast<std::size_t>(FontNumber)];
-    if (f.FaceName.empty()) {
-        lblFontName->setText(QStringLiteral("None"));
-        return;
-    }
-    lblFontName->setText(Ansi::toUnicode(f.FaceName) + QLatin1Char(',') + QString::number(f.Height) +
-                         QLatin1Char(',') + QString::number(f.ColorDepth + 1) + QStringLiteral("bpp"));
+    State.FontNumber = static_cast<std::int16_t>(std::clamp(ComboFont->currentIndex(), 0, 7));
+    d_.Fonts.InsertCharFontSlot = State.FontNumber;
+    lblFontName->setText(Ansi::toUnicode(TerminalFontLabel(d_, State.FontNumber)));
 }
 
 void frmTerminal::txtText_Change() {
-    Text = txtText->storedText();
-    CharacterCount = static_cast<std::int16_t>(Text.size() + 1);
-    LineCount = static_cast<std::int16_t>(1 + std::count(Text.begin(), Text.end(), '\n'));
-    lblNOC->setText(QString::number(CharacterCount));
-    lblNOL->setText(QString::number(LineCount));
-}
-
-std::string frmTerminal::textBytes() const {
-    return TextField(Text, MaxTerminalText);
+    SetTerminalText(State, txtText->storedText());
+    lblNOC->setText(QString::number(State.CharacterCount));
+    lblNOL->setText(QString::number(State.LineCount));
 }
 
 void frmTerminal::cmdInsertChar_Click() {
@@ -452,241 +373,94 @@ void frmTerminal::cmdInsertChar_Click() {
 
 // ---- sending ----------------------------------------------------------------------------------------
 
-std::optional<int> frmTerminal::boxValue(QLineEdit* box, const char* message) {
-    // A whole number whose absolute value also fits the signed 16-bit field it goes to.
-    if (const std::optional<double> v = VbNumber::toNumber(box->text())) {
-        const double whole = VbNumber::roundHalfEven(*v);
-        if (std::fabs(whole) <= 32767) return static_cast<int>(whole);
-    }
-    ShowMessage(d_.ui, QString::fromLatin1(message));
-    return std::nullopt;
-}
-
-void frmTerminal::beginSend() {
-    QPalette p = lblCommStatus->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    lblCommStatus->setPalette(p);
-}
-
 bool frmTerminal::replyOk() {
+    QPalette p = lblCommStatus->palette();
     if (d_.Link.ReplyCode == Reply::Ack) {
         lblCommStatus->setText(QStringLiteral("ACK"));
         return true;
     }
-    QPalette p = lblCommStatus->palette();
     p.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblCommStatus->setPalette(p);
     lblCommStatus->setText(QStringLiteral("Error"));
     return false;
 }
 
-void frmTerminal::cmdDraw_Click() {
-    const auto w = boxValue(txtWidth, " Invalid width value");
-    if (!w) return;
-    const auto h = boxValue(txtHeight, " Invalid height value");
-    if (!h) return;
-    const auto dx = boxValue(txtDX, " Invalid X value");
-    if (!dx) return;
-    const auto dy = boxValue(txtDY, " Invalid Y value");
-    if (!dy) return;
-    const int x = std::abs(*dx);
-    const int y = std::abs(*dy);
-    const int x2 = std::abs(x + *w);
-    const int y2 = std::abs(y + *h);
-    const bool usesCorner = Shape == DrawLine || Shape == DrawRectangle || Shape == DrawFilledRectangle ||
-                            Shape == DrawBevel || Shape == DrawFilledBevel;
-    // The far corner travels as a signed 16-bit coordinate too.
-    if (usesCorner && x2 > 32767) {
-        ShowMessage(d_.ui, QStringLiteral(" Invalid width value"));
-        return;
-    }
-    if (usesCorner && y2 > 32767) {
-        ShowMessage(d_.ui, QStringLiteral(" Invalid height value"));
-        return;
-    }
-
-    // What goes out is what the window showed at the click, whatever changes while the chain waits.
-    const float fore = ForeColor;
-    const int width = DrawWidth, style = DrawStyle, shape = Shape;
-    const int rx = std::abs(*w / 2), ry = std::abs(*h / 2);
-    const int cw = std::min(std::abs(*w), 255), ch = std::min(std::abs(*h), 255);
+std::optional<bool> frmTerminal::sendChain(const TerminalChain& chain, QWidget* offWhileSending,
+                                           QLabel* clearedAtStart) {
     LinkSession link(d_, this);
-    if (!link) return;
-    beginSend();
-    if (!link.send(SendForeColor, fore) || !replyOk()) return;
-    if (!link.send(SendDrawWidth, width) || !replyOk()) return;
-    if (!link.send(SendDrawStyle, style) || !replyOk()) return;
-    bool sent = false;
-    switch (shape) {
-    case DrawLine:
-        sent = link.send(SendDrawLine, x, y, x2, y2);
-        break;
-    case DrawRectangle:
-        sent = link.send(SendDrawRectangle, x, y, x2, y2);
-        break;
-    case DrawFilledRectangle:
-        sent = link.send(SendDrawFilledRectangle, x, y, x2, y2);
-        break;
-    case DrawBevel:
-        sent = link.send(SendDrawBevel, x, y, x2, y2, BevelRadius);
-        break;
-    case DrawFilledBevel:
-        sent = link.send(SendDrawFilledBevel, x, y, x2, y2, BevelRadius);
-        break;
-    case DrawCircle:
-        sent = link.send(SendDrawCircle, x, y, rx, ry);
-        break;
-    case DrawFilledCircle:
-        sent = link.send(SendDrawFilledCircle, x, y, rx, ry);
-        break;
-    case DrawPixel:
-        sent = link.send(SendDrawPixel, x, y);
-        break;
-    case CopyScreenArea:
-        sent = link.send(SendCopyScreenArea, x, y, cw, ch);
-        break;
-    case PasteScreenArea:
-        sent = link.send(SendPasteScreenArea, x, y, cw, ch);
-        break;
-    default:
-        return;
+    if (!link) return std::nullopt;
+    if (offWhileSending) offWhileSending->setEnabled(false);
+    if (clearedAtStart) clearedAtStart->clear();
+    // Every sending handler starts with a green status text.
+    QPalette p = lblCommStatus->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    lblCommStatus->setPalette(p);
+    bool acknowledged = true;
+    for (const auto& command : chain) {
+        if (!link.send(command)) {
+            // Gone: only a window that still exists gets its control back.
+            if (offWhileSending && link.windowExists()) offWhileSending->setEnabled(true);
+            return std::nullopt;
+        }
+        if (!replyOk()) {
+            acknowledged = false;
+            break;
+        }
     }
-    if (sent) replyOk();
+    if (offWhileSending) offWhileSending->setEnabled(true);
+    return acknowledged;
 }
 
-template <class Command, class... Args> void frmTerminal::sendOne(Command command, Args... args) {
-    LinkSession link(d_, this);
-    if (!link) return;
-    beginSend();
-    if (link.send(command, args...)) replyOk();
+void frmTerminal::cmdDraw_Click() {
+    if (const auto chain =
+            DrawChain(d_, State, {txtDX->text(), txtDY->text(), txtWidth->text(), txtHeight->text()}))
+        sendChain(*chain);
 }
 
 void frmTerminal::CmdClearScreen_Click() {
-    sendOne(SendClearScreen);
+    sendChain(ClearScreenChain());
 }
 
 void frmTerminal::cmdSetBackColor_Click() {
-    sendOne(SendBackColor, BackColor);
+    sendChain(BackColorChain(State));
 }
 
 void frmTerminal::CmdTurnOn_Click() {
-    sendOne(SendDisplayOnOff, 1);
+    sendChain(DisplayChain(true));
 }
 
 void frmTerminal::CmdTurnOff_Click() {
-    sendOne(SendDisplayOnOff, 0);
+    sendChain(DisplayChain(false));
 }
 
 void frmTerminal::cmdShow_Click() {
-    const auto id = boxValue(txtID, " Invalid ID value");
-    if (!id) return;
-    const auto x = boxValue(txtX, " Invalid X value");
-    if (!x) return;
-    const auto y = boxValue(txtY, " Invalid Y value");
-    if (!y) return;
-    sendOne(SendShowBitmap, std::min(std::abs(*id), MaxBitmapId), std::abs(*x), std::abs(*y),
-            int(Orientation), int(Mirror));
+    if (const auto chain = ShowBitmapChain(d_, State, txtID->text(), txtX->text(), txtY->text()))
+        sendChain(*chain);
 }
 
 void frmTerminal::cmdGetBitmap_Click() {
-    const auto value = boxValue(txtID, " Invalid ID value");
-    if (!value) return;
-    const int id = std::min(std::abs(*value), MaxBitmapId);
-    LinkSession link(d_, this);
-    if (!link) return;
-    // The list is off while the query runs, like the button, which is off while the link is held.
-    ComboGetBitmap->setEnabled(false);
-    beginSend();
-    if (BitmapQuery == 0) {
-        if (!link.send(QueryBitmapSize, id)) return;
-        if (replyOk())
-            lblBitmapDim->setText(QString::number(dataWord(d_, 0)) + QStringLiteral(" , ") +
-                                  QString::number(dataWord(d_, 2)));
-    } else {
-        if (!link.send(QueryBitmapBackStyle, id)) return;
-        if (replyOk())
-            lblBitmapDim->setText(dataByte(d_, 0) != 0 ? QStringLiteral("Transparent")
-                                                       : QStringLiteral("Opaque"));
-    }
-    ComboGetBitmap->setEnabled(true);
+    const auto chain = BitmapQueryChain(d_, State, txtID->text());
+    if (!chain) return;
+    // What the reply means is fixed at the click.
+    const TerminalState asked = State;
+    if (sendChain(*chain, ComboGetBitmap) == true)
+        lblBitmapDim->setText(Ansi::toUnicode(BitmapQueryShown(d_, asked)));
 }
 
 void frmTerminal::cmdWriteText_Click() {
-    const auto x = boxValue(txtCursorX, " Invalid X value");
-    if (!x) return;
-    const auto y = boxValue(txtCursorY, " Invalid Y value");
-    if (!y) return;
-    const std::string bytes = textBytes();
-    const int font = FontNumber;
-    const float colour = TextColor;
-    LinkSession link(d_, this);
-    if (!link) return;
-    beginSend();
-    if (!link.send(SendSelectFont, font) || !replyOk()) return;
-    if (!link.send(SendForeColor, colour) || !replyOk()) return;
-    if (link.send(SendWriteText, bytes, std::abs(*x), std::abs(*y))) replyOk();
+    if (const auto chain = WriteTextChain(d_, State, txtCursorX->text(), txtCursorY->text()))
+        sendChain(*chain);
 }
 
 void frmTerminal::cmdGetText_Click() {
-    LinkSession link(d_, this);
-    if (!link) return;
-    // The list is off while the query runs, like the button, which is off while the link is held.
-    ComboGetTextx->setEnabled(false);
-    using Query = void (*)(Designer&, std::string_view);
-    static constexpr Query queries[] = {&QueryTextWidth, &QueryTextHeight, &QueryTextLength,
-                                        &QueryTextLineCount};
-    const Query query = queries[std::clamp<int>(TextQuery, 0, 3)];
-    const std::string bytes = textBytes();
-    beginSend();
-    if (!link.send(SendSelectFont, FontNumber)) return;
-    if (replyOk()) {
-        if (!link.send(query, bytes)) return;
-        if (replyOk()) lblGetTextx->setText(QString::number(dataWord(d_, 0)));
-    }
-    ComboGetTextx->setEnabled(true);
+    if (sendChain(TextQueryChain(State), ComboGetTextx) == true)
+        lblGetTextx->setText(Ansi::toUnicode(TextQueryShown(d_)));
 }
 
 void frmTerminal::cmdSend_Click() {
-    LinkSession link(d_, this);
-    if (!link) return;
-    lblResponse->clear();
-    beginSend();
-    struct Query {
-        void (*send)(Designer&);
-        enum { Characters, Word, Size, Byte } shown;
-        int count;
-    };
-    static constexpr Query queries[] = {
-        {&QueryProductNumber, Query::Characters, 10},
-        {&QueryFirmwareVersion, Query::Characters, 5},
-        {&QuerySerialNumber, Query::Characters, 6},
-        {&QueryUserVersion, Query::Word, 0},
-        {&QueryUserIdNumber0, Query::Word, 0},
-        {&QueryUserIdNumber1, Query::Word, 0},
-        {&QueryLcdSize, Query::Size, 0},
-        {&QueryTouchScreenType, Query::Byte, 0},
-        {&QueryFlashSize, Query::Byte, 0},
-        {&QueryUserFlashSize, Query::Byte, 0},
-        {&QuerySystemStatus, Query::Byte, 0},
-        {&QueryProductCode, Query::Byte, 0},
-    };
-    const Query& q = queries[std::clamp<int>(InfoQuery, 0, std::size(queries) - 1)];
-    if (!link.send(q.send) || !replyOk()) return;
-    switch (q.shown) {
-    case Query::Characters:
-        lblResponse->setText(dataCharacters(d_, q.count));
-        break;
-    case Query::Word:
-        lblResponse->setText(QString::number(dataWord(d_, 0)));
-        break;
-    case Query::Size:
-        lblResponse->setText(QString::number(dataWord(d_, 0)) + QLatin1Char(',') +
-                             QString::number(dataWord(d_, 2)));
-        break;
-    case Query::Byte:
-        lblResponse->setText(QString::number(dataByte(d_, 0)));
-        break;
-    }
+    const TerminalState asked = State;
+    if (sendChain(InfoQueryChain(asked), nullptr, lblResponse) == true)
+        lblResponse->setText(Ansi::toUnicode(InfoQueryShown(d_, asked)));
 }
 
 frmTerminal* OpenTerminal(Designer& d, QWidget* parent) {

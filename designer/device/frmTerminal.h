@@ -3,11 +3,12 @@
 // width and style, text in a module font and its measures, bitmaps, the back colour, the LCD power and
 // the module's identity queries. Every button sends one command or a short chain, and the status
 // label shows "ACK" or "Error" for each reply; a chain stops at the first reply that is not ACK.
+#include "device/TerminalCommands.h"
+
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 class QComboBox;
 class QLabel;
@@ -63,21 +64,7 @@ public:
     QLabel* lblCommStatus;
 
     // State of the open window.
-    float ForeColor = 255;
-    float TextColor = 0;
-    float BackColor = 16777215;
-    std::int16_t DrawWidth = 0;
-    std::int16_t DrawStyle = 0;
-    std::int16_t Shape = 0;
-    std::int16_t FontNumber = 0;
-    std::int16_t Orientation = 0;
-    std::int16_t Mirror = 0;
-    std::int16_t BitmapQuery = 0;
-    std::int16_t TextQuery = 0;
-    std::int16_t InfoQuery = 0;
-    std::string Text;                // Windows-1252 bytes, line breaks as CR LF
-    std::int16_t CharacterCount = 1; // the text's bytes and its zero byte
-    std::int16_t LineCount = 1;
+    TerminalState State;
 
     void cmdForeColor_Click();
     void cmdTextColor_Click();
@@ -100,15 +87,14 @@ public:
 private:
     void pickColour(float& colour, QPushButton* button, QLabel* red, QLabel* green, QLabel* blue);
     void showColour(float colour, QPushButton* button, QLabel* red, QLabel* green, QLabel* blue);
-    // The whole number of a box, or nothing after showing the box's message.
-    std::optional<int> boxValue(QLineEdit* box, const char* message);
-    // Marks the start of a sending handler: the status label's text turns green.
-    void beginSend();
+    // Sends the chain under one hold of the link, the status label following each reply. Once the link
+    // is held, `clearedAtStart` is emptied and `offWhileSending` is off until the chain ends. True when
+    // every command was acknowledged, false when a reply was not ACK, nothing when the link refused the
+    // chain or the window went away during a wait: then nothing of the window may be touched.
+    std::optional<bool> sendChain(const TerminalChain& chain, QWidget* offWhileSending = nullptr,
+                                  QLabel* clearedAtStart = nullptr);
     // After one command of a chain: "ACK" and true, or "Error" in red and false.
     bool replyOk();
-    std::string textBytes() const;
-    // One command on its own, its reply shown in the status label.
-    template <class Command, class... Args> void sendOne(Command command, Args... args);
 
     Designer& d_;
 };

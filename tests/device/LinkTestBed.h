@@ -53,3 +53,26 @@ inline QByteArray bytesOf(std::initializer_list<int> values) {
     for (const int v : values) out.append(static_cast<char>(v));
     return out;
 }
+
+// The frame a module with ID 16 receives for a command and its payload.
+inline QByteArray frameOf(int code, const QByteArray& payload) {
+    QByteArray frame;
+    const int length = 1 + static_cast<int>(payload.size());
+    frame.append(char(16));
+    frame.append(static_cast<char>(length >> 8));
+    frame.append(static_cast<char>(length & 0xFF));
+    frame.append(static_cast<char>(code));
+    frame.append(payload);
+    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
+    return frame;
+}
+
+// 16-bit numbers, high byte first.
+inline QByteArray words(std::initializer_list<int> values) {
+    QByteArray out;
+    for (const int v : values) {
+        out.append(static_cast<char>((v >> 8) & 0xFF));
+        out.append(static_cast<char>(v & 0xFF));
+    }
+    return out;
+}

@@ -23,19 +23,6 @@ namespace {
 // this short wait instead of the link's long default, so a broken builder fails fast.
 constexpr int FastReplyMs = 750;
 
-// The frame a module with ID 16 receives for a command and its payload.
-QByteArray frameOf(int code, const QByteArray& payload) {
-    QByteArray frame;
-    const int length = 1 + static_cast<int>(payload.size());
-    frame.append(char(16));
-    frame.append(static_cast<char>(length >> 8));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(static_cast<char>(code));
-    frame.append(payload);
-    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
-    return frame;
-}
-
 QByteArray repeated(std::initializer_list<int> unit, int times) {
     QByteArray out;
     for (int i = 0; i < times; ++i) out.append(bytesOf(unit));

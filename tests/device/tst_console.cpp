@@ -13,18 +13,6 @@ namespace {
 
 constexpr int FastReplyMs = 750;
 
-QByteArray frameOf(int code, const QByteArray& payload) {
-    QByteArray frame;
-    const int length = 1 + static_cast<int>(payload.size());
-    frame.append(char(16));
-    frame.append(static_cast<char>(length >> 8));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(static_cast<char>(code));
-    frame.append(payload);
-    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
-    return frame;
-}
-
 int indexOfCode(const std::array<std::string, 65>& table, int code) {
     const std::string prefix = std::to_string(code) + ",";
     for (int i = 0; i < 65 && !table[static_cast<std::size_t>(i)].empty(); ++i)

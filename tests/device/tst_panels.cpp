@@ -19,18 +19,6 @@
 
 namespace {
 
-QByteArray frameOf(int code, const QByteArray& payload) {
-    QByteArray frame;
-    const int length = 1 + static_cast<int>(payload.size());
-    frame.append(char(16));
-    frame.append(static_cast<char>(length >> 8));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(static_cast<char>(code));
-    frame.append(payload);
-    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
-    return frame;
-}
-
 std::vector<int> commandsSent(const ModuleEmulator& module) {
     std::vector<int> out;
     for (const auto& f : module.frames()) out.push_back(f.command);

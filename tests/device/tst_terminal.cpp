@@ -19,27 +19,6 @@
 
 namespace {
 
-QByteArray frameOf(int code, const QByteArray& payload) {
-    QByteArray frame;
-    const int length = 1 + static_cast<int>(payload.size());
-    frame.append(char(16));
-    frame.append(static_cast<char>(length >> 8));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(static_cast<char>(code));
-    frame.append(payload);
-    frame.append(static_cast<char>(ModuleEmulator::checksum(frame)));
-    return frame;
-}
-
-QByteArray words(std::initializer_list<int> values) {
-    QByteArray out;
-    for (const int v : values) {
-        out.append(static_cast<char>((v >> 8) & 0xFF));
-        out.append(static_cast<char>(v & 0xFF));
-    }
-    return out;
-}
-
 std::vector<int> commandsSent(const ModuleEmulator& module) {
     std::vector<int> out;
     for (const auto& f : module.frames()) out.push_back(f.command);
@@ -369,7 +348,7 @@ void TestTerminal::textLimit() {
     for (int i = 0; i < 40; ++i) text += QStringLiteral("abcde\n");
     text += QString(40, QLatin1Char('z'));
     t.txtText->setPlainText(text);
-    QCOMPARE(t.Text.size(), std::size_t(255));
+    QCOMPARE(t.State.Text.size(), std::size_t(255));
     QCOMPARE(t.lblNOC->text(), QStringLiteral("256"));
     QCOMPARE(t.lblNOL->text(), QStringLiteral("37"));
     t.cmdWriteText->click();
@@ -516,7 +495,7 @@ void TestTerminal::fontListAndInsertCharacter() {
     QCOMPARE(map->fontSlot(), 1);
     // The map appends to this window's text box, and the counts follow.
     QVERIFY(AppendToTextBox(WindowRegistry::of(bed.d).find(InsertTargetKey(0)), QStringLiteral("\u00e9")));
-    QCOMPARE(t.Text, std::string("\xe9"));
+    QCOMPARE(t.State.Text, std::string("\xe9"));
     QCOMPARE(t.lblNOC->text(), QStringLiteral("2"));
     delete map;
 }
