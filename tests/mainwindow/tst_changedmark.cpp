@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -411,17 +412,19 @@ const std::array<SettingsWindow, 4> SettingsWindows = {{
     {"Hardware Configuration", "mnuHardware", "frmHardwareConfig", "cmdApply", {}},
 }};
 
-// The enabled controls of a window that a user changes: lists, text boxes, check boxes and the
-// buttons that are neither OK nor Cancel.
+// The enabled controls of a window that a user changes: lists that offer a choice, text boxes, check
+// boxes, the colour buttons (they have no caption) and Default.
 QList<QWidget*> userControls(const QWidget* w) {
     QList<QWidget*> out;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !c->isEnabled())
             continue;
         if (auto* b = qobject_cast<QPushButton*>(c)) {
-            if (b->text() != QLatin1String("OK") && b->text() != QLatin1String("Cancel")) out << c;
-        } else if (qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c) ||
-                   qobject_cast<QLineEdit*>(c) || qobject_cast<QCheckBox*>(c)) {
+            if (b->text().isEmpty() || b->text() == QLatin1String("Default")) out << c;
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            if (combo->count() > 1) out << c;
+        } else if (qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c) ||
+                   qobject_cast<QCheckBox*>(c) || qobject_cast<QPlainTextEdit*>(c)) {
             out << c;
         }
     }
@@ -432,7 +435,6 @@ QList<QWidget*> userControls(const QWidget* w) {
 // colour other than the present one.
 void changeAsAUser(Bed& b, QWidget* c) {
     if (auto* combo = qobject_cast<QComboBox*>(c)) {
-        QVERIFY2(combo->count() > 1, qPrintable(c->objectName()));
         const int next = (combo->currentIndex() + 1) % combo->count();
         combo->setCurrentIndex(next);
         emit combo->activated(next);
@@ -441,12 +443,33 @@ void changeAsAUser(Bed& b, QWidget* c) {
         list->setCurrentRow((list->currentRow() + 1) % list->count());
     } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
         edit->setText(edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
+        text->setPlainText(text->toPlainText() + QLatin1Char('x'));
     } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
         check->click();
     } else if (auto* button = qobject_cast<QPushButton*>(c)) {
         b.ui.queue(Answer::chooseColor(0x123456));
         button->click();
     }
+}
+
+// The property dialog of a widget kind, or of the form (Kind::Form), opened for editing the Bed's
+// widget of that kind, or Window1.
+QWidget* openForEditing(Bed& b, int kind) {
+    if (kind == Kind::Form) {
+        b.selectForm(b.window1);
+        b.trigger("mnuEditObject");
+        return OpenedScreenDialog(*b.d);
+    }
+    b.selectWidget(b.edited);
+    b.trigger("mnuEditObject");
+    return b.kindDialog(kind);
+}
+
+QString dialogName(int kind) {
+    if (kind == Kind::Form) return QStringLiteral("Screen");
+    const auto name = Kind::name(kind);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 } // namespace
@@ -511,6 +534,40 @@ private slots:
         const bool changes = !s.choosersOnly.contains(control);
         QCOMPARE(b.saved() != before, changes);
         QCOMPARE(b.d->ProjectChanged, changes);
+    }
+
+    // Every control of every property dialog, found by its type: changed as a user changes it and
+    // committed with Edit, the project is marked changed exactly when what Save writes differs.
+    void everyDialogControlMarksWhatItChanges_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("control");
+        for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+            Bed b;
+            if (kind != Kind::Form) b.writtenByItsDialog(kind);
+            QWidget* w = openForEditing(b, kind);
+            QVERIFY(w);
+            for (const QWidget* c : userControls(w))
+                QTest::addRow("%s dialog: %s", qPrintable(dialogName(kind)), qPrintable(c->objectName()))
+                    << kind << c->objectName();
+        }
+    }
+    void everyDialogControlMarksWhatItChanges() {
+        QFETCH(int, kind);
+        QFETCH(QString, control);
+        Bed b;
+        if (kind != Kind::Form) b.writtenByItsDialog(kind);
+        if (QTest::currentTestFailed()) return;
+        AddProjectBitmap(*b.d, QStringLiteral("B.bmp")); // a second bitmap to choose
+        b.d->ProjectChanged = false;
+        const QByteArray before = b.saved();
+        QWidget* w = openForEditing(b, kind);
+        QVERIFY(w);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        changeAsAUser(b, c);
+        if (QTest::currentTestFailed()) return;
+        b.click(w, "cmdEdit");
+        QCOMPARE(b.d->ProjectChanged, b.saved() != before);
     }
 
     // Save and Open clear the mark; Open and Close Project announce the new project.
