@@ -191,13 +191,25 @@ void TestBuildRegions::bitmapCheckFailures_data() {
     QTest::newRow("file of another size")
         << "resized" << 7 << "icon.bmp"
         << " The width and/or height of bitmap [icon.bmp] is different than the one in the list.";
+    // The photo is 100 x 150: a bitmap as large as the LCD, a full-screen background, builds.
+    QTest::newRow("as wide as the LCD") << "lcd 100 wide" << 0 << ""
+                                        << "";
+    QTest::newRow("as high as the LCD") << "lcd 150 high" << 0 << ""
+                                        << "";
+    QTest::newRow("as large as the LCD") << "lcd 100 x 150" << 0 << ""
+                                         << "";
     QTest::newRow("wider than the LCD")
-        << "narrow lcd" << 1 << "photo.bmp"
+        << "lcd 99 wide" << 1 << "photo.bmp"
+        << " The width and/or height of bitmap [photo.bmp] is higher than the LCD width or height.";
+    QTest::newRow("higher than the LCD")
+        << "lcd 149 high" << 1 << "photo.bmp"
         << " The width and/or height of bitmap [photo.bmp] is higher than the LCD width or height.";
     QTest::newRow("not a picture") << "garbage" << 3 << "icon.bmp"
                                    << " Run Time Error has occured!";
+    QTest::newRow("region that fills the bitmap area") << "capacity 123" << 0 << ""
+                                                       << "";
     QTest::newRow("region too large")
-        << "capacity" << 5 << ""
+        << "capacity 122" << 5 << ""
         << " The total size of all bitmaps is larger than the allowable buffer size.";
     QTest::newRow("no bitmap") << "empty" << 8 << ""
                                << " The bitmaps list is empty.";
@@ -214,11 +226,22 @@ void TestBuildRegions::bitmapCheckFailures() {
         QVERIFY(QFile::remove(p.res("icon.bmp")));
     else if (fault == "resized")
         QVERIFY(iconPicture().scaled(16, 10).save(p.res("icon.bmp"), "BMP"));
-    else if (fault == "narrow lcd")
-        d.LcdWidth = 99; // the photo is 100 wide; the small bitmap in slot 0 passes
+    else if (fault == "lcd 100 wide")
+        d.LcdWidth = 100;
+    else if (fault == "lcd 150 high")
+        d.LcdHeight = 150;
+    else if (fault == "lcd 100 x 150") {
+        d.LcdWidth = 100;
+        d.LcdHeight = 150;
+    } else if (fault == "lcd 99 wide")
+        d.LcdWidth = 99; // the small bitmap in slot 0 passes
+    else if (fault == "lcd 149 high")
+        d.LcdHeight = 149;
     else if (fault == "garbage")
         p.writeFile("icon.bmp", QByteArray(300, 'x'));
-    else if (fault == "capacity")
+    else if (fault == "capacity 123")
+        d.BitmapCapacityPages = 123; // the four bitmaps' pages
+    else if (fault == "capacity 122")
         d.BitmapCapacityPages = 122;
     else if (fault == "empty")
         ClearBitmapTable(d);
@@ -230,6 +253,10 @@ void TestBuildRegions::bitmapCheckFailures() {
     QCOMPARE(QString::fromStdString(BitmapCheckMessage(d.Build.BitmapCheckCode, d.Build.BitmapCheckName)),
              message);
     for (const BitmapRecord& r : d.BitmapTable) QCOMPARE(int(r.Placed), 0);
+    if (code == 0) {
+        QVERIFY(CompileBitmaps(d));
+        QCOMPARE(d.Build.Image.BitmapRegion.size(), std::size_t(123 * 256));
+    }
 }
 
 void TestBuildRegions::fontsAreCopiedCharacterMajorInSlotOrder() {
@@ -272,8 +299,10 @@ void TestBuildRegions::fontCheckFailures_data() {
                                << " The font [Shaded.pxf] is not a valid font file.";
     QTest::newRow("another font ID") << "id" << 7 << "Shaded.pxf"
                                      << " The ID of font [Shaded.pxf] is different than the one in the list.";
+    QTest::newRow("fonts that fill the font area") << "capacity 448" << 0 << ""
+                                                   << "";
     QTest::newRow("region too large")
-        << "capacity" << 5 << ""
+        << "capacity 447" << 5 << ""
         << " The total size of all fonts is larger than the allowable buffer size.";
     QTest::newRow("no font") << "empty" << 8 << ""
                              << " The fonts list is empty.";
@@ -299,7 +328,9 @@ void TestBuildRegions::fontCheckFailures() {
         SyntheticFont other = p.font2;
         other.header.FontID = 3;
         p.writeFile("Shaded.pxf", other.bytes());
-    } else if (fault == "capacity") {
+    } else if (fault == "capacity 448") {
+        d.FontPagesAvailable = 448; // two fonts of 224 pages
+    } else if (fault == "capacity 447") {
         d.FontPagesAvailable = 447;
     } else if (fault == "empty") {
         ClearProjectFonts(d);
@@ -312,6 +343,10 @@ void TestBuildRegions::fontCheckFailures() {
     QCOMPARE(QString::fromStdString(FontCheckMessage(d.Build.FontCheckCode, d.Build.FontCheckName)), message);
     // A font that fails keeps the glyphs the canvas draws with.
     QCOMPARE(FontGlyphByte(d, 2, 'A', 5), glyphByte);
+    if (code == 0) {
+        QVERIFY(CompileFonts(d));
+        QCOMPARE(d.Build.Image.FontRegion.size(), std::size_t(448 * 256));
+    }
 }
 
 void TestBuildRegions::clipsArePlacedLargestFirstWithTheirSamples() {
@@ -387,8 +422,10 @@ void TestBuildRegions::audioCheckFailures_data() {
                                        << " The Audio File [voice.pxa] is not a valid audio file.";
     QTest::newRow("header cut short") << "header" << 1 << "voice.pxa"
                                       << " The Audio File [voice.pxa] is not a valid audio file.";
+    QTest::newRow("clips of 2048 pages in all") << "capacity 2048" << 0 << ""
+                                                << "";
     QTest::newRow("region too large")
-        << "capacity" << 5 << ""
+        << "capacity 2049" << 5 << ""
         << " The total size of all Audio Files is larger than the allowable buffer size.";
 }
 
@@ -409,7 +446,9 @@ void TestBuildRegions::audioCheckFailures() {
         p.writeFile("voice.pxa", audioFile("voice.pxa", 2, samplePattern(699, 13), 700));
     else if (fault == "header")
         p.writeFile("voice.pxa", audioFile("voice.pxa", 2, {}).left(50));
-    else if (fault == "capacity")
+    else if (fault == "capacity 2048")
+        d.AudioTable[0].Pages = 2045; // and 3 of the voice
+    else if (fault == "capacity 2049")
         d.AudioTable[0].Pages = 2046;
 
     CheckAudioList(d);
@@ -417,6 +456,10 @@ void TestBuildRegions::audioCheckFailures() {
     QCOMPARE(QString::fromStdString(d.Build.AudioCheckName), name);
     QCOMPARE(QString::fromStdString(AudioCheckMessage(d.Build.AudioCheckCode, d.Build.AudioCheckName)),
              message);
+    if (code == 0) {
+        QVERIFY(CompileAudioFiles(d));
+        QCOMPARE(d.Build.Image.AudioRegion.size(), std::size_t(2048 * 256));
+    }
 }
 
 void TestBuildRegions::moduleConfigurationBytes() {

@@ -363,7 +363,7 @@ void TestCommands::everyProcedure() {
     call(bed.d);
     QCOMPARE(bed.module->frames().size(), 1u);
     const QByteArray expected = frameOf(code, payload);
-    QCOMPARE(bed.module->lastFrame().bytes, expected);
+    QCOMPARE(bed.module->lastFrame(code).bytes, expected);
     QCOMPARE(bed.packetBytes(), expected); // the packet stays in the buffer for the console
     QCOMPARE(bed.d.Link.PacketLength, expected.size());
     // The module answered with its own reply length; the designer waited for exactly that many.
@@ -398,7 +398,7 @@ void TestCommands::workedExamples() {
     QFETCH(QByteArray, frame);
     LinkTestBed bed(FastReplyMs);
     call(bed.d);
-    QCOMPARE(bed.module->lastFrame().bytes, frame);
+    QCOMPARE(bed.module->lastFrame(std::uint8_t(frame.at(3))).bytes, frame);
     QCOMPARE(bed.d.Link.ReplyCode, 6);
 }
 
@@ -594,20 +594,20 @@ void TestCommands::flashPages() {
     // Page numbers go out modulo 65536: page 65536 of a region large enough is sent as page 0.
     const std::vector<std::uint8_t> region = patternRegion(65537, 11);
     WriteGuiPage(bed.d, region, 0);
-    QCOMPARE(bed.module->lastFrame().payload.left(2), bytesOf({0, 0}));
-    QCOMPARE(bed.module->lastFrame().payload.mid(2),
+    QCOMPARE(bed.module->lastFrame(71).payload.left(2), bytesOf({0, 0}));
+    QCOMPARE(bed.module->lastFrame(71).payload.mid(2),
              QByteArray(reinterpret_cast<const char*>(region.data()), 256));
 
     WriteGuiPage(bed.d, region, 300);
-    QCOMPARE(bed.module->lastFrame().bytes.size(), 263);
-    QCOMPARE(bed.module->lastFrame().payload.left(2), bytesOf({1, 44}));
-    QCOMPARE(bed.module->lastFrame().payload.mid(2),
+    QCOMPARE(bed.module->lastFrame(71).bytes.size(), 263);
+    QCOMPARE(bed.module->lastFrame(71).payload.left(2), bytesOf({1, 44}));
+    QCOMPARE(bed.module->lastFrame(71).payload.mid(2),
              QByteArray(reinterpret_cast<const char*>(region.data()) + 76800, 256));
 
     WriteGuiPage(bed.d, region, 65536);
     QCOMPARE(bed.d.Link.ReplyCode, 6);
-    QCOMPARE(bed.module->lastFrame().payload.left(2), bytesOf({0, 0}));
-    QCOMPARE(bed.module->lastFrame().payload.mid(2),
+    QCOMPARE(bed.module->lastFrame(71).payload.left(2), bytesOf({0, 0}));
+    QCOMPARE(bed.module->lastFrame(71).payload.mid(2),
              QByteArray(reinterpret_cast<const char*>(region.data()) + 65536LL * 256, 256));
 }
 
@@ -615,8 +615,8 @@ void TestCommands::flashPageChecksumOfAllOnes() {
     LinkTestBed bed(FastReplyMs);
     const std::vector<std::uint8_t> ones(256, 255);
     WriteHeaderPage(bed.d, ones, 0);
-    QCOMPARE(bed.module->lastFrame().bytes.size(), 263);
-    QCOMPARE(static_cast<std::uint8_t>(bed.module->lastFrame().bytes.back()), 90);
+    QCOMPARE(bed.module->lastFrame(70).bytes.size(), 263);
+    QCOMPARE(static_cast<std::uint8_t>(bed.module->lastFrame(70).bytes.back()), 90);
     QCOMPARE(bed.d.Link.PacketBuffer[262], 90);
 }
 
@@ -674,7 +674,7 @@ void TestCommands::eraseNeedsTheGuard() {
     QCOMPARE(bed.module->eraseCount(ModuleEmulator::Gui), 0);
     EraseGuiArea(bed.d);
     QCOMPARE(bed.d.Link.ReplyCode, 6);
-    QCOMPARE(bed.module->lastFrame().payload, bytesOf({0xA5, 0x5A}));
+    QCOMPARE(bed.module->lastFrame(76).payload, bytesOf({0xA5, 0x5A}));
     QCOMPARE(bed.module->eraseCount(ModuleEmulator::Gui), 1);
 }
 

@@ -317,7 +317,7 @@ void TestConsole::everyCommand() {
     c.forceCommand(code);
     QCOMPARE(c.send(line.toStdString()), SendOutcome::Sent);
     QCOMPARE(c.bed.module->frames().size(), std::size_t(1));
-    QCOMPARE(c.bed.module->lastFrame().bytes, frameOf(code, payload));
+    QCOMPARE(c.bed.module->lastFrame(code).bytes, frameOf(code, payload));
     QCOMPARE(c.s.Status, ConsoleStatus::Ack);
     QVERIFY(c.bed.ui.messages().isEmpty());
 }
@@ -356,7 +356,7 @@ void TestConsole::throughTheLists() {
     if (property >= 0) QVERIFY(c.chooseProperty(property));
     QVERIFY(c.chooseCommand(code));
     QCOMPARE(c.send(line.isEmpty() ? c.s.DataLine : line.toStdString()), SendOutcome::Sent);
-    QCOMPARE(c.bed.module->lastFrame().bytes, frameOf(code, payload));
+    QCOMPARE(c.bed.module->lastFrame(code).bytes, frameOf(code, payload));
     QCOMPARE(c.s.Status, ConsoleStatus::Ack);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void setUp();
     void setUpKeepsRateForBadIndex();
     void acknowledgedQuery();
+    void missingFrameFailsTheTestByName();
     void replyFaults_data();
     void replyFaults();
     void chunkedReplyIsAssembled();
@@ -129,13 +130,28 @@ void TestLink::acknowledgedQuery() {
     QVERIFY2(bed.module->isReady(), qPrintable(bed.module->errorString()));
     bed.sendRaw({16, 0, 1, 1}, 13);
     QCOMPARE(bed.module->frames().size(), 1u);
-    QCOMPARE(bed.module->lastFrame().bytes, bytesOf({16, 0, 1, 1, 18}));
+    QCOMPARE(bed.module->lastFrame(1).bytes, bytesOf({16, 0, 1, 1, 18}));
     QCOMPARE(bed.d.Link.ReplyCode, 6);
     QCOMPARE(bed.d.Link.ReplyByteCount, 13);
     QCOMPARE(bed.replyBytes().mid(2, 10), QByteArray("PEXTA-TFT7"));
     QVERIFY(bed.d.Link.Port->isOpen()); // stays open between exchanges
     QVERIFY(!bed.d.Link.TimeOut->isActive());
     QVERIFY(bed.ui.messages().isEmpty());
+}
+
+// A frame that did not come fails the test that asked for it, naming the command, and the test goes
+// on with an empty frame instead of crashing.
+void TestLink::missingFrameFailsTheTestByName() {
+    LinkTestBed bed;
+    QVERIFY2(bed.module->isReady(), qPrintable(bed.module->errorString()));
+    QCOMPARE(bed.module->missingFrame(26), QByteArray("no frame arrived: expected command 26"));
+    QCOMPARE(bed.module->missingFrame(), QByteArray("no frame arrived"));
+    QEXPECT_FAIL("", "nothing was sent", Continue);
+    QVERIFY(bed.module->lastFrame(26).bytes.isEmpty());
+    bed.sendRaw({16, 0, 1, 1}, 13);
+    QCOMPARE(bed.module->missingFrame(1), QByteArray());
+    QCOMPARE(bed.module->missingFrame(26), QByteArray("the last frame is command 1, expected command 26"));
+    QCOMPARE(bed.module->lastFrame(1).command, std::uint8_t(1));
 }
 
 void TestLink::replyFaults_data() {
@@ -384,7 +400,7 @@ void TestLink::secondExchangeIsRefusedWhileOneWaits() {
     QCOMPARE(packetInside, bytesOf({16, 0, 2, 101, 3, 122})); // the waiting exchange's packet
     QCOMPARE(bed.d.Link.ReplyCode, 6);                        // the waiting one ended by its reply
     QCOMPARE(bed.module->frames().size(), 1u);
-    QCOMPARE(bed.module->lastFrame().command, 101);
+    QCOMPARE(bed.module->lastFrame(101).command, 101);
     QVERIFY(bed.ui.messages().isEmpty());
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.at(0).at(0).toBool(), true);

@@ -108,7 +108,7 @@ void TestObjCommandsWindow::sendShowsTheOutcome() {
     bed.module->setReplyData(112, bytesOf({0, 120, 0, 0}));
     frmObjCommands w(bed.d);
     QTest::mouseClick(child<QPushButton>(&w, "CmdSend"), Qt::LeftButton);
-    QCOMPARE(bed.module->lastFrame().payload, bytesOf({1, 5, 2}));
+    QCOMPARE(bed.module->lastFrame(112).payload, bytesOf({1, 5, 2}));
     QCOMPARE(text(&w, "lblCommStatus"), QStringLiteral("ACK"));
     QCOMPARE(text(&w, "lblCmdResponse"), QStringLiteral("0,120,0,0"));
     const QString shown = child<QPlainTextEdit>(&w, "txtData")->toPlainText();

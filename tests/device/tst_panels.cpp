@@ -48,6 +48,8 @@ private slots:
     void backlightPanel();
     void pwmPanel();
     void audioPanel();
+    void audioPlayId_data();
+    void audioPlayId();
     void openOnce();
 };
 
@@ -193,7 +195,7 @@ void TestPanels::beepDuration() {
     QCOMPARE(int(w.BeepDurationMs), duration);
     w.cmdBeep->click();
     QCOMPARE(bed.module->frames().size(), std::size_t(1));
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(15, bytesOf({duration})));
+    QCOMPARE(bed.module->lastFrame(15).bytes, frameOf(15, bytesOf({duration})));
 }
 
 void TestPanels::backlightPanel() {
@@ -234,7 +236,7 @@ void TestPanels::backlightPanel() {
     QTest::mouseClick(w.Slider1, Qt::LeftButton, {}, QPoint(2, w.Slider1->height() / 2));
     QTRY_COMPARE(bed.module->frames().size(), std::size_t(1));
     const int level = w.Slider1->value();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(13, bytesOf({level})));
+    QCOMPARE(bed.module->lastFrame(13).bytes, frameOf(13, bytesOf({level})));
     QCOMPARE(w.lblBrightnessLevel->text(), QString::number(level));
     QCOMPARE(int(bed.d.BacklightLevel), level);
 
@@ -259,7 +261,7 @@ void TestPanels::pwmPanel() {
                       QPoint(w.SliderPWM1->width() - 2, w.SliderPWM1->height() / 2));
     QCOMPARE(w.SliderPWM1->value(), 312);
     QTRY_COMPARE(bed.module->frames().size(), std::size_t(1));
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({1, 1, 56})));
+    QCOMPARE(bed.module->lastFrame(22).bytes, frameOf(22, bytesOf({1, 1, 56})));
     QCOMPARE(w.lblPWM1Value->text(), QStringLiteral("312"));
     QVERIFY(bed.ui.messages().isEmpty());
 
@@ -268,7 +270,7 @@ void TestPanels::pwmPanel() {
     w.SliderPWM0->setValue(0);
     QTest::mouseClick(w.SliderPWM0, Qt::LeftButton, {}, QPoint(2, w.SliderPWM0->height() / 2));
     QTRY_COMPARE(bed.ui.messages(), QStringList{QStringLiteral("Comm Error")});
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(22, bytesOf({0, 0, 0})));
+    QCOMPARE(bed.module->lastFrame(22).bytes, frameOf(22, bytesOf({0, 0, 0})));
 }
 
 void TestPanels::audioPanel() {
@@ -291,19 +293,8 @@ void TestPanels::audioPanel() {
     QCOMPARE(w.ComboSound->currentText(), QStringLiteral("25 - SWITCH"));
     QCOMPARE(w.txtID->text(), QStringLiteral("39"));
     w.cmdPlay->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(26, bytesOf({39})));
-    w.txtID->setText(QStringLiteral("3"));
-    w.cmdPlay->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(26, bytesOf({3})));
+    QCOMPARE(bed.module->lastFrame(26).bytes, frameOf(26, bytesOf({39})));
     bed.module->clearFrames();
-
-    // Texts that are no ID, or an ID that does not fit its byte, are refused and send nothing.
-    for (const char* bad : {"", "x", "256", "-1"}) {
-        w.txtID->setText(QString::fromLatin1(bad));
-        w.cmdPlay->click();
-    }
-    QVERIFY(bed.module->frames().empty());
-    QCOMPARE(bed.ui.messages(), QStringList(4, QStringLiteral(" Invalid ID value")));
 
     // Mute sends on a user click only: 0 when ticked, 1 when unticked.
     w.chkMute->setChecked(true);
@@ -323,15 +314,48 @@ void TestPanels::audioPanel() {
     QTest::mouseClick(w.SliderExt, Qt::LeftButton, {},
                       QPoint(w.SliderExt->width() - 2, w.SliderExt->height() / 2));
     QTRY_COMPARE(commandsSent(*bed.module), std::vector<int>{28});
-    QCOMPARE(bed.module->lastFrame().payload, bytesOf({100}));
+    QCOMPARE(bed.module->lastFrame(28).payload, bytesOf({100}));
     QCOMPARE(w.lblExtVolume->text(), QStringLiteral("100"));
     QCOMPARE(bed.ui.messages().last(), QStringLiteral("Comm Error"));
     w.SliderEnt->setValue(0);
     QTest::mouseClick(w.SliderEnt, Qt::LeftButton, {}, QPoint(2, w.SliderEnt->height() / 2));
     QTRY_COMPARE(bed.module->frames().size(), std::size_t(2));
-    QCOMPARE(bed.module->lastFrame().command, std::uint8_t(27));
-    QCOMPARE(bed.module->lastFrame().payload, bytesOf({0}));
+    QCOMPARE(bed.module->lastFrame(27).command, std::uint8_t(27));
+    QCOMPARE(bed.module->lastFrame(27).payload, bytesOf({0}));
     QCOMPARE(w.lblEntVolume->text(), QStringLiteral("0"));
+}
+
+// Play sends every ID its byte holds, the typed number made whole (halves to even); texts that are no
+// ID, or an ID that does not fit its byte, are refused and send nothing.
+void TestPanels::audioPlayId_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("id"); // -1: refused
+    QTest::newRow("3") << "3" << 3;
+    QTest::newRow("0, the first") << "0" << 0;
+    QTest::newRow("255, the last") << "255" << 255;
+    QTest::newRow("254.5 to even") << "254.5" << 254;
+    QTest::newRow("255.5 rounds past the byte") << "255.5" << -1;
+    QTest::newRow("256, one past") << "256" << -1;
+    QTest::newRow("-1") << "-1" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("letters") << "x" << -1;
+}
+
+void TestPanels::audioPlayId() {
+    QFETCH(QString, typed);
+    QFETCH(int, id);
+    LinkTestBed bed;
+    frmAudio w(bed.d);
+    w.txtID->setText(typed);
+    w.cmdPlay->click();
+    if (id < 0) {
+        QVERIFY(bed.module->frames().empty());
+        QCOMPARE(bed.ui.messages(), QStringList{QStringLiteral(" Invalid ID value")});
+    } else {
+        QCOMPARE(bed.module->frames().size(), std::size_t(1));
+        QCOMPARE(bed.module->lastFrame(26).bytes, frameOf(26, bytesOf({id})));
+        QVERIFY(bed.ui.messages().isEmpty());
+    }
 }
 
 void TestPanels::openOnce() {

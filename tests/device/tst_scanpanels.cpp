@@ -284,7 +284,7 @@ void TestScanPanels::touchCalibrate() {
     LinkTestBed bed;
     frmTouchScreen w(bed.d);
     w.CmdCalibrate->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(12, {}));
+    QCOMPARE(bed.module->lastFrame(12).bytes, frameOf(12, {}));
     QCOMPARE(w.lblStatus->text(), QStringLiteral("ACK"));
     bed.module->injectFault(ModuleEmulator::Fault::Nak);
     w.CmdCalibrate->click();

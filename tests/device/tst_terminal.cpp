@@ -291,7 +291,7 @@ void TestTerminal::chainStopsAtFirstRefusal() {
     // The next command starts green again.
     bed.module->clearFrames();
     t.CmdClearScreen->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(30, {}));
+    QCOMPARE(bed.module->lastFrame(30).bytes, frameOf(30, {}));
     QCOMPARE(t.lblCommStatus->text(), QStringLiteral("ACK"));
     QCOMPARE(textColour(t.lblCommStatus), Green);
 }
@@ -352,7 +352,7 @@ void TestTerminal::textLimit() {
     QCOMPARE(t.lblNOC->text(), QStringLiteral("256"));
     QCOMPARE(t.lblNOL->text(), QStringLiteral("37"));
     t.cmdWriteText->click();
-    const QByteArray& sent = bed.module->lastFrame().payload;
+    const QByteArray& sent = bed.module->lastFrame(61).payload;
     QCOMPARE(sent.size(), 4 + 256);
     QCOMPARE(sent.back(), '\0');
     QVERIFY(sent.mid(4, 255).contains("\r\n"));
@@ -377,7 +377,7 @@ void TestTerminal::textQueries() {
     // An empty text goes as its single zero byte.
     t.cmdGetText->click();
     QCOMPARE(commandsSent(*bed.module), (std::vector<int>{60, command}));
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(command, bytesOf({0})));
+    QCOMPARE(bed.module->lastFrame(command).bytes, frameOf(command, bytesOf({0})));
     QCOMPARE(t.lblGetTextx->text(), QStringLiteral("291"));
     QVERIFY(t.cmdGetText->isEnabled());
     QVERIFY(t.ComboGetTextx->isEnabled());
@@ -400,10 +400,10 @@ void TestTerminal::bitmapShowAndQueries() {
     t.txtX->setText(QStringLiteral("-3"));
     t.txtY->setText(QStringLiteral("4"));
     t.cmdShow->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(51, words({511, 3, 4}) + bytesOf({2, 1})));
+    QCOMPARE(bed.module->lastFrame(51).bytes, frameOf(51, words({511, 3, 4}) + bytesOf({2, 1})));
     t.txtID->setText(QStringLiteral("-5"));
     t.cmdShow->click();
-    QCOMPARE(bed.module->lastFrame().payload.left(2), words({5}));
+    QCOMPARE(bed.module->lastFrame(51).payload.left(2), words({5}));
     t.txtY->setText(QString());
     t.cmdShow->click();
     QCOMPARE(bed.ui.messages(), QStringList{QStringLiteral(" Invalid Y value")});
@@ -411,12 +411,12 @@ void TestTerminal::bitmapShowAndQueries() {
 
     bed.module->setReplyData(52, words({120, 45}));
     t.cmdGetBitmap->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(52, words({5})));
+    QCOMPARE(bed.module->lastFrame(52).bytes, frameOf(52, words({5})));
     QCOMPARE(t.lblBitmapDim->text(), QStringLiteral("120 , 45"));
     t.ComboGetBitmap->setCurrentIndex(1);
     bed.module->setReplyData(53, bytesOf({1}));
     t.cmdGetBitmap->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(53, words({5})));
+    QCOMPARE(bed.module->lastFrame(53).bytes, frameOf(53, words({5})));
     QCOMPARE(t.lblBitmapDim->text(), QStringLiteral("Transparent"));
     bed.module->setReplyData(53, bytesOf({0}));
     t.cmdGetBitmap->click();
@@ -463,7 +463,7 @@ void TestTerminal::otherCommands() {
     frmTerminal& t = *bed.w;
     t.ComboCommand->setCurrentIndex(item);
     t.cmdSend->click();
-    QCOMPARE(bed.module->lastFrame().bytes, frameOf(command, {}));
+    QCOMPARE(bed.module->lastFrame(command).bytes, frameOf(command, {}));
     QCOMPARE(t.lblResponse->text(), shown);
     QCOMPARE(t.lblCommStatus->text(), QStringLiteral("ACK"));
     // A refused query leaves the response empty.
@@ -521,7 +521,7 @@ void TestTerminal::colourButtons() {
     t.cmdDraw->click();
     QCOMPARE(bed.module->frames()[0].payload, words({(128 >> 2) << 5 | (255 >> 3)}));
     t.cmdWriteText->click();
-    QCOMPARE(bed.module->lastFrame().command, std::uint8_t(61));
+    QCOMPARE(bed.module->lastFrame(61).command, std::uint8_t(61));
     QCOMPARE(bed.module->frames()[bed.module->frames().size() - 2].payload, words({0xF800}));
 }
 

@@ -14,7 +14,6 @@
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 #include "editor/frmColorSets.h"
-#include "widgets/screen/frmWid_Screen.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
 #include "resources/FontTable.h"
@@ -22,11 +21,15 @@
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
 #include "widgets/common/frmWidgetDialog.h"
+#include "widgets/screen/frmWid_Screen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +100,11 @@ struct Bed : MainWindowFixture {
         trigger(menuItem);
         return WindowRegistry::of(*d).find<W>();
     }
+    // A window the menu item shows, by its class name.
+    QWidget* openWindow(const char* menuItem, const char* windowName) {
+        trigger(menuItem);
+        return WindowRegistry::of(*d).find<QWidget>(QString::fromLatin1(windowName));
+    }
     QWidget* kindDialog(int kind) {
         return WindowRegistry::of(*d).find<QWidget>(WindowRegistry::kindKey(kind));
     }
@@ -107,6 +115,31 @@ struct Bed : MainWindowFixture {
         canvas.MouseMove(MouseButtons::Left, 0, x1, y1);
         canvas.MouseUp(MouseButtons::Left, 0);
         canvas.Click();
+    }
+    // Opens the widget's dialog for editing and presses Edit, with whatever the dialog shows.
+    void editWidget(int kind, int slot) {
+        selectWidget(slot);
+        trigger("mnuEditObject");
+        QWidget* w = kindDialog(kind);
+        QVERIFY(w);
+        click(w, "cmdEdit");
+        QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.messages().join(QLatin1Char('|'))));
+    }
+    void closeKindDialog(int kind) {
+        if (QWidget* w = kindDialog(kind)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A widget of the kind at (200, 200) with the kind's defaults and every bitmap entry on A.bmp,
+    // taken through its dialog's Edit once, so that it holds what the dialog writes.
+    int edited = -1;
+    void writtenByItsDialog(int kind) {
+        edited = ProjectFixture::addWidget(*d, 0, kind, {}, 200, 200);
+        WidgetRecord& w = d->Widget(0, edited);
+        if (d->Kinds[kind].setDefaults) d->Kinds[kind].setDefaults(w);
+        for (int i = 0; i < 16; ++i) w.BitmapName.set(i, "A.bmp");
+        if (kind == Kind::Image) w.Count = 1; // one frame
+        editWidget(kind, edited);
+        closeKindDialog(kind);
     }
     // A widget record as its dialog's Add leaves it, waiting on the canvas to be dropped.
     int placing(int kind) {
@@ -123,9 +156,27 @@ struct Row {
     const char* name;
     bool changes; // whether the command changes what Save writes
     Command run;
+    Command prepare = nullptr; // runs before the project is taken as unchanged
 };
 
-const std::array<Row, 34> Rows = {{
+template <int kind> void prepareWritten(Bed& b) {
+    b.writtenByItsDialog(kind);
+}
+template <int kind> void editOfNothing(Bed& b) {
+    b.editWidget(kind, b.edited);
+}
+template <int kind> constexpr Row editOfNothingRow(const char* name) {
+    return {name, false, editOfNothing<kind>, prepareWritten<kind>};
+}
+
+// Project Properties opened and closed with OK, nothing touched.
+void propertiesOk(Bed& b) {
+    QWidget* w = b.openWindow("mnuProjectProperties", "frmProjectProperties");
+    QVERIFY(w);
+    b.click(w, "cmdOK");
+}
+
+const std::array<Row, 47> Rows = {{
     // ---- Edit menu ----
     {"Edit > Paste", true,
      [](Bed& b) {
@@ -234,6 +285,16 @@ const std::array<Row, 34> Rows = {{
          b.trigger("Toolbar2_3");
          b.click(b.kindDialog(Kind::TextBox), "cmdAdd");
      }},
+    editOfNothingRow<Kind::TextBox>("TextBox dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Button>("Button dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Needle>("Needle dialog: Edit of nothing"),
+    editOfNothingRow<Kind::NumberBox>("NumberBox dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Slider>("Slider dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Chart>("Chart dialog: Edit of nothing"),
+    editOfNothingRow<Kind::BarGraph>("BarGraph dialog: Edit of nothing"),
+    editOfNothingRow<Kind::PictureBox>("PictureBox dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Image>("Image dialog: Edit of nothing"),
+    editOfNothingRow<Kind::Shape>("Shape dialog: Edit of nothing"),
     {"TextBox dialog: Edit", true,
      [](Bed& b) {
          b.selectWidget(b.textBox);
@@ -319,12 +380,97 @@ const std::array<Row, 34> Rows = {{
          b.ui.queue(Answer::chooseColor(0x654321));
          b.click(w, "cmdColor");
      }},
+    // ---- project properties ----
+    {"Project Properties: OK of nothing", false, propertiesOk},
+    {"Project Properties: OK that only puts the flash size right", true, propertiesOk,
+     [](Bed& b) {
+         QVERIFY(b.d->ModuleSettings.FlashIndex == 0);
+         b.d->ModuleSettings.FlashIndex = 1;
+     }},
+    {"Project Properties: OK that only takes the LCD's touch type", true, propertiesOk,
+     [](Bed& b) { b.d->ModuleSettings.TouchType = b.d->HardwareConfig.TouchTypeCopy = 4; }},
     {"tree clicks", false,
      [](Bed& b) {
          b.selectForm(b.window1);
          b.selectWidget(b.textBox);
      }},
 }};
+
+// The windows that edit the project's settings, each control of which is found by its type.
+struct SettingsWindow {
+    const char* caption;
+    const char* menuItem;
+    const char* window;
+    const char* okButton;
+    QStringList choosersOnly; // controls that only choose what another control edits
+};
+
+const std::array<SettingsWindow, 4> SettingsWindows = {{
+    {"Layout Colors", "mnuEditDisplay", "frmEditDisplayWindow", "cmdExit", {}},
+    {"Object Colors", "mnuObjectColors", "frmObjectColors", "cmdOK", {QStringLiteral("List")}},
+    {"Project Properties", "mnuProjectProperties", "frmProjectProperties", "cmdOK", {}},
+    {"Hardware Configuration", "mnuHardware", "frmHardwareConfig", "cmdApply", {}},
+}};
+
+// The enabled controls of a window that a user changes: lists that offer a choice, text boxes, check
+// boxes, the colour buttons (they have no caption) and Default.
+QList<QWidget*> userControls(const QWidget* w) {
+    QList<QWidget*> out;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !c->isEnabled())
+            continue;
+        if (auto* b = qobject_cast<QPushButton*>(c)) {
+            if (b->text().isEmpty() || b->text() == QLatin1String("Default")) out << c;
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            if (combo->count() > 1) out << c;
+        } else if (qobject_cast<QListWidget*>(c) || qobject_cast<QLineEdit*>(c) ||
+                   qobject_cast<QCheckBox*>(c) || qobject_cast<QPlainTextEdit*>(c)) {
+            out << c;
+        }
+    }
+    return out;
+}
+
+// Changes a control as a user does: the next list entry, another valid number, the other tick, a
+// colour other than the present one.
+void changeAsAUser(Bed& b, QWidget* c) {
+    if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        const int next = (combo->currentIndex() + 1) % combo->count();
+        combo->setCurrentIndex(next);
+        emit combo->activated(next);
+    } else if (auto* list = qobject_cast<QListWidget*>(c)) {
+        QVERIFY2(list->count() > 1, qPrintable(c->objectName()));
+        list->setCurrentRow((list->currentRow() + 1) % list->count());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+        edit->setText(edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
+        text->setPlainText(text->toPlainText() + QLatin1Char('x'));
+    } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
+        check->click();
+    } else if (auto* button = qobject_cast<QPushButton*>(c)) {
+        b.ui.queue(Answer::chooseColor(0x123456));
+        button->click();
+    }
+}
+
+// The property dialog of a widget kind, or of the form (Kind::Form), opened for editing the Bed's
+// widget of that kind, or Window1.
+QWidget* openForEditing(Bed& b, int kind) {
+    if (kind == Kind::Form) {
+        b.selectForm(b.window1);
+        b.trigger("mnuEditObject");
+        return OpenedScreenDialog(*b.d);
+    }
+    b.selectWidget(b.edited);
+    b.trigger("mnuEditObject");
+    return b.kindDialog(kind);
+}
+
+QString dialogName(int kind) {
+    if (kind == Kind::Form) return QStringLiteral("Screen");
+    const auto name = Kind::name(kind);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 } // namespace
 
@@ -340,12 +486,88 @@ private slots:
         QFETCH(int, row);
         const Row& r = Rows[std::size_t(row)];
         Bed b;
+        if (r.prepare) {
+            r.prepare(b);
+            if (QTest::currentTestFailed()) return;
+            b.d->ProjectChanged = false;
+        }
         const QByteArray before = b.saved();
         QVERIFY(!b.d->ProjectChanged);
         r.run(b);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(b.saved() != before, r.changes);
         QCOMPARE(b.d->ProjectChanged, r.changes);
+    }
+
+    // Every control of the settings windows, found by its type: changed as a user changes it and
+    // committed with OK, it changes what Save writes and marks the project changed. The colours start
+    // away from their defaults, so that Default changes them too.
+    void everySettingsControlMarksTheProject_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("control");
+        Bed b;
+        for (int i = 0; i < int(SettingsWindows.size()); ++i) {
+            const SettingsWindow& s = SettingsWindows[std::size_t(i)];
+            QWidget* w = b.openWindow(s.menuItem, s.window);
+            QVERIFY2(w, s.menuItem);
+            for (const QWidget* c : userControls(w))
+                QTest::addRow("%s: %s", s.caption, qPrintable(c->objectName())) << i << c->objectName();
+            w->close();
+        }
+    }
+    void everySettingsControlMarksTheProject() {
+        QFETCH(int, window);
+        QFETCH(QString, control);
+        const SettingsWindow& s = SettingsWindows[std::size_t(window)];
+        Bed b;
+        b.d->CanvasColors.Grid = 0x010203;
+        b.d->ObjectColors.Highlight = 0x010203;
+        b.d->ProjectChanged = false;
+        const QByteArray before = b.saved();
+        QWidget* w = b.openWindow(s.menuItem, s.window);
+        QVERIFY(w);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        changeAsAUser(b, c);
+        if (QTest::currentTestFailed()) return;
+        b.click(w, s.okButton);
+        const bool changes = !s.choosersOnly.contains(control);
+        QCOMPARE(b.saved() != before, changes);
+        QCOMPARE(b.d->ProjectChanged, changes);
+    }
+
+    // Every control of every property dialog, found by its type: changed as a user changes it and
+    // committed with Edit, the project is marked changed exactly when what Save writes differs.
+    void everyDialogControlMarksWhatItChanges_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("control");
+        for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+            Bed b;
+            if (kind != Kind::Form) b.writtenByItsDialog(kind);
+            QWidget* w = openForEditing(b, kind);
+            QVERIFY(w);
+            for (const QWidget* c : userControls(w))
+                QTest::addRow("%s dialog: %s", qPrintable(dialogName(kind)), qPrintable(c->objectName()))
+                    << kind << c->objectName();
+        }
+    }
+    void everyDialogControlMarksWhatItChanges() {
+        QFETCH(int, kind);
+        QFETCH(QString, control);
+        Bed b;
+        if (kind != Kind::Form) b.writtenByItsDialog(kind);
+        if (QTest::currentTestFailed()) return;
+        AddProjectBitmap(*b.d, QStringLiteral("B.bmp")); // a second bitmap to choose
+        b.d->ProjectChanged = false;
+        const QByteArray before = b.saved();
+        QWidget* w = openForEditing(b, kind);
+        QVERIFY(w);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        changeAsAUser(b, c);
+        if (QTest::currentTestFailed()) return;
+        b.click(w, "cmdEdit");
+        QCOMPARE(b.d->ProjectChanged, b.saved() != before);
     }
 
     // Save and Open clear the mark; Open and Close Project announce the new project.

@@ -60,13 +60,13 @@ private slots:
         // The buttons work before "Load And Draw Form" was ever ticked.
         f.control<QToolButton>("cmdView")->click();
         QCOMPARE(f.module->frames().size(), std::size_t(1));
-        QCOMPARE(f.module->lastFrame().bytes, withChecksum({16, 0, 3, 102, 0, 1}));
+        QCOMPARE(f.module->lastFrame(102).bytes, withChecksum({16, 0, 3, 102, 0, 1}));
         QCOMPARE(int(f.d->Link.ReplyCode), 6);
 
         const int form = ProjectFixture::addForm(*f.d);
         f.clickNode(ScreenKey(form));
         f.control<QToolButton>("cmdHide")->click();
-        QCOMPARE(f.module->lastFrame().bytes, withChecksum({16, 0, 3, 102, form, 0}));
+        QCOMPARE(f.module->lastFrame(102).bytes, withChecksum({16, 0, 3, 102, form, 0}));
         QVERIFY(f.ui.messages().isEmpty());
     }
 

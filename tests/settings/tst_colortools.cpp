@@ -5,6 +5,7 @@
 #include "editor/ColorTool.h"
 #include "editor/frmColorSets.h"
 #include "editor/frmEditPalette.h"
+#include "platform/SystemColors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +67,32 @@ private slots:
         QTEST(int(v.Value565), "value565");
         QTEST(v.Value565Hex, "hex565");
         QTEST(int(v.Swatch16), "swatch");
+    }
+
+    // The two lists give a colour for each of their entries and none past either end.
+    void listColors_data() {
+        QTest::addColumn<bool>("system");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("colour");
+        const auto sys = [](int index) { return int(SystemColors::byIndex(index)); };
+        QTest::newRow("Black") << false << 0 << 0;
+        QTest::newRow("White, the last basic colour") << false << 7 << 16777215;
+        QTest::newRow("one past the basic colours") << false << 8 << 0;
+        QTest::newRow("before the basic colours") << false << -1 << 0;
+        QTest::newRow("Scroll bars") << true << 0 << sys(SystemColors::ScrollBar);
+        QTest::newRow("Highlight, Windows index 13") << true << 12 << sys(SystemColors::Highlight);
+        QTest::newRow("Button Text") << true << 17 << sys(SystemColors::ButtonText);
+        QTest::newRow("ToolTips Text") << true << 18 << sys(SystemColors::InfoText);
+        QTest::newRow("ToolTips background, the last system colour")
+            << true << 19 << sys(SystemColors::InfoBackground);
+        QTest::newRow("one past the system colours") << true << 20 << 0;
+        QTest::newRow("before the system colours") << true << -1 << 0;
+    }
+    void listColors() {
+        QFETCH(bool, system);
+        QFETCH(int, entry);
+        QCOMPARE(system ? SystemColorNames().size() : BasicColorNames().size(), system ? 20 : 8);
+        QTEST(int(system ? SystemColorValue(entry) : BasicColorValue(entry)), "colour");
     }
 
     void toolWindowFollowsBarsAndLists() {

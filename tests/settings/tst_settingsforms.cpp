@@ -2,6 +2,7 @@
 // Options.inc: what OK, Cancel and the close box change, and every range message.
 #include "StartupFixture.h"
 #include "WindowByName.h"
+#include "compile/MainHeaderBlock.h"
 #include "core/MainCode.h"
 #include "core/SettingsFiles.h"
 #include "core/SettingsForms.h"
@@ -389,6 +390,37 @@ private slots:
         QCOMPARE(p.PartNumber, copy);
     }
 
+    // The touch type of the LCD entry, compared exactly, goes through Project Properties' OK into the
+    // configuration byte of the image; a text it does not know keeps the hardware choice's 1.
+    void touchTypeOfTheLcdReachesTheImage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("None") << "None" << 0;
+        QTest::newRow("4-Wire Resistive") << "4-Wire Resistive" << 1;
+        QTest::newRow("5-Wire Resistive") << "5-Wire Resistive" << 2;
+        QTest::newRow("Capacitive") << "Capacitive" << 3;
+        QTest::newRow("Projected Capacitive") << "Projected Capacitive" << 4;
+        QTest::newRow("capacitive in lower case") << "capacitive" << 1;
+        QTest::newRow("Capacitive with a trailing blank") << "Capacitive " << 1;
+    }
+    void touchTypeOfTheLcdReachesTheImage() {
+        QFETCH(QString, text);
+        QFETCH(int, byte);
+        StartupFixture f;
+        start(f);
+        QVERIFY(f.d->LcdList.size() > 1);
+        for (LcdListEntry& e : f.d->LcdList) e.TouchScreenType = text.toStdString();
+        f.d->ModuleSettings.TouchType = 7;
+        Opened<frmProjectProperties> w(*f.d);
+        w->ListLCD->setCurrentRow((w->ListLCD->currentRow() + 1) % w->ListLCD->count());
+        w->cmdOK->click();
+        QCOMPARE(int(f.d->ModuleSettings.TouchType), byte);
+        QCOMPARE(int(f.d->HardwareConfig.TouchTypeCopy), byte);
+        CompileMainHeaders(*f.d);
+        QCOMPARE(int(f.d->Build.MainHeaderCompileOk), 1);
+        QCOMPARE(int(f.d->Build.Image.MainHeaderBlock.at(52)), byte);
+    }
+
     // Every shipped LCD panel, chosen in Project Properties, gives LCD timing that Hardware
     // Configuration's OK accepts as it stands.
     void everyShippedLcdPassesHardwareOk() {
@@ -404,8 +436,8 @@ private slots:
             w->show();
             w->cmdApply->click();
             QCoreApplication::processEvents();
-            QVERIFY2(f.ui.messages().isEmpty(),
-                     qPrintable(QString::number(entry) + QLatin1Char(' ') + f.ui.messages().join(QLatin1Char('|'))));
+            QVERIFY2(f.ui.messages().isEmpty(), qPrintable(QString::number(entry) + QLatin1Char(' ') +
+                                                           f.ui.messages().join(QLatin1Char('|'))));
             delete w;
         }
     }
@@ -450,22 +482,40 @@ private slots:
         row("HPW 0.4 rounds to 0", "txtHPW", "0.4", "Invalid value for HPW");
         row("HPW 64", "txtHPW", "64", "");
         row("HPW 65", "txtHPW", "65", "Invalid value for HPW");
+        // An upper limit holds for the number as typed: one that rounds down to the limit is above it.
+        row("HPW 63.6 rounds to 64", "txtHPW", "63.6", "");
+        row("HPW 64.4 is above 64", "txtHPW", "64.4", "Invalid value for HPW");
+        row("VPW 8", "txtVPW", "8", "");
+        row("VPW 8.4", "txtVPW", "8.4", "Invalid value for VPW");
         row("VPW 9", "txtVPW", "9", "Invalid value for VPW");
+        row("HFP 255", "txtHFP", "255", "");
+        row("HFP 255.4", "txtHFP", "255.4", "Invalid value for HFP");
         row("HFP 256", "txtHFP", "256", "Invalid value for HFP");
         row("HBP -1", "txtHBP", "-1", "Invalid value for HBP");
         row("VFP empty", "txtVFP", "", "Invalid value for VFP");
         row("VBP letters", "txtVBP", "z", "Invalid value for VBP");
         row("HPSP 0", "txtHPSP", "0", "Invalid value for HPSP");
+        row("HPSP 255", "txtHPSP", "255", "");
+        row("HPSP 255.4", "txtHPSP", "255.4", "Invalid value for HPSP");
         row("VPSP 256", "txtVPSP", "256", "Invalid value for VPSP");
         row("Screen ID empty", "txtScreenID", "", "Invalid value for Screen ID");
         row("Screen ID 64", "txtScreenID", "64", "");
+        row("Screen ID 64.4", "txtScreenID", "64.4", "Invalid value for Screen ID");
         row("Screen ID 65", "txtScreenID", "65", "Invalid value for Screen ID");
         row("Device ID 0", "txtDeviceID", "0", "Invalid value for Device ID");
+        row("Device ID 255", "txtDeviceID", "255", "");
+        row("Device ID 255.4", "txtDeviceID", "255.4", "Invalid value for Device ID");
+        row("Version 65535", "txtVersion", "65535", "");
+        row("Version 65535.4", "txtVersion", "65535.4", "Invalid value for Version Number");
         row("Version 65536", "txtVersion", "65536", "Invalid value for Version Number");
         row("ID0 -1", "txtID0", "-1", "Invalid value for ID Number 0 ");
         row("ID1 70000", "txtID1", "70000", "Invalid value for ID Number 1 ");
         row("Touch Threshold 256", "txtTouchThres", "256", "Invalid value for Touch Threshold ");
+        row("Touch Sensitivity 10", "txtTouchSens", "10", "");
+        row("Touch Sensitivity 10.4", "txtTouchSens", "10.4", "Invalid value for Touch Sensitivity ");
         row("Touch Sensitivity 11", "txtTouchSens", "11", "Invalid value for Touch Sensitivity ");
+        row("Pen Up Delay 255", "txtPenUpDelay", "255", "");
+        row("Pen Up Delay 255.4", "txtPenUpDelay", "255.4", "Invalid value for Touch Screen Pen Up Delay ");
         row("Pen Up Delay 300", "txtPenUpDelay", "300", "Invalid value for Touch Screen Pen Up Delay ");
     }
     void hardwareMessages() {

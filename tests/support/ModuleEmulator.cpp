@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -140,6 +141,23 @@ void ModuleEmulator::injectFault(Fault fault, int count) {
 
 void ModuleEmulator::failCommand(std::uint8_t command, int skip, Fault fault) {
     commandFaults_[command] = CommandFault{std::max(0, skip), fault};
+}
+
+QByteArray ModuleEmulator::missingFrame(int expected) const {
+    if (frames_.empty())
+        return expected < 0 ? QByteArray("no frame arrived")
+                            : "no frame arrived: expected command " + QByteArray::number(expected);
+    if (expected >= 0 && frames_.back().command != expected)
+        return "the last frame is command " + QByteArray::number(frames_.back().command) +
+               ", expected command " + QByteArray::number(expected);
+    return {};
+}
+
+const ModuleEmulator::Frame& ModuleEmulator::lastFrame(int expected, std::source_location where) const {
+    const QByteArray failure = missingFrame(expected);
+    if (failure.isEmpty()) return frames_.back();
+    QTest::qFail(failure.constData(), where.file_name(), int(where.line()));
+    return noFrame_;
 }
 
 void ModuleEmulator::clearFaults() {

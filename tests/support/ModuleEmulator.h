@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <source_location>
 #include <vector>
 
 class QSocketNotifier;
@@ -104,7 +105,13 @@ public:
     void hangUp();
 
     const std::vector<Frame>& frames() const { return frames_; }
-    const Frame& lastFrame() const { return frames_.back(); }
+    // The last frame received. When none arrived, or `expected` (a command code) is given and the last
+    // frame is another command, the running test fails with a message naming the command expected and
+    // an empty frame comes back: the test's own checks then fail instead of the test crashing.
+    const Frame& lastFrame(int expected = -1,
+                           std::source_location where = std::source_location::current()) const;
+    // Why lastFrame(expected) would fail the test; empty when the frame is there.
+    QByteArray missingFrame(int expected = -1) const;
     void clearFrames() { frames_.clear(); }
     // Resolves once a frame arrives or the time passes; true when one arrived.
     bool waitForFrame(int timeoutMs = 2000);
@@ -144,6 +151,7 @@ private:
 
     QByteArray input_;
     std::vector<Frame> frames_;
+    const Frame noFrame_{}; // what lastFrame() gives when the frame it was asked for is not there
 
     Fault fault_ = Fault::None;
     int faultCount_ = 0;

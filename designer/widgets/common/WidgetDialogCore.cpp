@@ -2,7 +2,9 @@
 
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
+#include "core/ProjectRecordIo.h"
 #include "core/TreeNodes.h"
+#include "platform/RecordIo.h"
 #include "platform/VbNumber.h"
 #include "resources/Bitmap.h"
 #include "widgets/common/WidgetDialogState.h"
@@ -168,8 +170,20 @@ bool EditWritesObjectId(int kind) {
     }
 }
 
+namespace {
+
+// The record as the project file holds it.
+QByteArray savedWidgetBytes(const WidgetRecord& r) {
+    RecordWriter out;
+    WriteWidgetRecord(out, r);
+    return out.data();
+}
+
+} // namespace
+
 void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     WidgetRecord& r = d_.Widget(form_, slot_);
+    const QByteArray before = savedWidgetBytes(r);
     writeCommon(r);
     if (EditWritesObjectId(kind_)) {
         objectId_ = ObjectIdFor(slot_, d_.ScreenTable[static_cast<std::size_t>(form_)].Type);
@@ -178,7 +192,8 @@ void WidgetDialogCore::commitEdit(const WidgetKindWriter& writeKind) {
     if (writeKind) writeKind(work_, r, false);
     ownName_ = r.Name;
     added_ = false;
-    emit d_.events.widgetChanged(form_, slot_);
+    // An Edit that leaves the record as Save writes it changes nothing to announce.
+    if (savedWidgetBytes(r) != before) emit d_.events.widgetChanged(form_, slot_);
     RenameWidgetNode(d_, d_.Tree, form_, slot_);
     RedrawCurrentScreen(d_);
     // The main window's labels follow the highlighted widget's new name and size.

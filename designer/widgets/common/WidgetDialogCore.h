@@ -92,8 +92,9 @@ public:
     // Edit, before the kind's validation: the slot still holds the widget, and a changed name is free.
     WidgetDialogStatus checkEdit();
     // Edit, after it: rewrites the record but for its position and flags, renames its tree node and
-    // redraws the canvas. The object ID is given again from the slot and the form's layer in the
-    // kinds whose Edit writes what Add writes (EditWritesObjectId), and kept in the others.
+    // redraws the canvas; the change is announced only when the record's saved bytes differ. The object ID is
+    // given again from the slot and the form's layer in the kinds whose Edit writes what Add writes
+    // (EditWritesObjectId), and kept in the others.
     void commitEdit(const WidgetKindWriter& writeKind);
     // Cancel after an Add: frees the slot and removes the tree node; WidgetGone when the slot no longer
     // holds the widget (nothing changes then).
