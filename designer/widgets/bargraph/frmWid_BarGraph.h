@@ -22,23 +22,20 @@ public:
     QLineEdit* txtSegCount = nullptr;
     QLineEdit* txtSegSpace = nullptr;
     QLineEdit* txtSimValue = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
 
 protected:
     void kindSetup() override;
     void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
     void afterLoad() override;
     int bitmapEntries() const override;
+    int chosenBitmapEntry() const override;
+    void bitmapEntryChosen(int entry) override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
 private:
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
-
     bool bitmapsOk_ = false; // BitmapsOk of the last validation
 };
 

@@ -30,7 +30,7 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("SimValue (Frame #)"), this), 2, 0);
     grid->addWidget(txtSimValue, 2, 1);
 
-    QGroupBox* frame = createBitmapPanel(QStringLiteral("Frame Bitmap"));
+    QGroupBox* frame = createBitmapPanel(QStringLiteral("Frame Bitmap"), GetBitmapWhenFull::Disabled);
     CmdMinus = QtWindowHelpers::namedButton("CmdMinus", QStringLiteral("<"), frame);
     lblFrameNumber = QtWindowHelpers::valueLabel("lblFrameNumber", frame, 32);
     CmdPluse = QtWindowHelpers::namedButton("CmdPluse", QStringLiteral(">"), frame);
@@ -44,7 +44,6 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
     bindList(ComboWidSpeed, &WidgetRecord::ParamA);
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     connect(CmdMinus, &QPushButton::clicked, this, [this] { browse(-1); });
     connect(CmdPluse, &QPushButton::clicked, this, [this] { browse(1); });
 
@@ -64,10 +63,6 @@ void frmWid_Image::setNewDefaults(WidgetRecord& work) {
     SetImageDefaults(work);
     shownFrame_ = 0;
     sized_ = false;
-}
-
-void frmWid_Image::noFreeSlot() {
-    cmdLoad->setEnabled(false);
 }
 
 void frmWid_Image::afterLoad() {

@@ -26,7 +26,6 @@ public:
 protected:
     void kindSetup() override;
     void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
     void afterLoad() override;
     int bitmapEntries() const override;
     void showKindValues() override;
@@ -34,8 +33,10 @@ protected:
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
+    // Get Bitmap takes the frames picked, in the order they were picked.
+    void cmdLoad_Click() override;
+
 private:
-    void cmdLoad_Click();
     void browse(int step);
     void showFrameNumber();
 

@@ -33,7 +33,6 @@ public:
     QLabel* lblWidValue = nullptr;
     QLabel* lblMax = nullptr;
     QLabel* PicD = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
 
     // The dial preview as last drawn.
     const Surface& dial() const { return dial_; }
@@ -41,7 +40,6 @@ public:
 protected:
     void kindSetup() override;
     void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
     void afterLoad() override;
     int bitmapEntries() const override { return 1; }
     void showKindValues() override;
@@ -52,8 +50,6 @@ protected:
 private:
     void runValidation();
     void Slider_Change(int position);
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
     void showScrollValue();
     void drawPreview(int value);
 

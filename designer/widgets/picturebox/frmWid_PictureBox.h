@@ -19,7 +19,6 @@ public:
     WidgetColorButton cmdBackColor;
     WidgetColorButton cmdForeColor;
     WidgetColorButton CmdBorderColor;
-    QComboBox* ComboWidBitmap = nullptr;
     QPushButton* CmdRemove = nullptr;
 
 protected:
@@ -32,8 +31,6 @@ protected:
 
 private:
     void ComboWidFont_Click();
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
     void CmdRemove_Click();
 };
 

@@ -24,13 +24,7 @@ frmWid_Shape::frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent)
     ComboBorderStyle = addList(grid, 1, 2, "ComboBorderStyle", QStringLiteral("Border"),
                                {QStringLiteral("0 - None"), QStringLiteral("1 - Flat")});
 
-    auto* colours = new QGridLayout;
-    cmdForeColor = addColorButton(colours, 0, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 1, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 2, 0, 1, -1);
+    addColorButtons(grid, 2, {foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidDrawType, &WidgetRecord::DrawType);
