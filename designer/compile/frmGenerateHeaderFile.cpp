@@ -76,6 +76,10 @@ void frmGenerateHeaderFile::CmdGenerate_Click() {
         d_.ui->message(QStringLiteral("Invalid File Name"));
         return;
     }
+    GenerateHeaderFile();
+}
+
+void frmGenerateHeaderFile::GenerateHeaderFile() {
     if (!WriteHeaderFile(d_, HeaderFileName, chkRes->isChecked(), QDateTime::currentDateTime())) {
         d_.ui->message(QStringLiteral("Creating File Runtime Error"));
         return;

@@ -56,7 +56,7 @@ class BitmapPanelDialog : public frmWidgetDialog {
 public:
     explicit BitmapPanelDialog(Designer& d)
         : frmWidgetDialog(d, Kind::PictureBox, DialogMode::Add, nullptr, nullptr) {
-        kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps")), 0, 0);
+        kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps"), GetBitmapWhenFull::Enabled), 0, 0);
         formLoad();
     }
     using frmWidgetDialog::pickBitmap;

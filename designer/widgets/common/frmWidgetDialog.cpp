@@ -317,7 +317,7 @@ void frmWidgetDialog::formLoad() {
     SSTab1->setCurrentIndex(0);
     // The functions are not offered yet; the dialog's own steps still set and read the tab's controls.
     SSTab1->setTabEnabled(2, false);
-    fillFunctionListBox();
+    FillFunctionListBox();
     txtWidTop->setEnabled(false);
     txtWidLeft->setEnabled(false);
     kindSetup();
@@ -329,7 +329,7 @@ void frmWidgetDialog::formLoad() {
         LoadExisting();
 }
 
-void frmWidgetDialog::fillFunctionListBox() {
+void frmWidgetDialog::FillFunctionListBox() {
     List->clear();
     if (!buildFunctionList_) return;
     buildFunctionList_(d_);

@@ -223,7 +223,7 @@ protected:
 
 private:
     void buildCommonControls();
-    void fillFunctionListBox();
+    void FillFunctionListBox();
     void InitNew();
     void LoadExisting();
     void showWorkingCopy();
