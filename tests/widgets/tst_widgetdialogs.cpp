@@ -57,7 +57,13 @@ public:
     explicit BitmapPanelDialog(Designer& d)
         : frmWidgetDialog(d, Kind::PictureBox, DialogMode::Add, nullptr, nullptr) {
         kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps"), GetBitmapWhenFull::Enabled), 0, 0);
-        formLoad();
+        formLoad(
+            [this] {
+                if (beginNew()) showNew();
+            },
+            [this] {
+                if (beginLoad()) showLoaded();
+            });
     }
     using frmWidgetDialog::pickBitmap;
     using frmWidgetDialog::showBitmapFacts;

@@ -70,7 +70,7 @@ frmWid_BarGraph::frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
     bindList(ComboBackStyle, &WidgetRecord::BackStyle);
 
-    formLoad();
+    formLoad([this] { InitNewBarGraphDialog(); }, [this] { LoadBarGraphDialog(); });
 }
 
 void frmWid_BarGraph::kindSetup() {
@@ -79,14 +79,19 @@ void frmWid_BarGraph::kindSetup() {
     ComboBackStyle->setEnabled(false);
 }
 
-void frmWid_BarGraph::setNewDefaults(WidgetRecord& work) {
+void frmWid_BarGraph::InitNewBarGraphDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetBarGraphDefaults(work);
     bitmapsOk_ = false;
+    showNew();
 }
 
-void frmWid_BarGraph::afterLoad() {
+void frmWid_BarGraph::LoadBarGraphDialog() {
+    if (!beginLoad()) return;
     WidgetRecord& w = core().work();
     w.BitmapIndex = static_cast<std::int16_t>(selectedEntry(w));
+    showLoaded();
 }
 
 int frmWid_BarGraph::bitmapEntries() const {

@@ -25,8 +25,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    // New: a free slot with the BarGraph's defaults, ready for Add.
+    void InitNewBarGraphDialog();
+    // Load: the current BarGraph, ready for Edit.
+    void LoadBarGraphDialog();
     int bitmapEntries() const override;
     int chosenBitmapEntry() const override;
     void bitmapEntryChosen(int entry) override;

@@ -77,21 +77,26 @@ frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboAlphaRatio, &WidgetRecord::ParamA);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewButtonDialog(); }, [this] { LoadButtonDialog(); });
 }
 
 void frmWid_Button::kindSetup() {
     txtWidText->setMaxLength(MaxWidgetTextLength);
 }
 
-void frmWid_Button::setNewDefaults(WidgetRecord& work) {
+void frmWid_Button::InitNewButtonDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetButtonDefaults(work);
     selectedBitmapIndex_ = ButtonBitmap::Up;
     bitmapsOk_ = false;
+    showNew();
 }
 
-void frmWid_Button::afterLoad() {
+void frmWid_Button::LoadButtonDialog() {
+    if (!beginLoad()) return;
     selectedBitmapIndex_ = ButtonBitmap::Up;
+    showLoaded();
 }
 
 int frmWid_Button::bitmapEntries() const {

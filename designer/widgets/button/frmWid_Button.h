@@ -34,8 +34,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    // New: a free slot with the Button's defaults, ready for Add.
+    void InitNewButtonDialog();
+    // Load: the current Button, ready for Edit.
+    void LoadButtonDialog();
     int bitmapEntries() const override;
     int chosenBitmapEntry() const override { return selectedBitmapIndex_; }
     void bitmapEntryChosen(int entry) override;

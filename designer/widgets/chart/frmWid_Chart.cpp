@@ -55,7 +55,7 @@ frmWid_Chart::frmWid_Chart(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidDrawWidth, &WidgetRecord::DrawWidth);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewChartDialog(); }, [this] { LoadChartDialog(); });
 }
 
 void frmWid_Chart::kindSetup() {
@@ -67,8 +67,12 @@ void frmWid_Chart::kindSetup() {
         w->setEnabled(false);
 }
 
-void frmWid_Chart::setNewDefaults(WidgetRecord& work) {
-    SetChartDefaults(work);
+void frmWid_Chart::InitNewChartDialog() {
+    newWithDefaults(SetChartDefaults);
+}
+
+void frmWid_Chart::LoadChartDialog() {
+    loadRecord();
 }
 
 void frmWid_Chart::showKindValues() {

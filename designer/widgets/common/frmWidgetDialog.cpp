@@ -313,7 +313,7 @@ void frmWidgetDialog::selectEntry(QComboBox* list, std::int16_t WidgetRecord::*f
 
 // ---- Form_Load, New, Load ---------------------------------------------------------------------------
 
-void frmWidgetDialog::formLoad() {
+void frmWidgetDialog::formLoad(const std::function<void()>& initNew, const std::function<void()>& load) {
     SSTab1->setCurrentIndex(0);
     // The functions are not offered yet; the dialog's own steps still set and read the tab's controls.
     SSTab1->setTabEnabled(2, false);
@@ -324,9 +324,9 @@ void frmWidgetDialog::formLoad() {
     lblWidCode->setText(QString::number(kind()));
 
     if (mode_ == DialogMode::Add)
-        InitNew();
+        initNew();
     else
-        LoadExisting();
+        load();
 }
 
 void frmWidgetDialog::FillFunctionListBox() {
@@ -340,7 +340,7 @@ void frmWidgetDialog::FillFunctionListBox() {
     if (List->count() > 0) List->setCurrentRow(0);
 }
 
-void frmWidgetDialog::InitNew() {
+bool frmWidgetDialog::beginNew() {
     const WidgetDialogStatus status = core_.startNew();
     if (status != WidgetDialogStatus::Ok) {
         showMessage(status);
@@ -350,35 +350,49 @@ void frmWidgetDialog::InitNew() {
         cmdEdit->setEnabled(false);
         cmdCancel->setEnabled(false);
         if (cmdLoad && getBitmapWhenFull_ == GetBitmapWhenFull::Disabled) cmdLoad->setEnabled(false);
-        return;
+        return false;
     }
     lblWidID->setText(QString::number(core_.objectId()));
-    setNewDefaults(core_.work());
+    return true;
+}
+
+void frmWidgetDialog::showNew() {
     showWorkingCopy();
     cmdAdd->setEnabled(true);
     cmdEdit->setEnabled(false);
     cmdCancel->setEnabled(false);
 }
 
-void frmWidgetDialog::LoadExisting() {
+void frmWidgetDialog::newWithDefaults(void (*setDefaults)(WidgetRecord&)) {
+    if (!beginNew()) return;
+    setDefaults(core_.work());
+    showNew();
+}
+
+void frmWidgetDialog::loadRecord() {
+    if (beginLoad()) showLoaded();
+}
+
+bool frmWidgetDialog::beginLoad() {
     const WidgetDialogStatus status = core_.startLoad();
     if (status != WidgetDialogStatus::Ok) {
         showMessage(status);
         cmdAdd->setEnabled(false);
         cmdEdit->setEnabled(false);
         cmdCancel->setEnabled(false);
-        return;
+        return false;
     }
     refreshBitmapSlots();
-    afterLoad();
+    return true;
+}
+
+void frmWidgetDialog::showLoaded() {
     lblWidID->setText(QString::number(core_.objectId()));
     showWorkingCopy();
     cmdAdd->setEnabled(false);
     cmdCancel->setEnabled(false);
     cmdEdit->setEnabled(true);
 }
-
-void frmWidgetDialog::setNewDefaults(WidgetRecord&) {}
 
 void frmWidgetDialog::refreshBitmapSlots() {
     RefreshBitmapSlots(d_, core_.work(), bitmapEntries());

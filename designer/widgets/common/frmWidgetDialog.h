@@ -3,7 +3,7 @@
 // with the controls all kinds share, the four buttons Cancel, Edit, Add and Close with the Add / Edit
 // / Cancel / Close life cycle (WidgetDialogCore), colour buttons, the bitmap entry panel and the
 // 63-character text box with its statistics. A kind's dialog adds its own controls, then calls
-// formLoad() at the end of its constructor, and overrides the hooks it needs.
+// formLoad() with its New and Load at the end of its constructor, and overrides the hooks it needs.
 #include "core/KindRegistry.h"
 #include "widgets/common/BitmapFactsView.h"
 #include "widgets/common/WidgetDialogCore.h"
@@ -147,15 +147,28 @@ protected:
     frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*buildFunctionList)(Designer&),
                     QWidget* parent);
 
-    // Form_Load: call once at the end of the kind's constructor, when its controls exist.
-    void formLoad();
+    // Form_Load: call once at the end of the kind's constructor, when its controls exist, with the
+    // kind's New (run when adding) and Load (run when editing).
+    void formLoad(const std::function<void()>& initNew, const std::function<void()>& load);
+
+    // A kind's New is beginNew, the kind's defaults, then showNew. beginNew takes a free slot of the
+    // current form, names the widget and sets the common defaults; on a full form it shows the message
+    // and the full state instead and returns false. showNew shows the working copy, ready for Add.
+    bool beginNew();
+    void showNew();
+    // A kind's Load is beginLoad, the kind's own steps, then showLoaded. beginLoad copies the current
+    // widget's record and looks its bitmaps up again by name (false, with the message shown, when there
+    // is no such widget). showLoaded shows the working copy, ready for Edit.
+    bool beginLoad();
+    void showLoaded();
+    // New and Load of the kinds that add nothing but their defaults.
+    void newWithDefaults(void (*setDefaults)(WidgetRecord&));
+    void loadRecord();
 
     // Hooks of the kind.
-    virtual void kindSetup() {}                      // Form_Load, before New or Load
-    virtual void setNewDefaults(WidgetRecord& work); // New: the kind's defaults
-    virtual void afterLoad() {}                      // Load, after the bitmap slots are looked up
-    virtual void showKindValues() {}                 // show the kind's part of the working copy
-    virtual bool validate() { return true; }         // Add and Edit: false stops them
+    virtual void kindSetup() {}              // Form_Load, before New or Load
+    virtual void showKindValues() {}         // show the kind's part of the working copy
+    virtual bool validate() { return true; } // Add and Edit: false stops them
     // Add and Edit: the kind's message when a required bitmap is missing.
     virtual std::optional<QString> missingBitmapMessage() { return std::nullopt; }
     virtual void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding);
@@ -223,9 +236,9 @@ protected:
 
 private:
     void buildCommonControls();
+    // Builds the kind's function list and copies it into List up to its first empty entry; entry 0 is
+    // chosen when there is one.
     void FillFunctionListBox();
-    void InitNew();
-    void LoadExisting();
     void showWorkingCopy();
     void showMessage(WidgetDialogStatus status);
     void txtWidName_Change();

@@ -47,7 +47,7 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     connect(CmdMinus, &QPushButton::clicked, this, [this] { browse(-1); });
     connect(CmdPluse, &QPushButton::clicked, this, [this] { browse(1); });
 
-    formLoad();
+    formLoad([this] { InitNewImageDialog(); }, [this] { LoadImageIntoDialog(); });
 }
 
 void frmWid_Image::kindSetup() {
@@ -59,14 +59,19 @@ void frmWid_Image::kindSetup() {
     ComboWidType->setEnabled(false);
 }
 
-void frmWid_Image::setNewDefaults(WidgetRecord& work) {
+void frmWid_Image::InitNewImageDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetImageDefaults(work);
     shownFrame_ = 0;
     sized_ = false;
+    showNew();
 }
 
-void frmWid_Image::afterLoad() {
+void frmWid_Image::LoadImageIntoDialog() {
+    if (!beginLoad()) return;
     shownFrame_ = 0;
+    showLoaded();
 }
 
 int frmWid_Image::bitmapEntries() const {

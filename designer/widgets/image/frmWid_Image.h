@@ -25,8 +25,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    // New: a free slot with the Image's defaults, ready for Add.
+    void InitNewImageDialog();
+    // Load: the current Image, ready for Edit.
+    void LoadImageIntoDialog();
     int bitmapEntries() const override;
     void showKindValues() override;
     bool validate() override;

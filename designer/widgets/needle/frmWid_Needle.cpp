@@ -67,7 +67,7 @@ frmWid_Needle::frmWid_Needle(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidType, &WidgetRecord::Type);
     connect(Slider, &QScrollBar::valueChanged, this, [this](int position) { Slider_Change(position); });
 
-    formLoad();
+    formLoad([this] { InitNewNeedleDialog(); }, [this] { LoadNeedleIntoDialog(); });
 }
 
 void frmWid_Needle::kindSetup() {
@@ -83,13 +83,18 @@ void frmWid_Needle::kindSetup() {
     drawPreview(0);
 }
 
-void frmWid_Needle::setNewDefaults(WidgetRecord& work) {
+void frmWid_Needle::InitNewNeedleDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNeedleDefaults(work);
     bitmapGaveSize_ = false;
+    showNew();
 }
 
-void frmWid_Needle::afterLoad() {
+void frmWid_Needle::LoadNeedleIntoDialog() {
+    if (!beginLoad()) return;
     bitmapGaveSize_ = false;
+    showLoaded();
 }
 
 void frmWid_Needle::showKindValues() {

@@ -39,8 +39,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    // New: a free slot with the Needle's defaults, ready for Add.
+    void InitNewNeedleDialog();
+    // Load: the current Needle, ready for Edit.
+    void LoadNeedleIntoDialog();
     int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;

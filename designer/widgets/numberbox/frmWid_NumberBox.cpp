@@ -78,7 +78,7 @@ frmWid_NumberBox::frmWid_NumberBox(Designer& d, DialogMode mode, QWidget* parent
     bindList(ComboWidDecPoint, &WidgetRecord::ParamA);
     bindList(ComboWidLeadingZeros, &WidgetRecord::ParamB);
 
-    formLoad();
+    formLoad([this] { InitNewNumberBoxDialog(); }, [this] { LoadNumberBoxDialog(); });
 }
 
 frmWid_NumberBox::~frmWid_NumberBox() {
@@ -93,10 +93,17 @@ void frmWid_NumberBox::kindSetup() {
     selectedEntry_ = clampEntry(d_.WidgetDialogs.BitmapShown[Kind::NumberBox]);
 }
 
-void frmWid_NumberBox::setNewDefaults(WidgetRecord& work) {
+void frmWid_NumberBox::InitNewNumberBoxDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNumberBoxDefaults(work);
     selectedEntry_ = 0;
     valid_ = false;
+    showNew();
+}
+
+void frmWid_NumberBox::LoadNumberBoxDialog() {
+    loadRecord();
 }
 
 int frmWid_NumberBox::bitmapEntries() const {

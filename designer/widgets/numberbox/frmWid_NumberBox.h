@@ -25,7 +25,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the NumberBox's defaults, ready for Add.
+    void InitNewNumberBoxDialog();
+    // Load: the current NumberBox, ready for Edit.
+    void LoadNumberBoxDialog();
     int bitmapEntries() const override;
     int chosenBitmapEntry() const override { return selectedEntry_; }
     void bitmapEntryChosen(int entry) override;

@@ -55,11 +55,15 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
     bindList(ComboWidFont, &WidgetRecord::Font, [this] { ComboWidFont_Click(); });
     connect(CmdRemove, &QPushButton::clicked, this, [this] { CmdRemove_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewPictureBoxDialog(); }, [this] { LoadPictureBoxIntoDialog(); });
 }
 
-void frmWid_PictureBox::setNewDefaults(WidgetRecord& work) {
-    SetPictureBoxDefaults(work);
+void frmWid_PictureBox::InitNewPictureBoxDialog() {
+    newWithDefaults(SetPictureBoxDefaults);
+}
+
+void frmWid_PictureBox::LoadPictureBoxIntoDialog() {
+    loadRecord();
 }
 
 void frmWid_PictureBox::showKindValues() {

@@ -22,7 +22,10 @@ public:
     QPushButton* CmdRemove = nullptr;
 
 protected:
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the PictureBox's defaults, ready for Add.
+    void InitNewPictureBoxDialog();
+    // Load: the current PictureBox, ready for Edit.
+    void LoadPictureBoxIntoDialog();
     int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;

@@ -31,7 +31,7 @@ frmWid_Shape::frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidDrawWidth, &WidgetRecord::DrawWidth);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewShapeDialog(); }, [this] { LoadShapeIntoDialog(); });
 }
 
 void frmWid_Shape::kindSetup() {
@@ -39,8 +39,12 @@ void frmWid_Shape::kindSetup() {
     d_.Editor.ShapeDragActive = false;
 }
 
-void frmWid_Shape::setNewDefaults(WidgetRecord& work) {
-    SetShapeDefaults(work);
+void frmWid_Shape::InitNewShapeDialog() {
+    newWithDefaults(SetShapeDefaults);
+}
+
+void frmWid_Shape::LoadShapeIntoDialog() {
+    loadRecord();
 }
 
 void frmWid_Shape::showKindValues() {

@@ -51,7 +51,7 @@ frmWid_Slider::frmWid_Slider(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidTickStyle, &WidgetRecord::ParamC);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewSliderDialog(); }, [this] { LoadSliderIntoDialog(); });
 }
 
 int frmWid_Slider::chosenBitmapEntry() const {
@@ -63,13 +63,17 @@ void frmWid_Slider::kindSetup() {
     txtWidHeight->setEnabled(false);
 }
 
-void frmWid_Slider::setNewDefaults(WidgetRecord& work) {
+void frmWid_Slider::InitNewSliderDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNewSliderDefaults(d_, work);
     values_ = SliderDialogValues{};
     d_.WidgetDialogs.BitmapShown[Kind::Slider] = SliderBitmap::Track;
+    showNew();
 }
 
-void frmWid_Slider::afterLoad() {
+void frmWid_Slider::LoadSliderIntoDialog() {
+    if (!beginLoad()) return;
     WidgetRecord& w = core().work();
     // The dialog holds the simulated value as a 16-bit number.
     w.Value = std::clamp<std::int32_t>(w.Value, -32768, 32767);
@@ -77,6 +81,7 @@ void frmWid_Slider::afterLoad() {
     values_.thumbX = graphical ? w.OffsetX : w.ParamX;
     values_.thumbY = graphical ? w.OffsetY : w.ParamY;
     values_.bitmapsReady = false;
+    showLoaded();
 }
 
 int frmWid_Slider::bitmapEntries() const {

@@ -34,8 +34,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void afterLoad() override;
+    // New: a free slot with the Slider's defaults, ready for Add.
+    void InitNewSliderDialog();
+    // Load: the current Slider, ready for Edit.
+    void LoadSliderIntoDialog();
     int bitmapEntries() const override;
     // The entry last chosen in any Slider dialog.
     int chosenBitmapEntry() const override;

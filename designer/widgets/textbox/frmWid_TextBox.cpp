@@ -38,7 +38,7 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidBorderStyle, &WidgetRecord::BorderStyle);
     bindList(ComboWidFont, &WidgetRecord::Font, [this] { ComboWidFont_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewTextBoxDialog(); }, [this] { LoadTextBoxDialog(); });
 }
 
 void frmWid_TextBox::kindSetup() {
@@ -46,8 +46,12 @@ void frmWid_TextBox::kindSetup() {
     txtWidText->setStoredText({});
 }
 
-void frmWid_TextBox::setNewDefaults(WidgetRecord& work) {
-    SetTextBoxDefaults(work);
+void frmWid_TextBox::InitNewTextBoxDialog() {
+    newWithDefaults(SetTextBoxDefaults);
+}
+
+void frmWid_TextBox::LoadTextBoxDialog() {
+    loadRecord();
 }
 
 void frmWid_TextBox::showKindValues() {
