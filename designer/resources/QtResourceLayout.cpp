@@ -40,6 +40,11 @@ QGridLayout* totalsGrid(QWidget* parent, QLabel* count, QLabel* size) {
     return totals;
 }
 
+void showTotals(QLabel* count, QLabel* size, int entries, int pages) {
+    count->setText(QString::number(entries));
+    size->setText(QString::number(pages) + QStringLiteral(" Page"));
+}
+
 QGridLayout* usageGauges(QWidget* parent, QLabel* maxCount, QLabel* maxSize, QWidget* countGauge,
                          QWidget* sizeGauge) {
     auto* gauges = new QGridLayout;

@@ -24,6 +24,8 @@ QGroupBox* flashMemoryBox(QWidget* parent, const QString& idCaption, QLabel* id,
 
 // "Total Count" and "Total Size" beside their values.
 QGridLayout* totalsGrid(QWidget* parent, QLabel* count, QLabel* size);
+// Shows the totals: the number of entries, and their size in flash pages ("12 Page").
+void showTotals(QLabel* count, QLabel* size, int entries, int pages);
 
 // The maxima over the count and size gauges, captioned "Count" and "Size" below.
 QGridLayout* usageGauges(QWidget* parent, QLabel* maxCount, QLabel* maxSize, QWidget* countGauge,

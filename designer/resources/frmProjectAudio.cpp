@@ -149,8 +149,7 @@ void frmProjectAudio::clearDetails() {
 void frmProjectAudio::showTotals() {
     shownCount_ = CountAudioClips(d_);
     shownPages_ = TotalAudioPages(d_);
-    lblTotalCount->setText(QString::number(shownCount_));
-    lblTotalSize->setText(QString::number(shownPages_) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, shownCount_, shownPages_);
     QtWindowHelpers::setGauge(PBCount, shownCount_);
     QtWindowHelpers::setGauge(PBSize, shownPages_);
 }

@@ -226,8 +226,7 @@ void frmProjectBitmaps::updateTotals() {
     lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
     const int count = CountBitmaps(d_);
     const std::int32_t total = TotalBitmapPages(d_);
-    lblTotalCount->setText(QString::number(count));
-    lblTotalSize->setText(QString::number(total) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, count, total);
     QtWindowHelpers::setGauge(PBCount, 100.0 / 512.0 * count);
     const float capacity = d_.BitmapCapacityPages;
     if (capacity != 0) QtWindowHelpers::setGauge(PBSize, double(100.0f / capacity) * double(total));

@@ -157,8 +157,7 @@ void frmProjectFonts::clearDetails() {
 void frmProjectFonts::showTotals() {
     const int count = CountProjectFonts(d_);
     const int pages = CountProjectFontPages(d_);
-    lblTotalCount->setText(QString::number(count));
-    lblTotalSize->setText(QString::number(pages) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, count, pages);
     QtWindowHelpers::setGauge(PBCount, count);
     QtWindowHelpers::setGauge(PBSize, pages);
 }
