@@ -79,11 +79,7 @@ frmBuild::frmBuild(Designer& d, QWidget* parent)
     grid->addWidget(PB, 1, 0, 1, 2);
     grid->addWidget(Label1, 2, 0);
     grid->addWidget(lblCheckSum, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdStart);
-    buttons->addWidget(cmdStop);
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdStart, cmdStop, cmdClose});
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 

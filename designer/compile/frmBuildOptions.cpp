@@ -2,6 +2,7 @@
 
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "platform/QtWindowHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +37,7 @@ frmBuildOptions::frmBuildOptions(Designer& d, QWidget* parent) : QWidget(parent,
     layout->addWidget(compileFrame);
     layout->addWidget(CheckGenerateHexFile);
     layout->addWidget(CheckSaveProject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdOK);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({CmdOK});
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -3,6 +3,7 @@
 #include "compile/HeaderFile.h"
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
+#include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 
 #include <QCheckBox>
@@ -44,10 +45,7 @@ frmGenerateHeaderFile::frmGenerateHeaderFile(Designer& d, QWidget* parent)
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     for (QPushButton* b : {cmdBrowse, CmdGenerate, CmdClose}) b->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdGenerate);
-    buttons->addWidget(CmdClose);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({CmdGenerate, CmdClose});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fileFrame);
     layout->addWidget(chkRes);
@@ -78,6 +76,10 @@ void frmGenerateHeaderFile::CmdGenerate_Click() {
         d_.ui->message(QStringLiteral("Invalid File Name"));
         return;
     }
+    GenerateHeaderFile();
+}
+
+void frmGenerateHeaderFile::GenerateHeaderFile() {
     if (!WriteHeaderFile(d_, HeaderFileName, chkRes->isChecked(), QDateTime::currentDateTime())) {
         d_.ui->message(QStringLiteral("Creating File Runtime Error"));
         return;

@@ -23,7 +23,11 @@ public:
     QString HeaderFileName; // full path of the header file to write; empty = none
 
     void cmdBrowse_Click();
+    // Refuses an empty file name, or generates the file.
     void CmdGenerate_Click();
+    // Writes the header file of HeaderFileName, with the resources when chkRes is ticked, and says how
+    // it went.
+    void GenerateHeaderFile();
 
 private:
     Designer& d_;

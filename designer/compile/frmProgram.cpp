@@ -7,6 +7,7 @@
 #include "core/Designer.h"
 #include "core/QtWindowRegistry.h"
 #include "device/QtLinkSession.h"
+#include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 
 #include <QCheckBox>
@@ -159,11 +160,7 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     CmdStop = button("CmdStop", "Stop", this);
     CmdStart = button("CmdStart", "Start", this);
     CmdClose = button("CmdClose", "Close", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdStop);
-    buttons->addWidget(CmdStart);
-    buttons->addWidget(CmdClose);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({CmdStop, CmdStart, CmdClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hexFrame);

@@ -78,10 +78,7 @@ frmHardwareConfig::frmHardwareConfig(Designer& d, QWidget* parent) : QWidget(par
 
     cmdApply = QtWindowHelpers::namedButton("cmdApply", QStringLiteral("OK"), this);
     CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdApply);
-    buttons->addWidget(CmdClose);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdApply, CmdClose});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab);
     layout->addLayout(buttons);

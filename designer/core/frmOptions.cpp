@@ -48,10 +48,7 @@ frmOptions::frmOptions(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
 
     cmdOK = QtWindowHelpers::namedButton("cmdOK", QStringLiteral("OK"), this);
     cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdOK, cmdCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);

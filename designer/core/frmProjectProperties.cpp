@@ -195,10 +195,7 @@ frmProjectProperties::frmProjectProperties(Designer& d, QWidget* parent)
 
     cmdOK = QtWindowHelpers::namedButton("cmdOK", QStringLiteral("OK"), this);
     cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdOK, cmdCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);

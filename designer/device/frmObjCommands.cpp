@@ -79,18 +79,8 @@ frmObjCommands::frmObjCommands(Designer& d, QWidget* parent) : QDialog(parent), 
     ComboFormat->setCurrentIndex(0);
     ComboFormat_Click();
 
-    for (const auto& name : ConsoleListNames(d_.ObjectPropertyTable))
-        ListObjectProperties->addItem(Ansi::toUnicode(name));
-    if (ListObjectProperties->count() > 0) {
-        ListObjectProperties->setCurrentRow(0);
-        ListObjectProperties_Click();
-    }
-    for (const auto& name : ConsoleListNames(d_.ObjectCommandTable))
-        ListObjectCommands->addItem(Ansi::toUnicode(name));
-    if (ListObjectCommands->count() > 0) {
-        ListObjectCommands->setCurrentRow(0);
-        ListObjectCommands_Click();
-    }
+    FillPropertyList();
+    FillCommandList();
 
     QtWindowHelpers::onChoice(ListObjectProperties, [this] { ListObjectProperties_Click(); });
     QtWindowHelpers::onChoice(ListObjectCommands, [this] { ListObjectCommands_Click(); });
@@ -103,6 +93,23 @@ frmObjCommands::frmObjCommands(Designer& d, QWidget* parent) : QDialog(parent), 
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmObjCommands::FillPropertyList() {
+    fillList(ListObjectProperties, d_.ObjectPropertyTable, &frmObjCommands::ListObjectProperties_Click);
+}
+
+void frmObjCommands::FillCommandList() {
+    fillList(ListObjectCommands, d_.ObjectCommandTable, &frmObjCommands::ListObjectCommands_Click);
+}
+
+void frmObjCommands::fillList(QListWidget* list, const std::array<std::string, 65>& table,
+                              void (frmObjCommands::*click)()) {
+    for (const auto& name : ConsoleListNames(table)) list->addItem(Ansi::toUnicode(name));
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        (this->*click)();
+    }
 }
 
 void frmObjCommands::build() {

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <string>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -26,6 +29,12 @@ public:
     void CmdSend_Click();
 
 private:
+    // Each list shows the names of its device table up to the first empty entry, and the first one is
+    // chosen as a click would choose it.
+    void FillPropertyList();
+    void FillCommandList();
+    void fillList(QListWidget* list, const std::array<std::string, 65>& table,
+                  void (frmObjCommands::*click)());
     void build();
     void showCommand();
     void showProperty();

@@ -159,9 +159,7 @@ frmObjectColors::frmObjectColors(Designer& d, QWidget* parent) : QWidget(parent,
     auto* frames = new QHBoxLayout;
     frames->addWidget(listFrame);
     frames->addWidget(editFrame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdOK});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addLayout(buttons);

@@ -111,9 +111,7 @@ frmEditPalette::frmEditPalette(Designer&, QWidget* parent) : QWidget(parent, Qt:
     g16->addWidget(lblColorValHex_16, 4, 1, 1, 3);
 
     cmdOk = QtWindowHelpers::namedButton("cmdOk", QStringLiteral("Close"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdOk});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame24);
     layout->addWidget(frame16);

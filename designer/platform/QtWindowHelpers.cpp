@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -215,6 +216,48 @@ QProgressBar* usageGauge(const char* name, QWidget* parent) {
     g->setMinimumHeight(120);
     styleGauge(g, Qt::red);
     return g;
+}
+
+void LayoutPiece::addTo(QBoxLayout* box) const {
+    switch (filler_) {
+    case Spacing:
+        box->addSpacing(stretch_);
+        return;
+    case Stretch:
+        box->addStretch(stretch_);
+        return;
+    case None:
+        break;
+    }
+    if (control_)
+        box->addWidget(control_, stretch_, alignment_);
+    else if (layout_)
+        box->addLayout(layout_, stretch_);
+}
+
+namespace {
+
+template <class Box> Box* boxOf(std::initializer_list<LayoutPiece> pieces, QWidget* owner) {
+    auto* box = owner ? new Box(owner) : new Box;
+    for (const LayoutPiece& piece : pieces) piece.addTo(box);
+    return box;
+}
+
+} // namespace
+
+QHBoxLayout* row(std::initializer_list<LayoutPiece> pieces, QWidget* owner) {
+    return boxOf<QHBoxLayout>(pieces, owner);
+}
+
+QVBoxLayout* column(std::initializer_list<LayoutPiece> pieces, QWidget* owner) {
+    return boxOf<QVBoxLayout>(pieces, owner);
+}
+
+QHBoxLayout* closingButtons(std::initializer_list<QPushButton*> buttons) {
+    auto* box = new QHBoxLayout;
+    box->addStretch();
+    for (QPushButton* b : buttons) box->addWidget(b);
+    return box;
 }
 
 } // namespace QtWindowHelpers

@@ -7,8 +7,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractItemView;
+class QBoxLayout;
+class QHBoxLayout;
+class QLayout;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,5 +66,37 @@ void styleGauge(QProgressBar* gauge, const QColor& bar);
 void setGauge(QProgressBar* gauge, double value);
 // A resource window's usage gauge: an upright bar without text, red on black.
 QProgressBar* usageGauge(const char* name, QWidget* parent);
+
+// One piece of a row or column of a window: a control, a layout, fixed space or a stretch.
+class LayoutPiece {
+public:
+    LayoutPiece(QWidget* control, int stretch = 0, Qt::Alignment alignment = {})
+        : control_(control), stretch_(stretch), alignment_(alignment) {}
+    LayoutPiece(QLayout* layout, int stretch = 0) : layout_(layout), stretch_(stretch) {}
+    // Empty space of a fixed number of pixels.
+    static LayoutPiece space(int pixels) { return LayoutPiece(Spacing, pixels); }
+    // Space that takes what the other pieces leave, in proportion to `factor`.
+    static LayoutPiece stretch(int factor = 0) { return LayoutPiece(Stretch, factor); }
+
+    void addTo(QBoxLayout* box) const;
+
+private:
+    enum Filler { None, Spacing, Stretch };
+    LayoutPiece(Filler filler, int amount) : stretch_(amount), filler_(filler) {}
+
+    QWidget* control_ = nullptr;
+    QLayout* layout_ = nullptr;
+    int stretch_ = 0;
+    Qt::Alignment alignment_;
+    Filler filler_ = None;
+};
+
+// The pieces side by side, from left to right; `owner` (when given) takes the row as its layout.
+QHBoxLayout* row(std::initializer_list<LayoutPiece> pieces, QWidget* owner = nullptr);
+// The pieces one under the other, from top to bottom; `owner` (when given) takes the column as its layout.
+QVBoxLayout* column(std::initializer_list<LayoutPiece> pieces, QWidget* owner = nullptr);
+// The row of a window's closing buttons ("OK", "Cancel", "Close", ...): at its right end, in the order
+// given.
+QHBoxLayout* closingButtons(std::initializer_list<QPushButton*> buttons);
 
 } // namespace QtWindowHelpers

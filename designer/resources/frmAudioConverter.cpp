@@ -74,9 +74,7 @@ frmAudioConverter::frmAudioConverter(Designer& d, QWidget* parent)
     convertLayout->addWidget(cmdConvert);
 
     cmdClose = QtWindowHelpers::namedButton("cmdClose", QStringLiteral("Close"), this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(cmdClose);
+    QHBoxLayout* bottom = QtWindowHelpers::closingButtons({cmdClose});
     auto* all = new QVBoxLayout(this);
     all->addWidget(open);
     all->addWidget(convert);

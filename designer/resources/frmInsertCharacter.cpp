@@ -4,6 +4,7 @@
 
 #include "core/Designer.h"
 #include "platform/Ansi.h"
+#include "platform/QtWindowHelpers.h"
 #include "platform/UiHooks.h"
 #include "resources/FontConverter.h"
 #include "resources/FontPictureView.h"
@@ -58,10 +59,7 @@ frmInsertCharacter::frmInsertCharacter(Designer& d, QWidget* parent)
     SB->addWidget(panel1_);
     SB->addWidget(panel2_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdInsert);
-    buttons->addWidget(cmdClose);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdInsert, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addWidget(Pic);
     main->addLayout(buttons);

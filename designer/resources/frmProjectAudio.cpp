@@ -95,20 +95,16 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     PBSize->setRange(0, AudioFile::MaxPages);
     PBSize->setValue(0);
 
-    auto* details = new QGridLayout;
-    int row = 0;
-    const auto detail = [&](const char* name, const char* caption) {
-        QLabel* value = QtWindowHelpers::valueLabel(name, this, 90);
-        details->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        details->addWidget(value, row, 1);
-        ++row;
-        return value;
-    };
-    lblName = detail("lblName", "Name");
-    lblUsed = detail("lblUsed", "Used");
-    lblSize = detail("lblSize", "Size");
-    lblFormat = detail("lblFormat", "Format");
-    lblSampleRate = detail("lblSampleRate", "Fs");
+    lblName = QtWindowHelpers::valueLabel("lblName", this, 90);
+    lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 90);
+    lblSize = QtWindowHelpers::valueLabel("lblSize", this, 90);
+    lblFormat = QtWindowHelpers::valueLabel("lblFormat", this, 90);
+    lblSampleRate = QtWindowHelpers::valueLabel("lblSampleRate", this, 90);
+    QGridLayout* details = QtResourceLayout::detailsGrid(this, {{QStringLiteral("Name"), lblName},
+                                                                {QStringLiteral("Used"), lblUsed},
+                                                                {QStringLiteral("Size"), lblSize},
+                                                                {QStringLiteral("Format"), lblFormat},
+                                                                {QStringLiteral("Fs"), lblSampleRate}});
 
     lblID = QtWindowHelpers::valueLabel("lblID", this, 64);
     lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", this, 64);
@@ -119,29 +115,13 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     QGridLayout* totals = QtResourceLayout::totalsGrid(this, lblTotalCount, lblTotalSize);
     QGridLayout* gauges = QtResourceLayout::usageGauges(this, lblMaxCount, lblMaxSize, PBCount, PBSize);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(List, 1);
-    left->addLayout(totals);
-    auto* middle = new QVBoxLayout;
-    middle->addLayout(details);
-    middle->addWidget(flash);
-    middle->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(cmdAdd);
-    right->addWidget(cmdRemove);
-    right->addWidget(cmdRemoveAll);
-    right->addSpacing(12);
-    right->addLayout(gauges, 1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addLayout(middle);
-    top->addLayout(right);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblStatus, 1);
-    bottom->addWidget(CmdClose);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addLayout(bottom);
+    using QtWindowHelpers::column;
+    using QtWindowHelpers::LayoutPiece;
+    using QtWindowHelpers::row;
+    QVBoxLayout* left = column({{List, 1}, totals});
+    QVBoxLayout* middle = column({details, flash, LayoutPiece::stretch(1)});
+    QVBoxLayout* right = column({cmdAdd, cmdRemove, cmdRemoveAll, LayoutPiece::space(12), {gauges, 1}});
+    column({{row({{left, 1}, middle, right}), 1}, row({{lblStatus, 1}, CmdClose})}, this);
 
     QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -169,8 +149,7 @@ void frmProjectAudio::clearDetails() {
 void frmProjectAudio::showTotals() {
     shownCount_ = CountAudioClips(d_);
     shownPages_ = TotalAudioPages(d_);
-    lblTotalCount->setText(QString::number(shownCount_));
-    lblTotalSize->setText(QString::number(shownPages_) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, shownCount_, shownPages_);
     QtWindowHelpers::setGauge(PBCount, shownCount_);
     QtWindowHelpers::setGauge(PBSize, shownPages_);
 }

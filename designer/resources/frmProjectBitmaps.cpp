@@ -10,6 +10,7 @@
 #include "platform/UiHooks.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
+#include "resources/QtResourceLayout.h"
 #include "resources/ResFolderFiles.h"
 
 #include <QCloseEvent>
@@ -34,10 +35,6 @@ namespace {
 
 constexpr int MaxPicked = 256;
 constexpr int MaxNamesPerLoad = 512;
-
-QLabel* captionLabel(const QString& text, QWidget* parent) {
-    return new QLabel(text, parent);
-}
 
 // A single as its text: whole values without a decimal point.
 QString singleText(float value) {
@@ -127,37 +124,28 @@ void frmProjectBitmaps::buildControls() {
     lblColor->setMinimumWidth(24);
     lblColor->setAutoFillBackground(true);
 
-    auto* details = new QGridLayout;
-    int row = 0;
-    const auto detail = [&](const QString& caption, QLabel* value) {
-        details->addWidget(captionLabel(caption, this), row, 0);
-        details->addWidget(value, row, 1, 1, 3);
-        ++row;
-    };
-    detail(QStringLiteral("Index"), lblIndex);
-    detail(QStringLiteral("Compile"), lblUsed);
-    detail(QStringLiteral("Width"), lblWidth);
-    detail(QStringLiteral("Height"), lblHeight);
-    detail(QStringLiteral("Size"), lblSize);
-    detail(QStringLiteral("BackStyle"), lblBackStyle);
-    details->addWidget(captionLabel(QStringLiteral("Trans Color"), this), row, 0);
-    details->addWidget(lblTransColorR, row, 1);
-    details->addWidget(lblTransColorG, row, 2);
-    details->addWidget(lblTransColorB, row, 3);
-    details->addWidget(lblColor, row, 4);
+    QGridLayout* details = QtResourceLayout::detailsGrid(this,
+                                                         {{QStringLiteral("Index"), lblIndex},
+                                                          {QStringLiteral("Compile"), lblUsed},
+                                                          {QStringLiteral("Width"), lblWidth},
+                                                          {QStringLiteral("Height"), lblHeight},
+                                                          {QStringLiteral("Size"), lblSize},
+                                                          {QStringLiteral("BackStyle"), lblBackStyle}},
+                                                         3);
+    const int transRow = details->rowCount();
+    details->addWidget(new QLabel(QStringLiteral("Trans Color"), this), transRow, 0);
+    details->addWidget(lblTransColorR, transRow, 1);
+    details->addWidget(lblTransColorG, transRow, 2);
+    details->addWidget(lblTransColorB, transRow, 3);
+    details->addWidget(lblColor, transRow, 4);
     for (QLabel* l : {lblTransColorR, lblTransColorG, lblTransColorB}) l->setMinimumWidth(36);
 
-    auto* flash = new QGroupBox(QStringLiteral("Flash Memory"), this);
-    lblID = QtWindowHelpers::valueLabel("lblID", flash, 64);
-    lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", flash, 64);
-    lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", flash, 64);
-    auto* flashGrid = new QGridLayout(flash);
-    flashGrid->addWidget(captionLabel(QStringLiteral("Bitmap ID"), flash), 0, 0);
-    flashGrid->addWidget(lblID, 0, 1);
-    flashGrid->addWidget(captionLabel(QStringLiteral("Statrt Address"), flash), 1, 0);
-    flashGrid->addWidget(lblStartAddress, 1, 1);
-    flashGrid->addWidget(captionLabel(QStringLiteral("End Address"), flash), 2, 0);
-    flashGrid->addWidget(lblEndAddress, 2, 1);
+    lblID = QtWindowHelpers::valueLabel("lblID", this, 64);
+    lblStartAddress = QtWindowHelpers::valueLabel("lblStartAddress", this, 64);
+    lblEndAddress = QtWindowHelpers::valueLabel("lblEndAddress", this, 64);
+    QGroupBox* flash =
+        QtResourceLayout::flashMemoryBox(this, QStringLiteral("Bitmap ID"), lblID, lblStartAddress,
+                                         lblEndAddress, QStringLiteral("Statrt Address"));
 
     auto* backStyle = new QGroupBox(QStringLiteral(" BackStyle"), this);
     ComboBackStyle = new QComboBox(backStyle);
@@ -174,24 +162,14 @@ void frmProjectBitmaps::buildControls() {
 
     lblTotalCount = QtWindowHelpers::valueLabel("lblTotalCount", this, 64);
     lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 64);
-    auto* totals = new QGridLayout;
-    totals->addWidget(captionLabel(QStringLiteral("Total Count"), this), 0, 0);
-    totals->addWidget(lblTotalCount, 0, 1);
-    totals->addWidget(captionLabel(QStringLiteral("Total Size"), this), 1, 0);
-    totals->addWidget(lblTotalSize, 1, 1);
+    QGridLayout* totals = QtResourceLayout::totalsGrid(this, lblTotalCount, lblTotalSize);
 
     PBCount = QtWindowHelpers::usageGauge("PBCount", this);
     PBSize = QtWindowHelpers::usageGauge("PBSize", this);
     lblMaxCount = QtWindowHelpers::redLabel("lblMaxCount", this);
     lblMaxSize = QtWindowHelpers::redLabel("lblMaxSize", this);
     for (QLabel* l : {lblMaxCount, lblMaxSize}) l->setAlignment(Qt::AlignHCenter);
-    auto* gauges = new QGridLayout;
-    gauges->addWidget(lblMaxCount, 0, 0, Qt::AlignHCenter);
-    gauges->addWidget(lblMaxSize, 0, 1, Qt::AlignHCenter);
-    gauges->addWidget(PBCount, 1, 0, Qt::AlignHCenter);
-    gauges->addWidget(PBSize, 1, 1, Qt::AlignHCenter);
-    gauges->addWidget(captionLabel(QStringLiteral("Count"), this), 2, 0, Qt::AlignHCenter);
-    gauges->addWidget(captionLabel(QStringLiteral("Size"), this), 2, 1, Qt::AlignHCenter);
+    QGridLayout* gauges = QtResourceLayout::usageGauges(this, lblMaxCount, lblMaxSize, PBCount, PBSize);
     gauges->setRowStretch(1, 1);
 
     lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
@@ -203,35 +181,16 @@ void frmProjectBitmaps::buildControls() {
     CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
     cmdCancel = QtWindowHelpers::namedButton("cmdCancel", QStringLiteral("Cancel"), this);
 
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(Pic, 0, Qt::AlignHCenter);
-    middle->addLayout(details);
-    middle->addWidget(flash);
-    middle->addWidget(backStyle);
-    middle->addStretch(1);
-
-    auto* tableButtons = new QVBoxLayout;
-    tableButtons->addWidget(cmdAdd);
-    tableButtons->addWidget(cmdRemove);
-    tableButtons->addWidget(cmdRemoveAll);
-    tableButtons->addSpacing(12);
-    tableButtons->addLayout(totals);
-    tableButtons->addLayout(gauges, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(List, 1);
-    top->addLayout(middle);
-    top->addLayout(tableButtons);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblStatus, 1);
-    bottom->addWidget(lblHoldCtrlKey);
-    bottom->addWidget(CmdClose);
-    bottom->addWidget(cmdCancel);
-
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addLayout(bottom);
+    using QtWindowHelpers::column;
+    using QtWindowHelpers::LayoutPiece;
+    using QtWindowHelpers::row;
+    QVBoxLayout* middle =
+        column({{Pic, 0, Qt::AlignHCenter}, details, flash, backStyle, LayoutPiece::stretch(1)});
+    QVBoxLayout* tableButtons =
+        column({cmdAdd, cmdRemove, cmdRemoveAll, LayoutPiece::space(12), totals, {gauges, 1}});
+    column({{row({{List, 1}, middle, tableButtons}), 1},
+            row({{lblStatus, 1}, lblHoldCtrlKey, CmdClose, cmdCancel})},
+           this);
 
     QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     // Several entries can be selected: a selection changed without moving the current entry (Ctrl and
@@ -267,8 +226,7 @@ void frmProjectBitmaps::updateTotals() {
     lblMaxSize->setText(singleText(d_.BitmapCapacityPages));
     const int count = CountBitmaps(d_);
     const std::int32_t total = TotalBitmapPages(d_);
-    lblTotalCount->setText(QString::number(count));
-    lblTotalSize->setText(QString::number(total) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, count, total);
     QtWindowHelpers::setGauge(PBCount, 100.0 / 512.0 * count);
     const float capacity = d_.BitmapCapacityPages;
     if (capacity != 0) QtWindowHelpers::setGauge(PBSize, double(100.0f / capacity) * double(total));

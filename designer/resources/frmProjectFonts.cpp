@@ -85,66 +85,37 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     PBCount = QtWindowHelpers::usageGauge("PBCount", this);
     PBSize = QtWindowHelpers::usageGauge("PBSize", this);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdAdd = button("cmdAdd", "Load Font...");
-    cmdRemove = button("cmdRemove", "Remove Font");
-    cmdRemoveAll = button("cmdRemoveAll", "Remove All Fonts");
-    CmdClose = button("CmdClose", "Close");
+    cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Load Font..."), this);
+    cmdRemove = QtWindowHelpers::namedButton("cmdRemove", QStringLiteral("Remove Font"), this);
+    cmdRemoveAll = QtWindowHelpers::namedButton("cmdRemoveAll", QStringLiteral("Remove All Fonts"), this);
+    CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
 
-    // Details: caption labels beside their value labels.
-    auto* details = new QGridLayout;
-    const std::pair<const char*, QLabel*> rows[] = {{"Name", lblName},
-                                                    {"Size", lblSize},
-                                                    {"Height", lblHeight},
-                                                    {"Used", lblUsed},
-                                                    {"Bold", lblBold},
-                                                    {"Italic", lblItalic},
-                                                    {"Orientation", lblOrientation},
-                                                    {"Color Depth", lblColorDepth},
-                                                    {"First Char", lblFirstChar},
-                                                    {"Last Char", lblLastChar}};
-    int row = 0;
-    for (const auto& [caption, value] : rows) {
-        details->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
-        details->addWidget(value, row, 1);
-        ++row;
-    }
+    QGridLayout* details =
+        QtResourceLayout::detailsGrid(this, {{QStringLiteral("Name"), lblName},
+                                             {QStringLiteral("Size"), lblSize},
+                                             {QStringLiteral("Height"), lblHeight},
+                                             {QStringLiteral("Used"), lblUsed},
+                                             {QStringLiteral("Bold"), lblBold},
+                                             {QStringLiteral("Italic"), lblItalic},
+                                             {QStringLiteral("Orientation"), lblOrientation},
+                                             {QStringLiteral("Color Depth"), lblColorDepth},
+                                             {QStringLiteral("First Char"), lblFirstChar},
+                                             {QStringLiteral("Last Char"), lblLastChar}});
     QGroupBox* flash = QtResourceLayout::flashMemoryBox(this, QStringLiteral("Font ID"), lblID,
                                                         lblStartAddress, lblEndAddress);
 
     QGridLayout* totals = QtResourceLayout::totalsGrid(this, lblTotalCount, lblTotalSize);
     QGridLayout* gauges = QtResourceLayout::usageGauges(this, lblMaxCount, lblMaxSize, PBCount, PBSize);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(List, 1);
-    left->addLayout(totals);
-    auto* middle = new QVBoxLayout;
-    middle->addLayout(details);
-    middle->addWidget(flash);
-    middle->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(Pic, 0, Qt::AlignHCenter);
-    right->addLayout(gauges);
-    right->addStretch(1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(middle);
-    top->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdRemove);
-    buttons->addWidget(cmdRemoveAll);
-    buttons->addStretch(1);
-    buttons->addWidget(CmdClose);
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addWidget(lblStatus);
-    main->addLayout(buttons);
+    using QtWindowHelpers::column;
+    using QtWindowHelpers::LayoutPiece;
+    using QtWindowHelpers::row;
+    QVBoxLayout* left = column({{List, 1}, totals});
+    QVBoxLayout* middle = column({details, flash, LayoutPiece::stretch(1)});
+    QVBoxLayout* right = column({{Pic, 0, Qt::AlignHCenter}, gauges, LayoutPiece::stretch(1)});
+    column({row({left, middle, right}), lblStatus,
+            row({cmdAdd, cmdRemove, cmdRemoveAll, LayoutPiece::stretch(1), CmdClose})},
+           this);
 
     QtWindowHelpers::onChoice(List, [this] { List_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, &frmProjectFonts::cmdAdd_Click);
@@ -186,8 +157,7 @@ void frmProjectFonts::clearDetails() {
 void frmProjectFonts::showTotals() {
     const int count = CountProjectFonts(d_);
     const int pages = CountProjectFontPages(d_);
-    lblTotalCount->setText(QString::number(count));
-    lblTotalSize->setText(QString::number(pages) + QStringLiteral(" Page"));
+    QtResourceLayout::showTotals(lblTotalCount, lblTotalSize, count, pages);
     QtWindowHelpers::setGauge(PBCount, count);
     QtWindowHelpers::setGauge(PBSize, pages);
 }

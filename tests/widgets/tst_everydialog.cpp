@@ -3,7 +3,9 @@
 // byte for byte as it was (texts with their line breaks included); Edit gives the object ID again
 // where the kind's Add does; the bitmaps are taken by name when Add or Edit runs; a bitmap file
 // deleted from res is drawn as a missing bitmap and its dialog opens without a message; the window
-// has a fixed border and opens centred over its main window; captions and labels are the system's.
+// has a fixed border and opens centred over its main window; captions and labels are the system's;
+// Get Bitmap fills the bitmap entry chosen when the picker closes, stays usable on a full form only
+// where the kind allows it, and changes nothing when the dialog went away while the picker was open.
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/ProjectRecordIo.h"
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -554,6 +557,82 @@ private slots:
         w->cmdAdd->click();
         QCOMPARE(ui_.messages(), QStringList{bitmapGoneMessage(Kind::Slider)});
         QVERIFY(!d().Widget(0, 0).used());
+    }
+
+    // ---- Get Bitmap -----------------------------------------------------------------------------------
+
+    void getBitmapFillsTheChosenEntry_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("entry");
+        QTest::addRow("Button: Disable") << int(Kind::Button) << 2;
+        QTest::addRow("BarGraph: ON2") << int(Kind::BarGraph) << 2;
+        QTest::addRow("NumberBox: Neg Sign") << int(Kind::NumberBox) << 13;
+        QTest::addRow("Slider: Active Thumb") << int(Kind::Slider) << 2;
+        QTest::addRow("Needle: BackGround") << int(Kind::Needle) << 0;
+        QTest::addRow("PictureBox: BackGround") << int(Kind::PictureBox) << 0;
+    }
+    void getBitmapFillsTheChosenEntry() {
+        QFETCH(int, kind);
+        QFETCH(int, entry);
+        QCOMPARE(addBitmap(d(), "pick.bmp", 30, 10, 0x445566), 1);
+        frmWidgetDialog* w = open(kind, DialogMode::Add);
+        QVERIFY(w->ComboWidBitmap);
+        w->ComboWidBitmap->setCurrentIndex(entry);
+        BitmapKindFixtures::pickThroughPicker(d(), w->cmdLoad, 1);
+        const WidgetRecord& work = w->core().work();
+        for (int i = 0; i <= entry; ++i) {
+            QCOMPARE(work.BitmapName[i], std::string(i == entry ? "pick.bmp" : ""));
+            QCOMPARE(int(work.BitmapSlot[static_cast<std::size_t>(i)]), i == entry ? 1 : -1);
+        }
+        QCOMPARE(w->lblBitmapName->text(), QStringLiteral("pick.bmp"));
+        QCOMPARE(w->lblBitmapWidth->text(), QStringLiteral("30"));
+
+        // A cancelled picker keeps the bitmap.
+        BitmapKindFixtures::pickThroughPicker(d(), w->cmdLoad, -1);
+        QCOMPARE(work.BitmapName[entry], std::string("pick.bmp"));
+        QCOMPARE(ui_.messages(), QStringList());
+    }
+
+    void getBitmapOnAFullForm_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("usable");
+        for (const int kind : BitmapKinds)
+            QTest::addRow("%s", qPrintable(kindText(kind)))
+                << kind << (kind == Kind::NumberBox || kind == Kind::PictureBox);
+    }
+    void getBitmapOnAFullForm() {
+        QFETCH(int, kind);
+        QFETCH(bool, usable);
+        for (int i = 0; i < 64; ++i) ProjectFixture::addWidget(d(), 0, Kind::Shape);
+        frmWidgetDialog* w = open(kind, DialogMode::Add);
+        QCOMPARE(ui_.messages(),
+                 QStringList{QStringLiteral("The maximum number of Widgets has been reached")});
+        QCOMPARE(w->cmdLoad->isEnabled(), usable);
+        QVERIFY(!w->cmdAdd->isEnabled());
+    }
+
+    // The dialog goes with its owner while the picker waits: the pick reaches no dialog and no record.
+    void dialogGoneWhilePicking_data() {
+        QTest::addColumn<int>("kind");
+        for (const int kind : BitmapKinds) QTest::addRow("%s", qPrintable(kindText(kind))) << kind;
+    }
+    void dialogGoneWhilePicking() {
+        QFETCH(int, kind);
+        auto* owner = new QWidget;
+        owner->show();
+        frmWidgetDialog* w = open(kind, DialogMode::Add, owner);
+        QPointer<frmWidgetDialog> dialog(w);
+        QTimer::singleShot(0, [this, owner] {
+            delete owner;
+            // The picker, when it outlived the dialog, picks the first bitmap.
+            if (auto* picker = WindowRegistry::of(d()).find<frmProjectBitmaps>()) {
+                picker->findChild<QListWidget*>(QStringLiteral("List"))->setCurrentRow(0);
+                picker->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+            }
+        });
+        w->cmdLoad->click();
+        QVERIFY(!dialog);
+        for (int i = 0; i < MaxWidgets; ++i) QVERIFY(!d().Widget(0, i).used());
     }
 
     // ---- bitmap files deleted from res ---------------------------------------------------------------

@@ -40,8 +40,14 @@ class BitmapPanelDialog : public frmWidgetDialog {
 public:
     explicit BitmapPanelDialog(Designer& d)
         : frmWidgetDialog(d, Kind::PictureBox, DialogMode::Add, nullptr, nullptr) {
-        kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps")), 0, 0);
-        formLoad();
+        kindGrid()->addWidget(createBitmapPanel(QStringLiteral("Bitmaps"), GetBitmapWhenFull::Enabled), 0, 0);
+        formLoad(
+            [this] {
+                if (beginNew()) showNew();
+            },
+            [this] {
+                if (beginLoad()) showLoaded();
+            });
     }
     using frmWidgetDialog::pickBitmap;
     using frmWidgetDialog::showBitmapFacts;

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -41,15 +40,8 @@ frmWid_BarGraph::frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent)
     ComboBackStyle = addList(grid, 2, 0, "ComboBackStyle", QStringLiteral("Back Style"),
                              {QStringLiteral("0 - Normal"), QStringLiteral("1 - Opaque")});
 
-    auto* colours = new QGridLayout;
-    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
-                                  &WidgetRecord::BackColor);
-    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 3, 0, 1, -1);
+    addColorButtons(grid, 3,
+                    {backColorRow(cmdBackColor), foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
 
     auto* segments = new QGridLayout;
     txtSegCount = QtWindowHelpers::namedLineEdit("txtSegCount", this);
@@ -67,24 +59,18 @@ frmWid_BarGraph::frmWid_BarGraph(Designer& d, DialogMode mode, QWidget* parent)
     segments->setColumnStretch(3, 1);
     grid->addLayout(segments, 4, 0, 1, -1);
 
-    QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("BarGraph Bitmaps"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {},
-                             {QStringLiteral("0 - OFF (Cold)"), QStringLiteral("1 - ON1 (Hot1)"),
-                              QStringLiteral("2 - ON2 (Hot2)")});
-    ComboWidBitmap->setParent(bitmaps);
-    if (auto* panel = qobject_cast<QGridLayout*>(bitmaps->layout()))
-        panel->addWidget(ComboWidBitmap, 6, 0, 1, 3);
-    grid->addWidget(bitmaps, 5, 0, 1, -1);
+    grid->addWidget(createBitmapPanel(QStringLiteral("BarGraph Bitmaps"), GetBitmapWhenFull::Disabled,
+                                      {QStringLiteral("0 - OFF (Cold)"), QStringLiteral("1 - ON1 (Hot1)"),
+                                       QStringLiteral("2 - ON2 (Hot2)")}),
+                    5, 0, 1, -1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
     bindList(ComboWidOrientation, &WidgetRecord::Orientation);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
     bindList(ComboBackStyle, &WidgetRecord::BackStyle);
-    bindList(ComboWidBitmap, &WidgetRecord::BitmapIndex, [this] { ComboWidBitmap_Click(); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewBarGraphDialog(); }, [this] { LoadBarGraphDialog(); });
 }
 
 void frmWid_BarGraph::kindSetup() {
@@ -93,18 +79,19 @@ void frmWid_BarGraph::kindSetup() {
     ComboBackStyle->setEnabled(false);
 }
 
-void frmWid_BarGraph::setNewDefaults(WidgetRecord& work) {
+void frmWid_BarGraph::InitNewBarGraphDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetBarGraphDefaults(work);
     bitmapsOk_ = false;
+    showNew();
 }
 
-void frmWid_BarGraph::noFreeSlot() {
-    cmdLoad->setEnabled(false);
-}
-
-void frmWid_BarGraph::afterLoad() {
+void frmWid_BarGraph::LoadBarGraphDialog() {
+    if (!beginLoad()) return;
     WidgetRecord& w = core().work();
     w.BitmapIndex = static_cast<std::int16_t>(selectedEntry(w));
+    showLoaded();
 }
 
 int frmWid_BarGraph::bitmapEntries() const {
@@ -124,21 +111,12 @@ void frmWid_BarGraph::showKindValues() {
     selectEntry(ComboWidBitmap, &WidgetRecord::BitmapIndex);
 }
 
-void frmWid_BarGraph::ComboWidBitmap_Click() {
-    const WidgetRecord& w = core().work();
-    showBitmapFacts(w.BitmapName[selectedEntry(w)]);
+int frmWid_BarGraph::chosenBitmapEntry() const {
+    return selectedEntry(core().work());
 }
 
-void frmWid_BarGraph::cmdLoad_Click() {
-    QPointer<frmWid_BarGraph> self(this);
-    const int slot = pickBitmap();
-    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
-    WidgetRecord& w = core().work();
-    const int entry = selectedEntry(w);
-    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
-    w.BitmapSlot[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(entry, name);
-    showBitmapFacts(name);
+void frmWid_BarGraph::bitmapEntryChosen(int entry) {
+    core().work().BitmapIndex = static_cast<std::int16_t>(entry);
 }
 
 bool frmWid_BarGraph::validate() {

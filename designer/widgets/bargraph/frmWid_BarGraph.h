@@ -22,23 +22,22 @@ public:
     QLineEdit* txtSegCount = nullptr;
     QLineEdit* txtSegSpace = nullptr;
     QLineEdit* txtSimValue = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
-    void afterLoad() override;
+    // New: a free slot with the BarGraph's defaults, ready for Add.
+    void InitNewBarGraphDialog();
+    // Load: the current BarGraph, ready for Edit.
+    void LoadBarGraphDialog();
     int bitmapEntries() const override;
+    int chosenBitmapEntry() const override;
+    void bitmapEntryChosen(int entry) override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
 private:
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
-
     bool bitmapsOk_ = false; // BitmapsOk of the last validation
 };
 

@@ -13,9 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
     : frmWidgetDialog(d, Kind::Button, mode, BuildButtonFunctionList, parent) {
@@ -48,35 +46,28 @@ frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
     ComboBorderStyle = addList(grid, 4, 0, "ComboBorderStyle", QStringLiteral("Border"),
                                {QStringLiteral("0 - None"), QStringLiteral("1 - Flat")});
 
-    auto* colours = new QGridLayout;
-    cmdForeColor = addColorButton(colours, 0, "cmdForeColor", QStringLiteral("Label Color"), "TextColor",
-                                  &WidgetRecord::ForeColor);
-    cmdAlfaColor = addColorButton(colours, 1, "cmdAlfaColor", QStringLiteral("Alpha Color"), "AlphaColor",
-                                  &WidgetRecord::BackColor);
-    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    cmdBackColor = addColorButton(colours, 3, "cmdBackColor", QStringLiteral("Inactive Back Color"),
-                                  "BackColor", &WidgetRecord::ExtraColorA);
-    cmdActiveColor = addColorButton(colours, 4, "cmdActiveColor", QStringLiteral("Active Back Color"),
-                                    "ActiveColor", &WidgetRecord::ExtraColorB);
-    CmdActiveLabelColor =
-        addColorButton(colours, 5, "CmdActiveLabelColor", QStringLiteral("Active Label Color"),
-                       "ActiveLabelColor", &WidgetRecord::ExtraColorC);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 5, 0, 1, -1);
+    addColorButtons(grid, 5,
+                    {{&cmdForeColor, "cmdForeColor", QStringLiteral("Label Color"), "TextColor",
+                      &WidgetRecord::ForeColor},
+                     {&cmdAlfaColor, "cmdAlfaColor", QStringLiteral("Alpha Color"), "AlphaColor",
+                      &WidgetRecord::BackColor},
+                     borderColorRow(CmdBorderColor),
+                     {&cmdBackColor, "cmdBackColor", QStringLiteral("Inactive Back Color"), "BackColor",
+                      &WidgetRecord::ExtraColorA},
+                     {&cmdActiveColor, "cmdActiveColor", QStringLiteral("Active Back Color"), "ActiveColor",
+                      &WidgetRecord::ExtraColorB},
+                     {&CmdActiveLabelColor, "CmdActiveLabelColor", QStringLiteral("Active Label Color"),
+                      "ActiveLabelColor", &WidgetRecord::ExtraColorC}});
     createTextPanel(grid, 6, QStringLiteral("Label"), InsertTarget::Button);
 
     // "Button Bitmaps": the entry list above the shared bitmap panel.
     auto* bitmaps = new QGroupBox(QStringLiteral("Button Bitmaps"), this);
-    ComboWidBitmap =
-        addList(nullptr, 0, 0, "ComboWidBitmap", {},
-                {QStringLiteral("0 - Not Pressed (Up) Bitmap"), QStringLiteral("1 - Pressed (Down) Bitmap"),
-                 QStringLiteral("2 - Disable Bitmap")});
-    ComboWidBitmap->setParent(bitmaps);
-    auto* bitmapsLayout = new QVBoxLayout(bitmaps);
-    bitmapsLayout->addWidget(ComboWidBitmap);
-    bitmapsLayout->addWidget(createBitmapPanel(QString()));
-    bitmapsLayout->addStretch(1);
+    QComboBox* selector = createBitmapSelector({QStringLiteral("0 - Not Pressed (Up) Bitmap"),
+                                                QStringLiteral("1 - Pressed (Down) Bitmap"),
+                                                QStringLiteral("2 - Disable Bitmap")});
+    QtWindowHelpers::column({selector, createBitmapPanel(QString(), GetBitmapWhenFull::Disabled),
+                             QtWindowHelpers::LayoutPiece::stretch(1)},
+                            bitmaps);
     kindGrid()->addWidget(bitmaps, 0, 1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style, [this] { ComboWidStyle_Click(); });
@@ -85,28 +76,27 @@ frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboLabelAlignment, &WidgetRecord::Alignment, [this] { ComboLabelAlignment_Click(); });
     bindList(ComboAlphaRatio, &WidgetRecord::ParamA);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
-    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewButtonDialog(); }, [this] { LoadButtonDialog(); });
 }
 
 void frmWid_Button::kindSetup() {
     txtWidText->setMaxLength(MaxWidgetTextLength);
 }
 
-void frmWid_Button::setNewDefaults(WidgetRecord& work) {
+void frmWid_Button::InitNewButtonDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetButtonDefaults(work);
     selectedBitmapIndex_ = ButtonBitmap::Up;
     bitmapsOk_ = false;
+    showNew();
 }
 
-void frmWid_Button::noFreeSlot() {
-    cmdLoad->setEnabled(false);
-}
-
-void frmWid_Button::afterLoad() {
+void frmWid_Button::LoadButtonDialog() {
+    if (!beginLoad()) return;
     selectedBitmapIndex_ = ButtonBitmap::Up;
+    showLoaded();
 }
 
 int frmWid_Button::bitmapEntries() const {
@@ -150,21 +140,8 @@ void frmWid_Button::ComboWidFont_Click() {
     lblFontName->setText(FontSlotDescription(d_, w.Font));
 }
 
-void frmWid_Button::ComboWidBitmap_Click() {
-    selectedBitmapIndex_ = ComboWidBitmap->currentIndex();
-    showBitmapFacts(core().work().BitmapName[selectedBitmapIndex_]);
-}
-
-void frmWid_Button::cmdLoad_Click() {
-    QPointer<frmWid_Button> self(this);
-    const int slot = pickBitmap();
-    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
-    const std::string& name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
-    if (name.empty()) return;
-    WidgetRecord& w = core().work();
-    w.BitmapSlot[static_cast<std::size_t>(selectedBitmapIndex_)] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(selectedBitmapIndex_, name);
-    showBitmapFacts(name);
+void frmWid_Button::bitmapEntryChosen(int entry) {
+    selectedBitmapIndex_ = entry;
 }
 
 bool frmWid_Button::validate() {

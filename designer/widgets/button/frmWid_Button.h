@@ -26,7 +26,6 @@ public:
     WidgetColorButton cmdBackColor;        // released face of the "Simple" style
     WidgetColorButton cmdActiveColor;      // pressed face of the "Simple" style
     WidgetColorButton CmdActiveLabelColor; // pressed label of the "Simple" style
-    QComboBox* ComboWidBitmap = nullptr;
 
     // The bitmap entry that Get Bitmap fills (0 Up, 1 Down, 2 Disable).
     int selectedBitmapIndex() const { return selectedBitmapIndex_; }
@@ -35,10 +34,13 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
-    void afterLoad() override;
+    // New: a free slot with the Button's defaults, ready for Add.
+    void InitNewButtonDialog();
+    // Load: the current Button, ready for Edit.
+    void LoadButtonDialog();
     int bitmapEntries() const override;
+    int chosenBitmapEntry() const override { return selectedBitmapIndex_; }
+    void bitmapEntryChosen(int entry) override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
@@ -48,8 +50,6 @@ private:
     void ComboWidStyle_Click();
     void ComboLabelAlignment_Click();
     void ComboWidFont_Click();
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
 
     int selectedBitmapIndex_ = 0;
     bool bitmapsOk_ = false;

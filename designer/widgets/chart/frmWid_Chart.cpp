@@ -34,23 +34,19 @@ frmWid_Chart::frmWid_Chart(Designer& d, DialogMode mode, QWidget* parent)
     txtGx = AddCaptionedBox(this, grid, 5, 0, "txtGx", QStringLiteral("Grid X"), 3);
     txtGy = AddCaptionedBox(this, grid, 5, 2, "txtGy", QStringLiteral("Grid Y"), 3);
 
-    auto* colours = new QGridLayout;
-    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
-                                  &WidgetRecord::BackColor);
-    CmdBorderColor = addColorButton(colours, 1, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    CmdGridColor = addColorButton(colours, 2, "CmdGridColor", QStringLiteral("Grid Color"), "GridColor",
-                                  &WidgetRecord::ExtraColorE);
-    cmdTrace0Color = addColorButton(colours, 3, "cmdTrace0Color", QStringLiteral("Trace0 Color"),
-                                    "Trace0Color", &WidgetRecord::ExtraColorA);
-    cmdTrace1Color = addColorButton(colours, 4, "cmdTrace1Color", QStringLiteral("Trace1 Color"),
-                                    "Trace1Color", &WidgetRecord::ExtraColorB);
-    cmdTrace2Color = addColorButton(colours, 5, "cmdTrace2Color", QStringLiteral("Trace2 Color"),
-                                    "Trace2Color", &WidgetRecord::ExtraColorC);
-    cmdTrace3Color = addColorButton(colours, 6, "cmdTrace3Color", QStringLiteral("Trace3 Color"),
-                                    "Trace3Color", &WidgetRecord::ExtraColorD);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 6, 0, 1, -1);
+    addColorButtons(grid, 6,
+                    {backColorRow(cmdBackColor),
+                     borderColorRow(CmdBorderColor),
+                     {&CmdGridColor, "CmdGridColor", QStringLiteral("Grid Color"), "GridColor",
+                      &WidgetRecord::ExtraColorE},
+                     {&cmdTrace0Color, "cmdTrace0Color", QStringLiteral("Trace0 Color"), "Trace0Color",
+                      &WidgetRecord::ExtraColorA},
+                     {&cmdTrace1Color, "cmdTrace1Color", QStringLiteral("Trace1 Color"), "Trace1Color",
+                      &WidgetRecord::ExtraColorB},
+                     {&cmdTrace2Color, "cmdTrace2Color", QStringLiteral("Trace2 Color"), "Trace2Color",
+                      &WidgetRecord::ExtraColorC},
+                     {&cmdTrace3Color, "cmdTrace3Color", QStringLiteral("Trace3 Color"), "Trace3Color",
+                      &WidgetRecord::ExtraColorD}});
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
@@ -59,7 +55,7 @@ frmWid_Chart::frmWid_Chart(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidDrawWidth, &WidgetRecord::DrawWidth);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewChartDialog(); }, [this] { LoadChartDialog(); });
 }
 
 void frmWid_Chart::kindSetup() {
@@ -71,8 +67,12 @@ void frmWid_Chart::kindSetup() {
         w->setEnabled(false);
 }
 
-void frmWid_Chart::setNewDefaults(WidgetRecord& work) {
-    SetChartDefaults(work);
+void frmWid_Chart::InitNewChartDialog() {
+    newWithDefaults(SetChartDefaults);
+}
+
+void frmWid_Chart::LoadChartDialog() {
+    loadRecord();
 }
 
 void frmWid_Chart::showKindValues() {

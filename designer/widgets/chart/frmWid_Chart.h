@@ -37,7 +37,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the Chart's defaults, ready for Add.
+    void InitNewChartDialog();
+    // Load: the current Chart, ready for Edit.
+    void LoadChartDialog();
     void showKindValues() override;
     bool validate() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;

@@ -251,11 +251,8 @@ void frmWidgetDialog::buildCommonControls() {
     cmdEdit = QtWindowHelpers::namedButton("cmdEdit", QStringLiteral("Edit"), this);
     cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Add"), this);
     cmdClose = QtWindowHelpers::namedButton("cmdClose", QStringLiteral("Close"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(SSTab1);
-    main->addLayout(buttons);
+    QVBoxLayout* main =
+        QtWindowHelpers::column({SSTab1, QtWindowHelpers::row({cmdCancel, cmdEdit, cmdAdd, cmdClose})}, this);
     // The window keeps the size its controls need; the user cannot resize it.
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -316,23 +313,23 @@ void frmWidgetDialog::selectEntry(QComboBox* list, std::int16_t WidgetRecord::*f
 
 // ---- Form_Load, New, Load ---------------------------------------------------------------------------
 
-void frmWidgetDialog::formLoad() {
+void frmWidgetDialog::formLoad(const std::function<void()>& initNew, const std::function<void()>& load) {
     SSTab1->setCurrentIndex(0);
     // The functions are not offered yet; the dialog's own steps still set and read the tab's controls.
     SSTab1->setTabEnabled(2, false);
-    fillFunctionListBox();
+    FillFunctionListBox();
     txtWidTop->setEnabled(false);
     txtWidLeft->setEnabled(false);
     kindSetup();
     lblWidCode->setText(QString::number(kind()));
 
     if (mode_ == DialogMode::Add)
-        InitNew();
+        initNew();
     else
-        LoadExisting();
+        load();
 }
 
-void frmWidgetDialog::fillFunctionListBox() {
+void frmWidgetDialog::FillFunctionListBox() {
     List->clear();
     if (!buildFunctionList_) return;
     buildFunctionList_(d_);
@@ -343,7 +340,7 @@ void frmWidgetDialog::fillFunctionListBox() {
     if (List->count() > 0) List->setCurrentRow(0);
 }
 
-void frmWidgetDialog::InitNew() {
+bool frmWidgetDialog::beginNew() {
     const WidgetDialogStatus status = core_.startNew();
     if (status != WidgetDialogStatus::Ok) {
         showMessage(status);
@@ -352,36 +349,50 @@ void frmWidgetDialog::InitNew() {
         cmdAdd->setEnabled(false);
         cmdEdit->setEnabled(false);
         cmdCancel->setEnabled(false);
-        noFreeSlot();
-        return;
+        if (cmdLoad && getBitmapWhenFull_ == GetBitmapWhenFull::Disabled) cmdLoad->setEnabled(false);
+        return false;
     }
     lblWidID->setText(QString::number(core_.objectId()));
-    setNewDefaults(core_.work());
+    return true;
+}
+
+void frmWidgetDialog::showNew() {
     showWorkingCopy();
     cmdAdd->setEnabled(true);
     cmdEdit->setEnabled(false);
     cmdCancel->setEnabled(false);
 }
 
-void frmWidgetDialog::LoadExisting() {
+void frmWidgetDialog::newWithDefaults(void (*setDefaults)(WidgetRecord&)) {
+    if (!beginNew()) return;
+    setDefaults(core_.work());
+    showNew();
+}
+
+void frmWidgetDialog::loadRecord() {
+    if (beginLoad()) showLoaded();
+}
+
+bool frmWidgetDialog::beginLoad() {
     const WidgetDialogStatus status = core_.startLoad();
     if (status != WidgetDialogStatus::Ok) {
         showMessage(status);
         cmdAdd->setEnabled(false);
         cmdEdit->setEnabled(false);
         cmdCancel->setEnabled(false);
-        return;
+        return false;
     }
     refreshBitmapSlots();
-    afterLoad();
+    return true;
+}
+
+void frmWidgetDialog::showLoaded() {
     lblWidID->setText(QString::number(core_.objectId()));
     showWorkingCopy();
     cmdAdd->setEnabled(false);
     cmdCancel->setEnabled(false);
     cmdEdit->setEnabled(true);
 }
-
-void frmWidgetDialog::setNewDefaults(WidgetRecord&) {}
 
 void frmWidgetDialog::refreshBitmapSlots() {
     RefreshBitmapSlots(d_, core_.work(), bitmapEntries());
@@ -528,25 +539,43 @@ void frmWidgetDialog::unload(bool interactive) {
 
 // ---- colour buttons ---------------------------------------------------------------------------------
 
-WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, const char* buttonName,
-                                                  const QString& caption, const char* labelStem,
-                                                  float WidgetRecord::*field) {
+void frmWidgetDialog::addColorButtons(QGridLayout* grid, int row,
+                                      std::initializer_list<ColorButtonRow> rows) {
+    auto* colours = new QGridLayout;
+    int at = 0;
+    for (const ColorButtonRow& spec : rows) *spec.button = addColorButton(colours, at++, spec);
+    colours->setColumnStretch(5, 1);
+    grid->addLayout(colours, row, 0, 1, -1);
+}
+
+ColorButtonRow frmWidgetDialog::backColorRow(WidgetColorButton& button) {
+    return {&button, "cmdBackColor", QStringLiteral("Back Color"), "BackColor", &WidgetRecord::BackColor};
+}
+
+ColorButtonRow frmWidgetDialog::foreColorRow(WidgetColorButton& button) {
+    return {&button, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor", &WidgetRecord::ForeColor};
+}
+
+ColorButtonRow frmWidgetDialog::borderColorRow(WidgetColorButton& button) {
+    return {&button, "CmdBorderColor", QStringLiteral("Border Color"), "BorderColor",
+            &WidgetRecord::BorderColor};
+}
+
+WidgetColorButton frmWidgetDialog::addColorButton(QGridLayout* grid, int row, const ColorButtonRow& spec) {
     WidgetColorButton c;
-    c.field = field;
-    c.button = QtWindowHelpers::namedButton(buttonName, QString(), this);
+    c.field = spec.field;
+    c.button = QtWindowHelpers::namedButton(spec.buttonName, QString(), this);
     c.button->setFixedWidth(48);
-    const QString stem = QStringLiteral("lbl") + QString::fromLatin1(labelStem);
+    const QString stem = QStringLiteral("lbl") + QString::fromLatin1(spec.labelStem);
     c.red = QtWindowHelpers::valueLabel((stem + QLatin1Char('R')).toLatin1().constData(), this, 32);
     c.green = QtWindowHelpers::valueLabel((stem + QLatin1Char('G')).toLatin1().constData(), this, 32);
     c.blue = QtWindowHelpers::valueLabel((stem + QLatin1Char('B')).toLatin1().constData(), this, 32);
     for (QLabel* l : {c.red, c.green, c.blue}) l->setMaximumWidth(48);
-    if (grid) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(c.button, row, 1);
-        grid->addWidget(c.red, row, 2);
-        grid->addWidget(c.green, row, 3);
-        grid->addWidget(c.blue, row, 4);
-    }
+    grid->addWidget(new QLabel(spec.caption, this), row, 0);
+    grid->addWidget(c.button, row, 1);
+    grid->addWidget(c.red, row, 2);
+    grid->addWidget(c.green, row, 3);
+    grid->addWidget(c.blue, row, 4);
     colorButtons_.push_back(c);
     connect(c.button, &QPushButton::clicked, this, [this, c] {
         float& colour = core_.work().*(c.field);
@@ -616,13 +645,42 @@ void frmWidgetDialog::cmdInsertChar_Click() {
 
 // ---- bitmap entry panel -----------------------------------------------------------------------------
 
-QGroupBox* frmWidgetDialog::createBitmapPanel(const QString& title) {
+QGroupBox* frmWidgetDialog::createBitmapPanel(const QString& title, GetBitmapWhenFull whenFull,
+                                              const QStringList& entries, int selectorSpan) {
     auto* frame = new QGroupBox(title, this);
     cmdLoad = QtWindowHelpers::namedButton("cmdLoad", QStringLiteral("Get Bitmap"), frame);
+    getBitmapWhenFull_ = whenFull;
     QGridLayout* grid = createBitmapFacts(frame);
     grid->addWidget(cmdLoad, 5, 0, 1, 2);
+    if (!entries.isEmpty()) grid->addWidget(createBitmapSelector(entries), 6, 0, 1, selectorSpan);
     frame->setLayout(grid);
+    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     return frame;
+}
+
+QComboBox* frmWidgetDialog::createBitmapSelector(const QStringList& entries) {
+    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, entries);
+    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
+    return ComboWidBitmap;
+}
+
+void frmWidgetDialog::ComboWidBitmap_Click() {
+    bitmapEntryChosen(ComboWidBitmap->currentIndex());
+    showBitmapFacts(core_.work().BitmapName[chosenBitmapEntry()]);
+}
+
+void frmWidgetDialog::cmdLoad_Click() {
+    QPointer<frmWidgetDialog> self(this);
+    const int slot = pickBitmap();
+    // The picker's wait lets the user work on: the dialog may be gone, or another entry chosen, by now.
+    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
+    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
+    if (name.empty()) return;
+    const int entry = chosenBitmapEntry();
+    WidgetRecord& w = core_.work();
+    w.BitmapSlot[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(slot);
+    w.BitmapName.set(entry, name);
+    showBitmapFacts(name);
 }
 
 void frmWidgetDialog::showBitmapFacts(const std::string& fileName) {

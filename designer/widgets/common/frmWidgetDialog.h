@@ -3,7 +3,7 @@
 // with the controls all kinds share, the four buttons Cancel, Edit, Add and Close with the Add / Edit
 // / Cancel / Close life cycle (WidgetDialogCore), colour buttons, the bitmap entry panel and the
 // 63-character text box with its statistics. A kind's dialog adds its own controls, then calls
-// formLoad() at the end of its constructor, and overrides the hooks it needs.
+// formLoad() with its New and Load at the end of its constructor, and overrides the hooks it needs.
 #include "core/KindRegistry.h"
 #include "widgets/common/BitmapFactsView.h"
 #include "widgets/common/WidgetDialogCore.h"
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,19 @@ struct WidgetColorButton {
     float WidgetRecord::*field = nullptr;
 };
 
+// One row of a kind's colour buttons: the button it makes, the button's name, its caption, the stem of
+// its labels' names (lbl<stem>R, G, B) and the colour of the working copy it edits.
+struct ColorButtonRow {
+    WidgetColorButton* button;
+    const char* buttonName;
+    QString caption;
+    const char* labelStem;
+    float WidgetRecord::*field;
+};
+
+// Whether Get Bitmap stays usable when New finds the form full.
+enum class GetBitmapWhenFull { Disabled, Enabled };
+
 class frmWidgetDialog : public QWidget, public BitmapFactsView {
     Q_OBJECT
 public:
@@ -122,6 +136,8 @@ public:
 
     // Get Bitmap of the bitmap entry panel (createBitmapPanel); the facts are BitmapFactsView's.
     QPushButton* cmdLoad = nullptr;
+    // The kind's bitmap selector (createBitmapSelector): which of its bitmaps Get Bitmap fills.
+    QComboBox* ComboWidBitmap = nullptr;
 
 signals:
     // The dialog unloaded (Close or its close box); a new widget has been handed to the canvas.
@@ -131,16 +147,28 @@ protected:
     frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*buildFunctionList)(Designer&),
                     QWidget* parent);
 
-    // Form_Load: call once at the end of the kind's constructor, when its controls exist.
-    void formLoad();
+    // Form_Load: call once at the end of the kind's constructor, when its controls exist, with the
+    // kind's New (run when adding) and Load (run when editing).
+    void formLoad(const std::function<void()>& initNew, const std::function<void()>& load);
+
+    // A kind's New is beginNew, the kind's defaults, then showNew. beginNew takes a free slot of the
+    // current form, names the widget and sets the common defaults; on a full form it shows the message
+    // and the full state instead and returns false. showNew shows the working copy, ready for Add.
+    bool beginNew();
+    void showNew();
+    // A kind's Load is beginLoad, the kind's own steps, then showLoaded. beginLoad copies the current
+    // widget's record and looks its bitmaps up again by name (false, with the message shown, when there
+    // is no such widget). showLoaded shows the working copy, ready for Edit.
+    bool beginLoad();
+    void showLoaded();
+    // New and Load of the kinds that add nothing but their defaults.
+    void newWithDefaults(void (*setDefaults)(WidgetRecord&));
+    void loadRecord();
 
     // Hooks of the kind.
-    virtual void kindSetup() {}                      // Form_Load, before New or Load
-    virtual void setNewDefaults(WidgetRecord& work); // New: the kind's defaults
-    virtual void noFreeSlot() {}                     // New found the form full
-    virtual void afterLoad() {}                      // Load, after the bitmap slots are looked up
-    virtual void showKindValues() {}                 // show the kind's part of the working copy
-    virtual bool validate() { return true; }         // Add and Edit: false stops them
+    virtual void kindSetup() {}              // Form_Load, before New or Load
+    virtual void showKindValues() {}         // show the kind's part of the working copy
+    virtual bool validate() { return true; } // Add and Edit: false stops them
     // Add and Edit: the kind's message when a required bitmap is missing.
     virtual std::optional<QString> missingBitmapMessage() { return std::nullopt; }
     virtual void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding);
@@ -164,10 +192,14 @@ protected:
     QComboBox* addList(QGridLayout* grid, int row, int column, const char* name, const QString& caption,
                        const QStringList& entries);
 
-    // A colour button: caption, button and its three labels (lbl<stem>R, G, B) in a grid row.
-    WidgetColorButton addColorButton(QGridLayout* grid, int row, const char* buttonName,
-                                     const QString& caption, const char* labelStem,
-                                     float WidgetRecord::*field);
+    // The kind's colour buttons in a grid of their own, one a row in the order given, placed across row
+    // `row` of `grid`.
+    void addColorButtons(QGridLayout* grid, int row, std::initializer_list<ColorButtonRow> rows);
+    // The rows most kinds share: "Back Color", "Fore Color" and "Border Color" for the colours of those
+    // names.
+    static ColorButtonRow backColorRow(WidgetColorButton& button);
+    static ColorButtonRow foreColorRow(WidgetColorButton& button);
+    static ColorButtonRow borderColorRow(WidgetColorButton& button);
     void showColor(const WidgetColorButton& c);
 
     // The text box txtWidText with NOL, NOC, TW, TH and "Insert Character" for InsertCharTarget
@@ -177,8 +209,20 @@ protected:
     int textLineHeight = 0;
     void showTextStats();
 
-    // The bitmap entry panel: Get Bitmap, the facts of the chosen bitmap and the preview.
-    QGroupBox* createBitmapPanel(const QString& title);
+    // The bitmap entry panel: Get Bitmap, the facts of the chosen bitmap and the preview. With `entries`,
+    // the bitmap selector (createBitmapSelector) goes under Get Bitmap, across `selectorSpan` columns.
+    QGroupBox* createBitmapPanel(const QString& title, GetBitmapWhenFull whenFull,
+                                 const QStringList& entries = {}, int selectorSpan = 3);
+    // ComboWidBitmap with the kind's bitmap entries. Choosing one runs bitmapEntryChosen, then shows the
+    // facts of the bitmap that chosenBitmapEntry names.
+    QComboBox* createBitmapSelector(const QStringList& entries);
+    // The bitmap entry of the working copy that Get Bitmap fills and whose facts the panel shows.
+    virtual int chosenBitmapEntry() const { return 0; }
+    // The user chose entry `entry` (a valid index) of the bitmap selector.
+    virtual void bitmapEntryChosen(int /*entry*/) {}
+    // Get Bitmap: the picker, then the picked bitmap in the chosen entry of the working copy, its facts
+    // shown. A cancelled picker changes nothing.
+    virtual void cmdLoad_Click();
     // The facts of the bitmap of that file name, or every label empty and the preview cleared when
     // the project holds no such bitmap.
     void showBitmapFacts(const std::string& fileName);
@@ -192,9 +236,9 @@ protected:
 
 private:
     void buildCommonControls();
-    void fillFunctionListBox();
-    void InitNew();
-    void LoadExisting();
+    // Builds the kind's function list and copies it into List up to its first empty entry; entry 0 is
+    // chosen when there is one.
+    void FillFunctionListBox();
     void showWorkingCopy();
     void showMessage(WidgetDialogStatus status);
     void txtWidName_Change();
@@ -208,7 +252,8 @@ private:
     void cmdEdit_Click();
     void cmdCancel_Click();
     void cmdInsertChar_Click();
-    void showColorButton(const WidgetColorButton& c);
+    void ComboWidBitmap_Click();
+    WidgetColorButton addColorButton(QGridLayout* grid, int row, const ColorButtonRow& spec);
     template <class Pick> auto runPicker(Pick pick);
     void unload(bool interactive);
 
@@ -219,6 +264,7 @@ private:
     QHash<QComboBox*, std::function<void(int)>> listHandlers_;
     std::vector<WidgetColorButton> colorButtons_;
     int insertTarget_ = -1;
+    GetBitmapWhenFull getBitmapWhenFull_ = GetBitmapWhenFull::Enabled;
     bool picking_ = false;
     bool unloaded_ = false;
 };

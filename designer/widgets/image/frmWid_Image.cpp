@@ -30,7 +30,7 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("SimValue (Frame #)"), this), 2, 0);
     grid->addWidget(txtSimValue, 2, 1);
 
-    QGroupBox* frame = createBitmapPanel(QStringLiteral("Frame Bitmap"));
+    QGroupBox* frame = createBitmapPanel(QStringLiteral("Frame Bitmap"), GetBitmapWhenFull::Disabled);
     CmdMinus = QtWindowHelpers::namedButton("CmdMinus", QStringLiteral("<"), frame);
     lblFrameNumber = QtWindowHelpers::valueLabel("lblFrameNumber", frame, 32);
     CmdPluse = QtWindowHelpers::namedButton("CmdPluse", QStringLiteral(">"), frame);
@@ -44,11 +44,10 @@ frmWid_Image::frmWid_Image(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
     bindList(ComboWidSpeed, &WidgetRecord::ParamA);
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     connect(CmdMinus, &QPushButton::clicked, this, [this] { browse(-1); });
     connect(CmdPluse, &QPushButton::clicked, this, [this] { browse(1); });
 
-    formLoad();
+    formLoad([this] { InitNewImageDialog(); }, [this] { LoadImageIntoDialog(); });
 }
 
 void frmWid_Image::kindSetup() {
@@ -60,18 +59,19 @@ void frmWid_Image::kindSetup() {
     ComboWidType->setEnabled(false);
 }
 
-void frmWid_Image::setNewDefaults(WidgetRecord& work) {
+void frmWid_Image::InitNewImageDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetImageDefaults(work);
     shownFrame_ = 0;
     sized_ = false;
+    showNew();
 }
 
-void frmWid_Image::noFreeSlot() {
-    cmdLoad->setEnabled(false);
-}
-
-void frmWid_Image::afterLoad() {
+void frmWid_Image::LoadImageIntoDialog() {
+    if (!beginLoad()) return;
     shownFrame_ = 0;
+    showLoaded();
 }
 
 int frmWid_Image::bitmapEntries() const {

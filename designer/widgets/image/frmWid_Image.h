@@ -25,17 +25,20 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
-    void afterLoad() override;
+    // New: a free slot with the Image's defaults, ready for Add.
+    void InitNewImageDialog();
+    // Load: the current Image, ready for Edit.
+    void LoadImageIntoDialog();
     int bitmapEntries() const override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
+    // Get Bitmap takes the frames picked, in the order they were picked.
+    void cmdLoad_Click() override;
+
 private:
-    void cmdLoad_Click();
     void browse(int step);
     void showFrameNumber();
 

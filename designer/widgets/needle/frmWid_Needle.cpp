@@ -34,13 +34,11 @@ frmWid_Needle::frmWid_Needle(Designer& d, DialogMode mode, QWidget* parent)
     txtControlOffsetX = AddCaptionedBox(this, grid, 3, 0, "txtControlOffsetX", QStringLiteral("NeedlelPosX"));
     txtControlOffsetY = AddCaptionedBox(this, grid, 3, 2, "txtControlOffsetY", QStringLiteral("NeedlelPosY"));
 
-    auto* colours = new QGridLayout;
-    cmdForeColor = addColorButton(colours, 0, "cmdForeColor", QStringLiteral("Needle Draw Color"),
-                                  "ForeColor", &WidgetRecord::ForeColor);
-    cmdBackColor = addColorButton(colours, 1, "cmdBackColor", QStringLiteral("Needle Clear Color"),
-                                  "BackColor", &WidgetRecord::BackColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 4, 0, 1, -1);
+    addColorButtons(grid, 4,
+                    {{&cmdForeColor, "cmdForeColor", QStringLiteral("Needle Draw Color"), "ForeColor",
+                      &WidgetRecord::ForeColor},
+                     {&cmdBackColor, "cmdBackColor", QStringLiteral("Needle Clear Color"), "BackColor",
+                      &WidgetRecord::BackColor}});
 
     Slider = new QScrollBar(Qt::Horizontal, this);
     Slider->setObjectName(QStringLiteral("Slider"));
@@ -61,20 +59,15 @@ frmWid_Needle::frmWid_Needle(Designer& d, DialogMode mode, QWidget* parent)
     PicD->setFixedSize(DialSize, DialSize);
     grid->addWidget(PicD, 0, 4, 7, 1);
 
-    QGroupBox* bitmap = createBitmapPanel(QStringLiteral("BackGround Bitmap"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, {QStringLiteral("0 - BackGround")});
-    ComboWidBitmap->setParent(bitmap);
-    if (auto* frameGrid = qobject_cast<QGridLayout*>(bitmap->layout()))
-        frameGrid->addWidget(ComboWidBitmap, frameGrid->rowCount(), 0, 1, 3);
-    grid->addWidget(bitmap, 7, 0, 1, -1);
+    grid->addWidget(createBitmapPanel(QStringLiteral("BackGround Bitmap"), GetBitmapWhenFull::Disabled,
+                                      {QStringLiteral("0 - BackGround")}),
+                    7, 0, 1, -1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
-    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
     connect(Slider, &QScrollBar::valueChanged, this, [this](int position) { Slider_Change(position); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewNeedleDialog(); }, [this] { LoadNeedleIntoDialog(); });
 }
 
 void frmWid_Needle::kindSetup() {
@@ -90,17 +83,18 @@ void frmWid_Needle::kindSetup() {
     drawPreview(0);
 }
 
-void frmWid_Needle::setNewDefaults(WidgetRecord& work) {
+void frmWid_Needle::InitNewNeedleDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNeedleDefaults(work);
     bitmapGaveSize_ = false;
+    showNew();
 }
 
-void frmWid_Needle::noFreeSlot() {
-    cmdLoad->setEnabled(false);
-}
-
-void frmWid_Needle::afterLoad() {
+void frmWid_Needle::LoadNeedleIntoDialog() {
+    if (!beginLoad()) return;
     bitmapGaveSize_ = false;
+    showLoaded();
 }
 
 void frmWid_Needle::showKindValues() {
@@ -164,20 +158,6 @@ void frmWid_Needle::Slider_Change(int position) {
         w.Value = 0;
         Slider->setValue(0);
     }
-}
-
-void frmWid_Needle::ComboWidBitmap_Click() {
-    showBitmapFacts(core().work().BitmapName[0]);
-}
-
-void frmWid_Needle::cmdLoad_Click() {
-    const int slot = pickBitmap();
-    if (slot < 0 || slot >= MaxBitmaps) return;
-    WidgetRecord& w = core().work();
-    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
-    w.BitmapSlot[0] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(0, name);
-    showBitmapFacts(name);
 }
 
 bool frmWid_Needle::validate() {

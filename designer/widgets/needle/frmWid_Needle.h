@@ -33,16 +33,16 @@ public:
     QLabel* lblWidValue = nullptr;
     QLabel* lblMax = nullptr;
     QLabel* PicD = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
 
     // The dial preview as last drawn.
     const Surface& dial() const { return dial_; }
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
-    void afterLoad() override;
+    // New: a free slot with the Needle's defaults, ready for Add.
+    void InitNewNeedleDialog();
+    // Load: the current Needle, ready for Edit.
+    void LoadNeedleIntoDialog();
     int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;
@@ -52,8 +52,6 @@ protected:
 private:
     void runValidation();
     void Slider_Change(int position);
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
     void showScrollValue();
     void drawPreview(int value);
 

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -69,22 +68,17 @@ frmWid_NumberBox::frmWid_NumberBox(Designer& d, DialogMode mode, QWidget* parent
     grid->addWidget(new QLabel(QStringLiteral("SimValue = "), this), 2, 2);
     grid->addWidget(txtSimValue, 2, 3);
 
-    QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("Digit Bitmaps"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, symbolListEntries());
-    ComboWidBitmap->setParent(bitmaps);
-    if (auto* panel = qobject_cast<QGridLayout*>(bitmaps->layout()))
-        panel->addWidget(ComboWidBitmap, 6, 0, 1, 3);
-    grid->addWidget(bitmaps, 3, 0, 1, -1);
+    grid->addWidget(
+        createBitmapPanel(QStringLiteral("Digit Bitmaps"), GetBitmapWhenFull::Enabled, symbolListEntries()),
+        3, 0, 1, -1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidType, &WidgetRecord::Type);
     bindList(ComboWidDigitCount, &WidgetRecord::Count);
     bindList(ComboWidDecPoint, &WidgetRecord::ParamA);
     bindList(ComboWidLeadingZeros, &WidgetRecord::ParamB);
-    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewNumberBoxDialog(); }, [this] { LoadNumberBoxDialog(); });
 }
 
 frmWid_NumberBox::~frmWid_NumberBox() {
@@ -99,10 +93,17 @@ void frmWid_NumberBox::kindSetup() {
     selectedEntry_ = clampEntry(d_.WidgetDialogs.BitmapShown[Kind::NumberBox]);
 }
 
-void frmWid_NumberBox::setNewDefaults(WidgetRecord& work) {
+void frmWid_NumberBox::InitNewNumberBoxDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNumberBoxDefaults(work);
     selectedEntry_ = 0;
     valid_ = false;
+    showNew();
+}
+
+void frmWid_NumberBox::LoadNumberBoxDialog() {
+    loadRecord();
 }
 
 int frmWid_NumberBox::bitmapEntries() const {
@@ -119,20 +120,8 @@ void frmWid_NumberBox::showKindValues() {
     selectEntry(ComboWidBitmap, selectedEntry_);
 }
 
-void frmWid_NumberBox::ComboWidBitmap_Click() {
-    selectedEntry_ = clampEntry(ComboWidBitmap->currentIndex());
-    showBitmapFacts(core().work().BitmapName[selectedEntry_]);
-}
-
-void frmWid_NumberBox::cmdLoad_Click() {
-    QPointer<frmWid_NumberBox> self(this);
-    const int slot = pickBitmap();
-    if (!self || slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
-    WidgetRecord& w = core().work();
-    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
-    w.BitmapSlot[static_cast<std::size_t>(selectedEntry_)] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(selectedEntry_, name);
-    showBitmapFacts(name);
+void frmWid_NumberBox::bitmapEntryChosen(int entry) {
+    selectedEntry_ = clampEntry(entry);
 }
 
 bool frmWid_NumberBox::validate() {

@@ -19,24 +19,25 @@ public:
     QComboBox* ComboWidDecPoint = nullptr;
     QComboBox* ComboWidLeadingZeros = nullptr;
     QLineEdit* txtSimValue = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
 
     // The bitmap entry (symbol 0..13) that the list shows and Get Bitmap fills.
     int selectedBitmapEntry() const { return selectedEntry_; }
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the NumberBox's defaults, ready for Add.
+    void InitNewNumberBoxDialog();
+    // Load: the current NumberBox, ready for Edit.
+    void LoadNumberBoxDialog();
     int bitmapEntries() const override;
+    int chosenBitmapEntry() const override { return selectedEntry_; }
+    void bitmapEntryChosen(int entry) override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
 private:
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
-
     int selectedEntry_ = 0;
     bool valid_ = false; // the valid flag of the last validation
 };

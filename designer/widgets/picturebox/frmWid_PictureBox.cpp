@@ -34,24 +34,15 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
     lblFontName->setObjectName(QStringLiteral("lblFontName"));
     grid->addWidget(lblFontName, 2, 2, 1, 3);
 
-    auto* colours = new QGridLayout;
-    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
-                                  &WidgetRecord::BackColor);
-    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 3, 0, 1, -1);
+    addColorButtons(grid, 3,
+                    {backColorRow(cmdBackColor), foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
 
-    QGroupBox* frame = createBitmapPanel(QStringLiteral("BackGround Bitmap"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {}, {QStringLiteral("0 - BackGround")});
-    ComboWidBitmap->setParent(frame);
+    // Only entry 0 exists: the chosen entry is always the background.
+    QGroupBox* frame = createBitmapPanel(QStringLiteral("BackGround Bitmap"), GetBitmapWhenFull::Enabled,
+                                         {QStringLiteral("0 - BackGround")}, 2);
     CmdRemove = QtWindowHelpers::namedButton("CmdRemove", QStringLiteral("Remove"), frame);
-    if (auto* frameGrid = qobject_cast<QGridLayout*>(frame->layout())) {
-        frameGrid->addWidget(ComboWidBitmap, 6, 0, 1, 2);
+    if (auto* frameGrid = qobject_cast<QGridLayout*>(frame->layout()))
         frameGrid->addWidget(CmdRemove, 6, 2, 1, 2);
-    }
     grid->addWidget(frame, 4, 0, 1, -1);
 
     QtWindowHelpers::limitTyping(txtWidWidth, 3);
@@ -62,16 +53,17 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
     bindList(ComboWidDrawWidth, &WidgetRecord::DrawWidth);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
     bindList(ComboWidFont, &WidgetRecord::Font, [this] { ComboWidFont_Click(); });
-    // Only entry 0 exists: the chosen entry is always the background.
-    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
     connect(CmdRemove, &QPushButton::clicked, this, [this] { CmdRemove_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewPictureBoxDialog(); }, [this] { LoadPictureBoxIntoDialog(); });
 }
 
-void frmWid_PictureBox::setNewDefaults(WidgetRecord& work) {
-    SetPictureBoxDefaults(work);
+void frmWid_PictureBox::InitNewPictureBoxDialog() {
+    newWithDefaults(SetPictureBoxDefaults);
+}
+
+void frmWid_PictureBox::LoadPictureBoxIntoDialog() {
+    loadRecord();
 }
 
 void frmWid_PictureBox::showKindValues() {
@@ -85,19 +77,6 @@ void frmWid_PictureBox::showKindValues() {
 
 void frmWid_PictureBox::ComboWidFont_Click() {
     lblFontName->setText(FontSlotDescription(d_, core().work().Font));
-}
-
-void frmWid_PictureBox::ComboWidBitmap_Click() {
-    showBitmapFacts(core().work().BitmapName[0]);
-}
-
-void frmWid_PictureBox::cmdLoad_Click() {
-    const int slot = pickBitmap();
-    if (slot < 0 || slot >= static_cast<int>(d_.BitmapTable.size())) return;
-    WidgetRecord& w = core().work();
-    w.BitmapSlot[0] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(0, d_.BitmapTable[static_cast<std::size_t>(slot)].FileName);
-    showBitmapFacts(w.BitmapName[0]);
 }
 
 void frmWid_PictureBox::CmdRemove_Click() {

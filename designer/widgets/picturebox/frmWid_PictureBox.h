@@ -19,11 +19,13 @@ public:
     WidgetColorButton cmdBackColor;
     WidgetColorButton cmdForeColor;
     WidgetColorButton CmdBorderColor;
-    QComboBox* ComboWidBitmap = nullptr;
     QPushButton* CmdRemove = nullptr;
 
 protected:
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the PictureBox's defaults, ready for Add.
+    void InitNewPictureBoxDialog();
+    // Load: the current PictureBox, ready for Edit.
+    void LoadPictureBoxIntoDialog();
     int bitmapEntries() const override { return 1; }
     void showKindValues() override;
     bool validate() override;
@@ -32,8 +34,6 @@ protected:
 
 private:
     void ComboWidFont_Click();
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
     void CmdRemove_Click();
 };
 

@@ -198,9 +198,7 @@ void frmWid_Screen::buildControls() {
     cmdEdit = QtWindowHelpers::namedButton("cmdEdit", QStringLiteral("Edit"), this);
     cmdAdd = QtWindowHelpers::namedButton("cmdAdd", QStringLiteral("Add"), this);
     cmdClose = QtWindowHelpers::namedButton("cmdClose", QStringLiteral("Close"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdCancel, cmdEdit, cmdAdd, cmdClose}) buttons->addWidget(b);
+    QHBoxLayout* buttons = QtWindowHelpers::closingButtons({cmdCancel, cmdEdit, cmdAdd, cmdClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab);

@@ -24,20 +24,14 @@ frmWid_Shape::frmWid_Shape(Designer& d, DialogMode mode, QWidget* parent)
     ComboBorderStyle = addList(grid, 1, 2, "ComboBorderStyle", QStringLiteral("Border"),
                                {QStringLiteral("0 - None"), QStringLiteral("1 - Flat")});
 
-    auto* colours = new QGridLayout;
-    cmdForeColor = addColorButton(colours, 0, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 1, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 2, 0, 1, -1);
+    addColorButtons(grid, 2, {foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidDrawType, &WidgetRecord::DrawType);
     bindList(ComboWidDrawWidth, &WidgetRecord::DrawWidth);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
 
-    formLoad();
+    formLoad([this] { InitNewShapeDialog(); }, [this] { LoadShapeIntoDialog(); });
 }
 
 void frmWid_Shape::kindSetup() {
@@ -45,8 +39,12 @@ void frmWid_Shape::kindSetup() {
     d_.Editor.ShapeDragActive = false;
 }
 
-void frmWid_Shape::setNewDefaults(WidgetRecord& work) {
-    SetShapeDefaults(work);
+void frmWid_Shape::InitNewShapeDialog() {
+    newWithDefaults(SetShapeDefaults);
+}
+
+void frmWid_Shape::LoadShapeIntoDialog() {
+    loadRecord();
 }
 
 void frmWid_Shape::showKindValues() {

@@ -19,7 +19,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the Shape's defaults, ready for Add.
+    void InitNewShapeDialog();
+    // Load: the current Shape, ready for Edit.
+    void LoadShapeIntoDialog();
     void showKindValues() override;
     bool validate() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;

@@ -38,36 +38,23 @@ frmWid_Slider::frmWid_Slider(Designer& d, DialogMode mode, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("ThumbWidth"), this), 5, 1);
     grid->addWidget(new QLabel(QStringLiteral("ThumbHeight"), this), 5, 3);
 
-    auto* colours = new QGridLayout;
-    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
-                                  &WidgetRecord::BackColor);
-    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 6, 0, 1, -1);
+    addColorButtons(grid, 6,
+                    {backColorRow(cmdBackColor), foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
 
-    QGroupBox* bitmaps = createBitmapPanel(QStringLiteral("Slider Bitmaps"));
-    ComboWidBitmap = addList(nullptr, 0, 0, "ComboWidBitmap", {},
-                             {QStringLiteral("0 - Track"), QStringLiteral("1 - Inactive Thumb "),
-                              QStringLiteral("2 - Active Thumb")});
-    ComboWidBitmap->setParent(bitmaps);
-    if (auto* frameGrid = qobject_cast<QGridLayout*>(bitmaps->layout()))
-        frameGrid->addWidget(ComboWidBitmap, frameGrid->rowCount(), 0, 1, 3);
-    grid->addWidget(bitmaps, 7, 0, 1, -1);
+    grid->addWidget(createBitmapPanel(QStringLiteral("Slider Bitmaps"), GetBitmapWhenFull::Disabled,
+                                      {QStringLiteral("0 - Track"), QStringLiteral("1 - Inactive Thumb "),
+                                       QStringLiteral("2 - Active Thumb")}),
+                    7, 0, 1, -1);
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
     bindList(ComboWidOrientation, &WidgetRecord::Orientation);
     bindList(ComboWidTickStyle, &WidgetRecord::ParamC);
     bindList(ComboBorderStyle, &WidgetRecord::BorderStyle);
-    bindList(ComboWidBitmap, nullptr, [this] { ComboWidBitmap_Click(); });
-    connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewSliderDialog(); }, [this] { LoadSliderIntoDialog(); });
 }
 
-int frmWid_Slider::shownBitmap() const {
+int frmWid_Slider::chosenBitmapEntry() const {
     return std::clamp(d_.WidgetDialogs.BitmapShown[Kind::Slider], 0, SliderBitmap::Count - 1);
 }
 
@@ -76,17 +63,17 @@ void frmWid_Slider::kindSetup() {
     txtWidHeight->setEnabled(false);
 }
 
-void frmWid_Slider::setNewDefaults(WidgetRecord& work) {
+void frmWid_Slider::InitNewSliderDialog() {
+    if (!beginNew()) return;
+    WidgetRecord& work = core().work();
     SetNewSliderDefaults(d_, work);
     values_ = SliderDialogValues{};
     d_.WidgetDialogs.BitmapShown[Kind::Slider] = SliderBitmap::Track;
+    showNew();
 }
 
-void frmWid_Slider::noFreeSlot() {
-    cmdLoad->setEnabled(false);
-}
-
-void frmWid_Slider::afterLoad() {
+void frmWid_Slider::LoadSliderIntoDialog() {
+    if (!beginLoad()) return;
     WidgetRecord& w = core().work();
     // The dialog holds the simulated value as a 16-bit number.
     w.Value = std::clamp<std::int32_t>(w.Value, -32768, 32767);
@@ -94,6 +81,7 @@ void frmWid_Slider::afterLoad() {
     values_.thumbX = graphical ? w.OffsetX : w.ParamX;
     values_.thumbY = graphical ? w.OffsetY : w.ParamY;
     values_.bitmapsReady = false;
+    showLoaded();
 }
 
 int frmWid_Slider::bitmapEntries() const {
@@ -112,25 +100,11 @@ void frmWid_Slider::showKindValues() {
     txtWidThumbPosX->setText(QString::number(values_.thumbX));
     txtWidThumbPosY->setText(QString::number(values_.thumbY));
     txtWidSimValue->setText(QString::number(w.Value));
-    selectEntry(ComboWidBitmap, shownBitmap());
+    selectEntry(ComboWidBitmap, chosenBitmapEntry());
 }
 
-void frmWid_Slider::ComboWidBitmap_Click() {
-    const int index = ComboWidBitmap->currentIndex();
-    if (index < 0) return;
-    d_.WidgetDialogs.BitmapShown[Kind::Slider] = index;
-    showBitmapFacts(core().work().BitmapName[index]);
-}
-
-void frmWid_Slider::cmdLoad_Click() {
-    const int slot = pickBitmap();
-    if (slot < 0 || slot >= MaxBitmaps) return;
-    const int index = shownBitmap();
-    WidgetRecord& w = core().work();
-    const std::string name = d_.BitmapTable[static_cast<std::size_t>(slot)].FileName;
-    w.BitmapSlot[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(slot);
-    w.BitmapName.set(index, name);
-    showBitmapFacts(name);
+void frmWid_Slider::bitmapEntryChosen(int entry) {
+    d_.WidgetDialogs.BitmapShown[Kind::Slider] = entry;
 }
 
 bool frmWid_Slider::validate() {

@@ -25,7 +25,6 @@ public:
     QLineEdit* txtWidThumbPosX = nullptr;
     QLineEdit* txtWidThumbPosY = nullptr;
     QLineEdit* txtWidSimValue = nullptr;
-    QComboBox* ComboWidBitmap = nullptr;
     WidgetColorButton cmdBackColor;
     WidgetColorButton cmdForeColor;
     WidgetColorButton CmdBorderColor;
@@ -35,20 +34,20 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
-    void noFreeSlot() override;
-    void afterLoad() override;
+    // New: a free slot with the Slider's defaults, ready for Add.
+    void InitNewSliderDialog();
+    // Load: the current Slider, ready for Edit.
+    void LoadSliderIntoDialog();
     int bitmapEntries() const override;
+    // The entry last chosen in any Slider dialog.
+    int chosenBitmapEntry() const override;
+    void bitmapEntryChosen(int entry) override;
     void showKindValues() override;
     bool validate() override;
     std::optional<QString> missingBitmapMessage() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
 
 private:
-    void ComboWidBitmap_Click();
-    void cmdLoad_Click();
-    int shownBitmap() const;
-
     SliderDialogValues values_;
 };
 

@@ -29,15 +29,8 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
         addList(grid, 2, 0, "ComboWidBorderStyle", QStringLiteral("Border"),
                 {QStringLiteral("0 - None"), QStringLiteral("1 - Flat"), QStringLiteral("2 - 3D")});
 
-    auto* colours = new QGridLayout;
-    cmdBackColor = addColorButton(colours, 0, "cmdBackColor", QStringLiteral("Back Color"), "BackColor",
-                                  &WidgetRecord::BackColor);
-    cmdForeColor = addColorButton(colours, 1, "cmdForeColor", QStringLiteral("Fore Color"), "ForeColor",
-                                  &WidgetRecord::ForeColor);
-    CmdBorderColor = addColorButton(colours, 2, "CmdBorderColor", QStringLiteral("Border Color"),
-                                    "BorderColor", &WidgetRecord::BorderColor);
-    colours->setColumnStretch(5, 1);
-    grid->addLayout(colours, 3, 0, 1, -1);
+    addColorButtons(grid, 3,
+                    {backColorRow(cmdBackColor), foreColorRow(cmdForeColor), borderColorRow(CmdBorderColor)});
     createTextPanel(grid, 4, QStringLiteral("Text"), InsertTarget::TextBox);
 
     bindList(ComboWidStyle, &WidgetRecord::Style);
@@ -45,7 +38,7 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
     bindList(ComboWidBorderStyle, &WidgetRecord::BorderStyle);
     bindList(ComboWidFont, &WidgetRecord::Font, [this] { ComboWidFont_Click(); });
 
-    formLoad();
+    formLoad([this] { InitNewTextBoxDialog(); }, [this] { LoadTextBoxDialog(); });
 }
 
 void frmWid_TextBox::kindSetup() {
@@ -53,8 +46,12 @@ void frmWid_TextBox::kindSetup() {
     txtWidText->setStoredText({});
 }
 
-void frmWid_TextBox::setNewDefaults(WidgetRecord& work) {
-    SetTextBoxDefaults(work);
+void frmWid_TextBox::InitNewTextBoxDialog() {
+    newWithDefaults(SetTextBoxDefaults);
+}
+
+void frmWid_TextBox::LoadTextBoxDialog() {
+    loadRecord();
 }
 
 void frmWid_TextBox::showKindValues() {

@@ -21,7 +21,10 @@ public:
 
 protected:
     void kindSetup() override;
-    void setNewDefaults(WidgetRecord& work) override;
+    // New: a free slot with the TextBox's defaults, ready for Add.
+    void InitNewTextBoxDialog();
+    // Load: the current TextBox, ready for Edit.
+    void LoadTextBoxDialog();
     void showKindValues() override;
     bool validate() override;
     void writeKindFields(const WidgetRecord& work, WidgetRecord& target, bool adding) override;
