@@ -216,11 +216,12 @@ constexpr std::array<HardwareBoxRule, HardwareBoxCount> hardwareBoxRules = {{
 std::optional<double> boxValue(const HardwareBoxRule& rule, QStringView text) {
     const auto value = VbNumber::toNumber(text);
     if (!value) return std::nullopt;
+    // The upper limit holds for the typed value (64.4 is above 64); the whole limits make the
+    // rounded value stay within it.
     const double rounded = VbNumber::roundHalfEven(*value);
     if (*value > rule.high) return std::nullopt;
     if (rule.aboveZero ? rounded <= 0 : *value < rule.low) return std::nullopt;
-    // A value just under the high limit may round over it (65535.4 passes, 65535.6 fails above).
-    return std::min(rounded, rule.high);
+    return rounded;
 }
 
 } // namespace

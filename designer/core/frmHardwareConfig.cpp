@@ -373,6 +373,10 @@ QWidget* frmHardwareConfig::effectsTab() {
                     QStringLiteral("lblKeyColor%1").arg(i + 1).toLatin1().constData(), keys, row,
                     keyFields[n]);
         k->addLayout(row, i, 1);
+    }
+    // The ratios are made after all the key colours, so Tab goes down one box, then the next.
+    for (int i = 0; i < 4; ++i) {
+        const auto n = static_cast<std::size_t>(i);
         r->addWidget(new QLabel(QStringLiteral("Alpha Blending Key Color %1").arg(i + 1), ratios), i, 0);
         r->addWidget(combo(QStringLiteral("ComboAB%1").arg(i + 1).toLatin1().constData(), percents, ratios,
                            ratioFields[n]),

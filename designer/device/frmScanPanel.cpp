@@ -67,6 +67,8 @@ QGroupBox* frmScanPanel::scanFrame() {
     g->addWidget(cmdStart, 0, 0);
     g->addWidget(cmdStop, 0, 1);
     g->addWidget(LED, 0, 2);
+    // The panel's own controls are made before its frame is asked for; Tab reaches Start and Stop last.
+    QtWindowHelpers::tabLast(this, {cmdStart, cmdStop});
     return scanFrame_;
 }
 

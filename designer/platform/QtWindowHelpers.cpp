@@ -260,4 +260,32 @@ QHBoxLayout* closingButtons(std::initializer_list<QPushButton*> buttons) {
     return box;
 }
 
+void tabLast(QWidget* window, std::initializer_list<QWidget*> widgets) {
+    // Qt moves a widget in the tab order only after one that takes focus.
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus &&
+            std::find(widgets.begin(), widgets.end(), w) == widgets.end()) {
+            if (!first) first = w;
+            last = w;
+        }
+    if (!last) return;
+    for (QWidget* w : widgets) {
+        // Qt takes the order as a ring and leaves a widget that already follows `last` round the ring
+        // where it is, even at the ring's start; moved behind another control first, it is put after `last`.
+        if (first != last) QWidget::setTabOrder(first, w);
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
+}
+
+void tabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace QtWindowHelpers

@@ -98,5 +98,10 @@ QVBoxLayout* column(std::initializer_list<LayoutPiece> pieces, QWidget* owner = 
 // The row of a window's closing buttons ("OK", "Cancel", "Close", ...): at its right end, in the order
 // given.
 QHBoxLayout* closingButtons(std::initializer_list<QPushButton*> buttons);
+// Moves `widgets` to the end of `window`'s tab order, in the order given: a row made before the
+// controls above it is still reached last with Tab.
+void tabLast(QWidget* window, std::initializer_list<QWidget*> widgets);
+// Puts `widgets` one after the other in the tab order, from the first given.
+void tabOrder(std::initializer_list<QWidget*> widgets);
 
 } // namespace QtWindowHelpers

@@ -67,6 +67,9 @@ frmFontEditor::frmFontEditor(Designer& d, QWidget* parent) : QDialog(parent), d_
     txtSpaceCHRWidth->setObjectName(QStringLiteral("txtSpaceCHRWidth"));
     QtWindowHelpers::limitTyping(txtSpaceCHRWidth, 2);
     txtSpaceCHRWidth->setFixedWidth(40);
+    // Tab goes down the boxes in the order they are shown.
+    QtWindowHelpers::tabOrder({ComboColorDepth, ComboOrientation, cmdLoadSysFont, txtSpaceCHRWidth,
+                               cmdConvert, ComboFontID, CmdSaveFont, CmdOpenFont});
 
     PicList = new FontPictureView(this);
     PicList->setObjectName(QStringLiteral("PicList"));

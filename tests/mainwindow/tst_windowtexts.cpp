@@ -6,6 +6,9 @@
 #include "core/KindRegistry.h"
 #include "core/QtWindowRegistry.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -97,6 +101,47 @@ QStringList clippedOnEveryPage(QWidget* window) {
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
             for (const QString& line : clippedTexts(window))
+                if (!out.contains(line)) out << line;
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return out;
+}
+
+// Pairs of controls one above the other (their columns overlap) that Tab reaches lower one first,
+// among the controls shown.
+QStringList reachedBeforeControlsAbove(QWidget* window) {
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && window->isAncestorOf(w) && w->isVisibleTo(window) &&
+            !qobject_cast<QTabBar*>(w) && !w->objectName().startsWith(QLatin1String("Scroll")))
+            chain << w;
+    const auto rectOf = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    QStringList out;
+    for (int i = 0; i < chain.size(); ++i) {
+        const QRect early = rectOf(chain[i]);
+        for (int j = i + 1; j < chain.size(); ++j) {
+            const QRect late = rectOf(chain[j]);
+            const bool sameColumn = early.left() <= late.right() && late.left() <= early.right();
+            if (sameColumn && late.bottom() < early.top() && !chain[i]->isAncestorOf(chain[j]) &&
+                !chain[j]->isAncestorOf(chain[i]))
+                out << window->objectName() + QLatin1Char('.') + chain[i]->objectName() +
+                           QStringLiteral(" before ") + chain[j]->objectName() + QStringLiteral(" above it");
+        }
+    }
+    return out;
+}
+
+// The same on every page of the window's tabs.
+QStringList reachedBeforeControlsAboveOnEveryPage(QWidget* window) {
+    QStringList out = reachedBeforeControlsAbove(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown) continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& line : reachedBeforeControlsAbove(window))
                 if (!out.contains(line)) out << line;
         }
         tabs->setCurrentIndex(shown);
@@ -201,6 +246,17 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        closeAll(f);
+    }
+
+    // Tab goes down a window's columns: it reaches no control before one above it.
+    void tabGoesDownTheColumns_data() { everyWindow(); }
+    void tabGoesDownTheColumns() {
+        QFETCH(QString, opener);
+        MainWindowFixture f;
+        QStringList early;
+        for (QWidget* w : openWindows(f, opener)) early += reachedBeforeControlsAboveOnEveryPage(w);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QLatin1Char('\n'))));
         closeAll(f);
     }
 

@@ -322,6 +322,8 @@ void frmWidgetDialog::formLoad(const std::function<void()>& initNew, const std::
     txtWidLeft->setEnabled(false);
     kindSetup();
     lblWidCode->setText(QString::number(kind()));
+    // The kind's controls are made after the button row; Tab still reaches the buttons last.
+    QtWindowHelpers::tabLast(this, {cmdCancel, cmdEdit, cmdAdd, cmdClose});
 
     if (mode_ == DialogMode::Add)
         initNew();
@@ -605,6 +607,8 @@ void frmWidgetDialog::createTextPanel(QGridLayout* grid, int row, const QString&
     lblTW = QtWindowHelpers::valueLabel("lblTW", this, 32);
     lblTH = QtWindowHelpers::valueLabel("lblTH", this, 32);
     cmdInsertChar = QtWindowHelpers::namedButton("cmdInsertChar", QStringLiteral("Insert Character"), this);
+    // The button sits above the text; Tab reaches it first.
+    QWidget::setTabOrder(cmdInsertChar, txtWidText);
 
     auto* stats = new QHBoxLayout;
     for (auto [text, label] : {std::pair{"NOL", lblNOL}, std::pair{"NOC", lblNOC}, std::pair{"TW", lblTW},
