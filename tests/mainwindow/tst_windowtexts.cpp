@@ -91,16 +91,16 @@ QStringList clippedTexts(QWidget* window) {
     return out;
 }
 
-// The same on every page of the window's tabs.
-QStringList clippedOnEveryPage(QWidget* window) {
-    QStringList out = clippedTexts(window);
+// What `check` finds on every page of the window's tabs, each line once.
+QStringList onEveryPage(QWidget* window, QStringList (*check)(QWidget*)) {
+    QStringList out = check(window);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         const int shown = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             if (i == shown) continue;
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            for (const QString& line : clippedTexts(window))
+            for (const QString& line : check(window))
                 if (!out.contains(line)) out << line;
         }
         tabs->setCurrentIndex(shown);
@@ -132,22 +132,6 @@ QStringList reachedBeforeControlsAbove(QWidget* window) {
     return out;
 }
 
-// The same on every page of the window's tabs.
-QStringList reachedBeforeControlsAboveOnEveryPage(QWidget* window) {
-    QStringList out = reachedBeforeControlsAbove(window);
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        const int shown = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (i == shown) continue;
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString& line : reachedBeforeControlsAbove(window))
-                if (!out.contains(line)) out << line;
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return out;
-}
 
 // Every window the menus open and every property dialog, by its opener: a menu item, or "kind N".
 void everyWindow() {
@@ -220,7 +204,7 @@ private slots:
         QFETCH(QString, opener);
         MainWindowFixture f;
         QStringList clipped;
-        for (QWidget* w : openWindows(f, opener)) clipped += clippedOnEveryPage(w);
+        for (QWidget* w : openWindows(f, opener)) clipped += onEveryPage(w, clippedTexts);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         closeAll(f);
     }
@@ -255,7 +239,7 @@ private slots:
         QFETCH(QString, opener);
         MainWindowFixture f;
         QStringList early;
-        for (QWidget* w : openWindows(f, opener)) early += reachedBeforeControlsAboveOnEveryPage(w);
+        for (QWidget* w : openWindows(f, opener)) early += onEveryPage(w, reachedBeforeControlsAbove);
         QVERIFY2(early.isEmpty(), qPrintable(early.join(QLatin1Char('\n'))));
         closeAll(f);
     }
