@@ -104,6 +104,8 @@ bool write(const QString& path, std::initializer_list<QByteArrayView> pieces) {
         return commitPieces(path, pieces);
 
     // A name too long for QSaveFile's temporary: staged under a short name, then renamed over it.
+    // A file that may not be written is refused, as QSaveFile refuses it.
+    if (info.exists() && !info.isWritable()) return false;
     const QString staging = QDir(folder).filePath(stagingName(info.fileName()));
     if (!commitPieces(staging, pieces)) return false;
     // A link stays a link, as QSaveFile keeps it: its target is replaced.

@@ -42,15 +42,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using AudioFixtures::readFile;
+using AudioFixtures::writeFile;
 
 QStringList listing(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -70,8 +63,8 @@ struct Bench {
     std::unique_ptr<frmFontEditor> fontEditor;
 
     Bench() {
-        QVERIFY(putFile(path(QStringLiteral("short.wav")), AudioFixtures::monoWav({1, 2, 3})));
-        QVERIFY(putFile(path(QStringLiteral("longer.wav")), AudioFixtures::monoWav({4, 5, 6, 7, 8, 9})));
+        QVERIFY(writeFile(path(QStringLiteral("short.wav")), AudioFixtures::monoWav({1, 2, 3})));
+        QVERIFY(writeFile(path(QStringLiteral("longer.wav")), AudioFixtures::monoWav({4, 5, 6, 7, 8, 9})));
         d.Build.GenerateHexFile = 1;
         d.Build.SaveProjectAfterBuild = 0;
         SetupEditorFrame(d);
@@ -371,7 +364,7 @@ void TestWholeFileWriters::staleTemporariesGo() {
         name + QStringLiteral("aBcDeF"),   QStringLiteral("Other.pjt.aBcDeF"),
         QStringLiteral("Demo.pj.aBcDeF"),  WholeFile::stagingName(QStringLiteral("Other.pjt")),
         QStringLiteral("Demo.Hex.aBcDeF")};
-    for (const QString& entry : stale + kept) QVERIFY(putFile(dir.filePath(entry), QByteArray(4096, 'x')));
+    for (const QString& entry : stale + kept) QVERIFY(writeFile(dir.filePath(entry), QByteArray(4096, 'x')));
     const QString folderLookingAlike = name + QStringLiteral(".dIrEct");
     QVERIFY(QDir(dir.path()).mkdir(folderLookingAlike));
 
