@@ -89,9 +89,10 @@ bool acceptedFormat(const QByteArray& format) {
 }
 
 // Walks the chunks after "RIFF" size "WAVE" up to the data chunk. False when there is no format chunk
-// of an accepted recording before the data chunk, no data chunk, or a chunk up to the data chunk (the
-// data chunk included) runs past the end of the file: libsndfile, told of more data than it can read,
-// can loop for good.
+// of an accepted recording before the data chunk, no data chunk, a data chunk of an odd length (its
+// last sample cut in half), or a chunk up to the data chunk (the data chunk included) that runs past
+// the end of the file: libsndfile, told of more data than it can read, or of an odd length over bytes
+// that look like chunks, can loop for good.
 bool findWaveChunks(QIODevice& dev, WaveView& view) {
     constexpr qint64 MaxFormatChunk = 1024;
     const qint64 size = dev.size();
@@ -104,7 +105,7 @@ bool findWaveChunks(QIODevice& dev, WaveView& view) {
         if (std::memcmp(header, "data", 4) == 0) {
             if (!acceptedFormat(format)) return false;
             view.dataOffset = pos + 8;
-            if (length > size - view.dataOffset) return false;
+            if (length > size - view.dataOffset || length % 2 != 0) return false;
             view.dataLength = length;
             QByteArray head("RIFF\0\0\0\0WAVE", 12);
             head += format;
@@ -173,7 +174,7 @@ WaveReadStatus readWave(QIODevice& dev, WaveFile& wave, std::int64_t maxSamples)
     if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || subtype != SF_FORMAT_PCM_16 ||
         info.channels != 1 || AudioRateCode(info.samplerate) < 0 || info.frames <= 0)
         return WaveReadStatus::Invalid;
-    // A data chunk whose last sample is cut in half is refused instead of being read in part.
+    // libsndfile must find exactly the samples of the data chunk.
     if (declaredDataSize(file.get()) != info.frames * 2) return WaveReadStatus::Invalid;
 
     WaveFile w;

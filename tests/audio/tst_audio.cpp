@@ -302,6 +302,13 @@ private slots:
         s.data = foundByFuzzing.mid(56);
         s.declaredData = 0x450F58FB;
         QTest::newRow("data chunk far past the end") << wav(s) << false << 0;
+        // A whole data chunk of an odd length over bytes that look like chunks (found by fuzzing too).
+        QTest::newRow("odd data chunk over chunk-like bytes")
+            << QByteArray::fromHex("524946467400210057415645666d74201000000001000100401f00000053000000001000"
+                                   "646174613f000000494e464f0400fffffffffffffffffffffffffffff7ffffffffffffff"
+                                   "ffffffffffffff0000000000005300000000000000248ce9100000800000000027000000"
+                                   "1b99")
+            << false << 0;
         QTest::newRow("text") << QByteArray("just some text, nothing like a recording") << false << 0;
         QTest::newRow("RIFF only") << QByteArray("RIFF") << false << 0;
         QTest::newRow("empty") << QByteArray() << false << 0;
