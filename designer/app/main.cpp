@@ -2,10 +2,10 @@
 // everything up; the program ends when the main window closes.
 #include "app/MainWindowRows.h"
 #include "core/Designer.h"
-#include "core/Project.h"
 #include "core/frmSplash.h"
 #include "editor/frmWidgetEditor.h"
 #include "platform/QtUiHooks.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A save that crosses a file-size limit must fail and be reported, not end the designer.
-    IgnoreFileSizeSignal();
+    WholeFile::IgnoreFileSizeSignal();
     QCoreApplication::setApplicationName(QStringLiteral("Pexta"));
     // The program ends only when the main window closes, never because the splash went away.
     QApplication::setQuitOnLastWindowClosed(false);

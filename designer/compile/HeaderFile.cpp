@@ -3,8 +3,7 @@
 #include "core/Designer.h"
 #include "core/Project.h"
 #include "platform/Ansi.h"
-
-#include <QSaveFile>
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -95,12 +94,5 @@ std::optional<std::string> HeaderFileText(const Designer& d, bool includeResourc
 bool WriteHeaderFile(const Designer& d, const QString& path, bool includeResources, const QDateTime& now) {
     const auto text = HeaderFileText(d, includeResources, now);
     if (!text || path.isEmpty()) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text->size());
-    if (f.write(text->data(), size) != size || !f.commit()) {
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return WholeFile::write(path, QByteArrayView(text->data(), static_cast<qsizetype>(text->size())));
 }

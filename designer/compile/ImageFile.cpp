@@ -4,9 +4,9 @@
 #include "core/Designer.h"
 #include "core/Project.h"
 #include "platform/RecordIo.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <limits>
@@ -118,17 +118,12 @@ void WriteImageFile(Designer& d, BuildProgress* progress) {
 
     pb.maximum(100);
     pb.events();
-    QSaveFile f(ImageFilePath(d));
-    bool ok = f.open(QIODevice::WriteOnly);
     const QByteArray head = EncodeImageFileHeader(h);
-    ok = ok && f.write(head) == head.size();
-    for (const auto* region : regions) {
-        if (!ok || region->empty()) continue;
-        const auto size = static_cast<qint64>(region->size());
-        ok = f.write(reinterpret_cast<const char*>(region->data()), size) == size;
-    }
-    if (!ok || !f.commit()) {
-        f.cancelWriting();
+    const auto bytes = [](const auto* region) {
+        return QByteArrayView(reinterpret_cast<const char*>(region->data()), qsizetype(region->size()));
+    };
+    if (!WholeFile::write(ImageFilePath(d), {head, bytes(regions[0]), bytes(regions[1]), bytes(regions[2]),
+                                             bytes(regions[3]), bytes(regions[4])})) {
         b.ImageFileOk = 0;
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordIo.h"
 #include "platform/UiHooks.h"
+#include "platform/WholeFile.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
@@ -19,12 +20,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
-
-#include <csignal>
 
 namespace {
 
@@ -101,10 +99,6 @@ bool readProjectBytes(QFile& file, QByteArray& data) {
 }
 
 } // namespace
-
-void IgnoreFileSizeSignal() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
 
 QStringList UnreadableProjectResources(Designer& d) {
     QStringList names;
@@ -222,10 +216,7 @@ void SaveProject(Designer& d) {
         d.ProjectStatus = ProjectResult::RunTimeError;
         return;
     }
-    const QByteArray& data = out.data();
-    QSaveFile file(d.ProjectFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!WholeFile::write(d.ProjectFilePath, out.data())) {
         d.ProjectStatus = ProjectResult::RunTimeError;
         return;
     }
@@ -275,6 +266,8 @@ void OpenProject(Designer& d, const QString& path) {
     data = QByteArray();
 
     // The file is good: from here on the open project is replaced (the tree is built anew below).
+    // What an interrupted save of it left beside it goes now.
+    WholeFile::removeStaleTemporaries(path);
     auto& r = staged->Record;
     d.ZoomFactor = r.Zoom;
     d.CanvasColors = r.CanvasColors;

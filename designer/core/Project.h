@@ -38,7 +38,8 @@ bool SaveProjectTo(Designer& d, const QString& path, const QString& name);
 // selected, the labels, the canvas drawn; the clipboard, the group selection and a widget being
 // placed are forgotten. ProjectOpen becomes true and ProjectChanged false. A refused file shows no
 // message (see OpenProjectMessage); an opened one whose resource files cannot all be read shows
-// UnreadableResourcesMessage once, at the end.
+// UnreadableResourcesMessage once, at the end. The temporaries that an interrupted save of the
+// opened file left beside it are removed.
 void OpenProject(Designer& d, const QString& path);
 
 // The resource names of the open project whose files cannot be read from its res folder (fonts,
@@ -46,10 +47,6 @@ void OpenProject(Designer& d, const QString& path);
 QStringList UnreadableProjectResources(Designer& d);
 // The message listing such names.
 QString UnreadableResourcesMessage(const QStringList& names);
-
-// Makes a write beyond the file-size limit fail (EFBIG) instead of ending the program with SIGXFSZ,
-// so a save under a size limit is reported and the unsaved project kept.
-void IgnoreFileSizeSignal();
 
 // The message the Open command shows for a ProjectStatus; empty for 0 and unknown codes.
 QString OpenProjectMessage(int status);

@@ -3,10 +3,10 @@
 #include "core/Designer.h"
 #include "platform/Paths.h"
 #include "platform/VbNumber.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 #include <string>
@@ -180,8 +180,7 @@ void WriteOptionsFile(Designer& d) {
     addLine(QByteArray::number(o.BaudIndex));
     addLine(QByteArray::number(o.DeviceId));
 
-    QSaveFile file(Paths::join(d.ProgramFolder, QString::fromLatin1(OptionsFileName)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!WholeFile::write(Paths::join(d.ProgramFolder, QString::fromLatin1(OptionsFileName)), text))
         d.OptionsWriteStatus = 3;
 }
 

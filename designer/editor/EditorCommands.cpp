@@ -10,10 +10,11 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/UiHooks.h"
+#include "platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <array>
 
@@ -443,13 +444,10 @@ bool ExportCanvasBitmap(const Designer& d, const QString& path) {
     if (stored.isNull() || path.isEmpty()) return false;
     // RGB32 goes out as 24 bits per pixel.
     const QImage picture = stored.convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return false;
+    return WholeFile::write(path, bytes);
 }
 
 bool ExportScreenBitmap(Designer& d) {

@@ -1,10 +1,10 @@
 #include "resources/AudioFile.h"
 
-#include "platform/RecordIo.h"
 #include "core/ResourceRecordIo.h"
+#include "platform/RecordIo.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -74,13 +74,7 @@ Status Read(const QString& path, AudioRecord& header, std::vector<std::uint8_t>&
 bool Write(const QString& path, const AudioRecord& header, std::span<const std::uint8_t> samples) {
     const QByteArray bytes = Encode(header, samples);
     if (bytes.isEmpty() || path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::write(path, bytes);
 }
 
 } // namespace AudioFile

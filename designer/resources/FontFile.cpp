@@ -1,10 +1,10 @@
 #include "resources/FontFile.h"
 
-#include "platform/RecordIo.h"
 #include "core/ResourceRecordIo.h"
+#include "platform/RecordIo.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -57,13 +57,7 @@ Status Decode(QByteArrayView bytes, FontRecord& header, std::vector<std::uint8_t
 bool Write(const QString& path, const FontRecord& header, std::span<const std::uint8_t> glyphBlock) {
     const QByteArray bytes = Encode(header, glyphBlock);
     if (bytes.isEmpty() || path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::write(path, bytes);
 }
 
 Status Read(const QString& path, FontRecord& header, std::vector<std::uint8_t>& glyphBlock) {

@@ -73,8 +73,26 @@ std::uint32_t readLe32(const char* p) {
            std::uint32_t(std::uint8_t(p[2])) << 16 | std::uint32_t(std::uint8_t(p[3])) << 24;
 }
 
+std::uint16_t readLe16(const char* p) {
+    return std::uint16_t(std::uint8_t(p[0]) | std::uint8_t(p[1]) << 8);
+}
+
+// The format chunk (its 8-byte header included) of a recording the converter takes: PCM (plain or
+// extensible), one channel, 16 bits, a rate the module plays. Anything else never reaches libsndfile.
+bool acceptedFormat(const QByteArray& format) {
+    constexpr std::uint16_t Pcm = 1, Extensible = 0xFFFE;
+    if (format.size() < 8 + 16) return false;
+    const char* f = format.constData() + 8;
+    const std::uint16_t tag = readLe16(f);
+    return (tag == Pcm || tag == Extensible) && readLe16(f + 2) == 1 && readLe16(f + 14) == 16 &&
+           AudioRateCode(std::int32_t(readLe32(f + 4))) >= 0;
+}
+
 // Walks the chunks after "RIFF" size "WAVE" up to the data chunk. False when there is no format chunk
-// before the data chunk, no data chunk, or a chunk before the data runs past the end of the file.
+// of an accepted recording before the data chunk, no data chunk, a data chunk of an odd length (its
+// last sample cut in half), or a chunk up to the data chunk (the data chunk included) that runs past
+// the end of the file: libsndfile, told of more data than it can read, or of an odd length over bytes
+// that look like chunks, can loop for good.
 bool findWaveChunks(QIODevice& dev, WaveView& view) {
     constexpr qint64 MaxFormatChunk = 1024;
     const qint64 size = dev.size();
@@ -85,9 +103,10 @@ bool findWaveChunks(QIODevice& dev, WaveView& view) {
         if (!dev.seek(pos) || dev.read(header, 8) != 8) return false;
         const qint64 length = readLe32(header + 4);
         if (std::memcmp(header, "data", 4) == 0) {
-            if (format.isEmpty()) return false;
+            if (!acceptedFormat(format)) return false;
             view.dataOffset = pos + 8;
-            view.dataLength = std::min(length, size - view.dataOffset);
+            if (length > size - view.dataOffset || length % 2 != 0) return false;
+            view.dataLength = length;
             QByteArray head("RIFF\0\0\0\0WAVE", 12);
             head += format;
             head += QByteArray(header, 8);
@@ -155,8 +174,7 @@ WaveReadStatus readWave(QIODevice& dev, WaveFile& wave, std::int64_t maxSamples)
     if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || subtype != SF_FORMAT_PCM_16 ||
         info.channels != 1 || AudioRateCode(info.samplerate) < 0 || info.frames <= 0)
         return WaveReadStatus::Invalid;
-    // libsndfile shortens a data chunk that runs past the end of the file to what is there; such a file
-    // (or one whose last sample is cut in half) is refused instead of being read in part.
+    // libsndfile must find exactly the samples of the data chunk.
     if (declaredDataSize(file.get()) != info.frames * 2) return WaveReadStatus::Invalid;
 
     WaveFile w;

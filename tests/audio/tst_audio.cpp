@@ -285,6 +285,30 @@ private slots:
         s = spec();
         s.beforeFmt = QByteArray("LIST\x04\0\xff\xff", 8) + QByteArray(270, '\xff');
         QTest::newRow("LIST chunk past the end") << wav(s) << false << 0;
+        // A data chunk that claims far more than the file holds: refused before the decoder sees it,
+        // which read such a file for good. First the file that found it (its format chunk is nothing the
+        // converter takes either), then its data chunk behind a format chunk that is taken.
+        const QByteArray foundByFuzzing =
+            QByteArray::fromHex("5249464688020000574156454c49535404000000414e464f666d74201000000001000100"
+                                "2256000044ac0000d0ffffff64617461fb580f454c495354ffffffffffffffffffffffff"
+                                "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+                                "ffffffffffffffffffffffffffffffffffffffffffffffffdfffffffffffffffffffffff"
+                                "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff04000000414e464f"
+                                "666d7420100000414e464f666d742010000000010001002256020044");
+        QTest::newRow("data chunk past the end, found by fuzzing") << foundByFuzzing << false << 0;
+        s = spec();
+        s.rate = 22050;
+        s.beforeFmt = QByteArray("LIST\x04\0\0\0ANFO", 12);
+        s.data = foundByFuzzing.mid(56);
+        s.declaredData = 0x450F58FB;
+        QTest::newRow("data chunk far past the end") << wav(s) << false << 0;
+        // A whole data chunk of an odd length over bytes that look like chunks (found by fuzzing too).
+        QTest::newRow("odd data chunk over chunk-like bytes")
+            << QByteArray::fromHex("524946467400210057415645666d74201000000001000100401f00000053000000001000"
+                                   "646174613f000000494e464f0400fffffffffffffffffffffffffffff7ffffffffffffff"
+                                   "ffffffffffffff0000000000005300000000000000248ce9100000800000000027000000"
+                                   "1b99")
+            << false << 0;
         QTest::newRow("text") << QByteArray("just some text, nothing like a recording") << false << 0;
         QTest::newRow("RIFF only") << QByteArray("RIFF") << false << 0;
         QTest::newRow("empty") << QByteArray() << false << 0;

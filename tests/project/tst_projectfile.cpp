@@ -7,6 +7,7 @@
 #include "core/ProjectRecordIo.h"
 #include "core/TreeNodes.h"
 #include "platform/RecordIo.h"
+#include "platform/WholeFile.h"
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
 
@@ -457,7 +458,7 @@ void TestProjectFile::saveFaultsKeepTheOldFile() {
     const QString runTimeError = QStringLiteral(" Run Time Error has occured!");
 
     // A file-size limit (a full file system): the write fails and is reported, the designer lives on.
-    IgnoreFileSizeSignal();
+    WholeFile::IgnoreFileSizeSignal();
     rlimit before{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
     rlimit limited = before;
