@@ -1,8 +1,8 @@
 #include "core/ProjectRecordIo.h"
 
 #include "core/ColorHelpers.h"
-#include "platform/RecordIo.h"
 #include "core/ResourceRecordIo.h"
+#include "platform/RecordIo.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
-#include "platform/RecordIo.h"
 #include "core/ResourceRecordIo.h"
+#include "platform/RecordIo.h"
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
-#include "widgets/screen/Wid_Screen.h"
 #include "resources/BitmapState.h"
+#include "widgets/screen/Wid_Screen.h"
 
 #include "../bitmaps/BmpFixtures.h"
 

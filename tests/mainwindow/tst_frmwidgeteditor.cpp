@@ -15,12 +15,12 @@
 #include "core/frmProgress.h"
 #include "editor/EditorCommands.h"
 #include "editor/ProjectTreeView.h"
-#include "widgets/screen/frmWid_Screen.h"
 #include "resources/frmAudioConverter.h"
 #include "resources/frmFontEditor.h"
 #include "resources/frmProjectAudio.h"
 #include "resources/frmProjectBitmaps.h"
 #include "resources/frmProjectFonts.h"
+#include "widgets/screen/frmWid_Screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -132,7 +132,6 @@ QStringList reachedBeforeControlsAbove(QWidget* window) {
     return out;
 }
 
-
 // Every window the menus open and every property dialog, by its opener: a menu item, or "kind N".
 void everyWindow() {
     QTest::addColumn<QString>("opener");

@@ -1,7 +1,6 @@
 // The registration list of the object kinds: one line per kind, each registering the descriptor of
 // its own folder.
 #include "core/KindRegistry.h"
-#include "widgets/screen/Wid_Screen.h"
 #include "widgets/bargraph/Wid_BarGraph.h"
 #include "widgets/button/Wid_Button.h"
 #include "widgets/chart/Wid_Chart.h"
@@ -9,6 +8,7 @@
 #include "widgets/needle/Wid_Needle.h"
 #include "widgets/numberbox/Wid_NumberBox.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
+#include "widgets/screen/Wid_Screen.h"
 #include "widgets/shape/Wid_Shape.h"
 #include "widgets/slider/Wid_Slider.h"
 #include "widgets/textbox/Wid_TextBox.h"

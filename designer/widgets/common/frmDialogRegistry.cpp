@@ -1,6 +1,5 @@
 #include "widgets/common/frmDialogRegistry.h"
 
-#include "widgets/screen/frmWid_Screen.h"
 #include "widgets/bargraph/frmWid_BarGraph.h"
 #include "widgets/button/frmWid_Button.h"
 #include "widgets/chart/frmWid_Chart.h"
@@ -8,6 +7,7 @@
 #include "widgets/needle/frmWid_Needle.h"
 #include "widgets/numberbox/frmWid_NumberBox.h"
 #include "widgets/picturebox/frmWid_PictureBox.h"
+#include "widgets/screen/frmWid_Screen.h"
 #include "widgets/shape/frmWid_Shape.h"
 #include "widgets/slider/frmWid_Slider.h"
 #include "widgets/textbox/frmWid_TextBox.h"

@@ -3,8 +3,8 @@
 // / Add Window2) or edits the selected form, with its size and position, background colour or
 // bitmap, border and colours. Modeless and single: opening it while it is open only raises it.
 #include "core/KindRegistry.h"
-#include "widgets/screen/ScreenDialogModel.h"
 #include "widgets/common/BitmapFactsView.h"
+#include "widgets/screen/ScreenDialogModel.h"
 
 #include <QWidget>
 
