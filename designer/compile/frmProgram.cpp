@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,7 +55,10 @@ QLabel* statusValueLabel(const char* name, QWidget* parent) {
 // the link, and Stop or a window gone end it.
 class frmProgram::Observer : public ProgramRunObserver {
 public:
-    Observer(frmProgram* w, LinkSession& link) : w_(w), link_(link) {}
+    Observer(frmProgram* w, LinkSession& link) : w_(w), link_(link) {
+        held_.setSingleShot(true);
+        held_.callOnTimeout([this] { showWritten(); });
+    }
     void status(const char* text) override {
         if (w_) w_->lblStatus->setText(QString::fromLatin1(text));
     }
@@ -70,12 +74,17 @@ public:
         written_ = pagesWritten;
         // At the module's line speed every page is shown. A faster line would spend its time laying out
         // and painting counts nobody can read: within a screen frame of the last count shown, the new
-        // one waits for the next page or the end of the run (showWritten).
-        if (shownAt_.isValid() && !shownAt_.hasExpired(ScreenFrameMs)) return;
+        // one is held until the frame ends (while the next page waits for its reply, say), the next
+        // page, or the end of the run.
+        if (shownAt_.isValid() && !shownAt_.hasExpired(ScreenFrameMs)) {
+            if (!held_.isActive()) held_.start(int(std::max<qint64>(1, ScreenFrameMs - shownAt_.elapsed())));
+            return;
+        }
         showWritten();
     }
     // The count of pages written so far, on the label and the bar.
     void showWritten() {
+        held_.stop();
         if (!w_ || written_ == shown_) return;
         shownAt_.start();
         shown_ = written_;
@@ -97,6 +106,7 @@ private:
     std::int32_t written_ = 0;
     std::int32_t shown_ = 0;
     QElapsedTimer shownAt_;
+    QTimer held_;
 };
 
 frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Window), d_(d) {

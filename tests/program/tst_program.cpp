@@ -136,6 +136,7 @@ private slots:
     void refusedEraseEndsTheRun();
     void refusedPageWriteEndsTheRun();
     void silentModuleEndsTheRun();
+    void countShownWhileAPageWaits();
     void runKeepsItsOwnImage();
     void closingWhileRunningStops();
     void noSecondRunWhileBusy();
@@ -302,6 +303,22 @@ void TestProgram::silentModuleEndsTheRun() {
     QCOMPARE(bed.count(77), 0);
     QCOMPARE(w->lblPage->text(), QStringLiteral("37"));
     QVERIFY(w->CmdStart->isEnabled());
+}
+
+// Pages written in quick succession may share a screen frame, but while the next page waits for its
+// reply the label shows every page written before it.
+void TestProgram::countShownWhileAPageWaits() {
+    Bed bed(1000);
+    bed.writeImage();
+    frmProgram* w = bed.open();
+    bed.module->failCommand(70, 10, ModuleEmulator::Fault::Silence); // header page 10 gets no reply
+    bed.ui.queueOk();
+    QString shownDuringWait;
+    bed.onFrame(70, 11, [&] { QTimer::singleShot(300, w, [&] { shownDuringWait = w->lblPage->text(); }); });
+    w->CmdStart->click();
+    QCOMPARE(bed.ui.messages(), QStringList{QStringLiteral(" Time Out Error ")});
+    QCOMPARE(shownDuringWait, QStringLiteral("10"));
+    QCOMPARE(w->lblPage->text(), QStringLiteral("10"));
 }
 
 // What the run sends is the file as read at Start, whatever happens to the buffers meanwhile.
