@@ -153,10 +153,10 @@ QByteArray ModuleEmulator::missingFrame(int expected) const {
     return {};
 }
 
-const ModuleEmulator::Frame& ModuleEmulator::lastFrame(int expected, std::source_location where) const {
+const ModuleEmulator::Frame& ModuleEmulator::lastFrame(int expected, const char* file, int line) const {
     const QByteArray failure = missingFrame(expected);
     if (failure.isEmpty()) return frames_.back();
-    QTest::qFail(failure.constData(), where.file_name(), int(where.line()));
+    QTest::qFail(failure.constData(), file, line);
     return noFrame_;
 }
 

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <source_location>
 #include <vector>
 
 class QSocketNotifier;
@@ -108,8 +107,10 @@ public:
     // The last frame received. When none arrived, or `expected` (a command code) is given and the last
     // frame is another command, the running test fails with a message naming the command expected and
     // an empty frame comes back: the test's own checks then fail instead of the test crashing.
-    const Frame& lastFrame(int expected = -1,
-                           std::source_location where = std::source_location::current()) const;
+    // The failure names the caller's file and line (std::source_location is missing from the clang
+    // of the sanitizer build).
+    const Frame& lastFrame(int expected = -1, const char* file = __builtin_FILE(),
+                           int line = __builtin_LINE()) const;
     // Why lastFrame(expected) would fail the test; empty when the frame is there.
     QByteArray missingFrame(int expected = -1) const;
     void clearFrames() { frames_.clear(); }
