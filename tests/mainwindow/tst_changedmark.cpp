@@ -477,6 +477,38 @@ QString dialogName(int kind) {
 class tst_ChangedMark : public QObject {
     Q_OBJECT
 
+    static void dialogControlRows(std::initializer_list<int> kinds) {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("control");
+        for (const int kind : kinds) {
+            Bed b;
+            if (kind != Kind::Form) b.writtenByItsDialog(kind);
+            QWidget* w = openForEditing(b, kind);
+            QVERIFY(w);
+            for (const QWidget* c : userControls(w))
+                QTest::addRow("%s dialog: %s", qPrintable(dialogName(kind)), qPrintable(c->objectName()))
+                    << kind << c->objectName();
+        }
+    }
+    static void dialogControlMarksWhatItChanges() {
+        QFETCH(int, kind);
+        QFETCH(QString, control);
+        Bed b;
+        if (kind != Kind::Form) b.writtenByItsDialog(kind);
+        if (QTest::currentTestFailed()) return;
+        AddProjectBitmap(*b.d, QStringLiteral("B.bmp")); // a second bitmap to choose
+        b.d->ProjectChanged = false;
+        const QByteArray before = b.saved();
+        QWidget* w = openForEditing(b, kind);
+        QVERIFY(w);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        changeAsAUser(b, c);
+        if (QTest::currentTestFailed()) return;
+        b.click(w, "cmdEdit");
+        QCOMPARE(b.d->ProjectChanged, b.saved() != before);
+    }
+
 private slots:
     void everyRecordChangeMarksTheProject_data() {
         QTest::addColumn<int>("row");
@@ -538,37 +570,18 @@ private slots:
 
     // Every control of every property dialog, found by its type: changed as a user changes it and
     // committed with Edit, the project is marked changed exactly when what Save writes differs.
-    void everyDialogControlMarksWhatItChanges_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("control");
-        for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
-            Bed b;
-            if (kind != Kind::Form) b.writtenByItsDialog(kind);
-            QWidget* w = openForEditing(b, kind);
-            QVERIFY(w);
-            for (const QWidget* c : userControls(w))
-                QTest::addRow("%s dialog: %s", qPrintable(dialogName(kind)), qPrintable(c->objectName()))
-                    << kind << c->objectName();
-        }
+    // The rows are in four tables, one per family of dialogs, so that no test function runs long enough
+    // to be taken for a hang.
+    void everyTextDialogControl_data() { dialogControlRows({Kind::TextBox, Kind::Button, Kind::NumberBox}); }
+    void everyTextDialogControl() { dialogControlMarksWhatItChanges(); }
+    void everyGaugeDialogControl_data() {
+        dialogControlRows({Kind::Needle, Kind::Slider, Kind::BarGraph, Kind::Chart});
     }
-    void everyDialogControlMarksWhatItChanges() {
-        QFETCH(int, kind);
-        QFETCH(QString, control);
-        Bed b;
-        if (kind != Kind::Form) b.writtenByItsDialog(kind);
-        if (QTest::currentTestFailed()) return;
-        AddProjectBitmap(*b.d, QStringLiteral("B.bmp")); // a second bitmap to choose
-        b.d->ProjectChanged = false;
-        const QByteArray before = b.saved();
-        QWidget* w = openForEditing(b, kind);
-        QVERIFY(w);
-        QWidget* c = w->findChild<QWidget*>(control);
-        QVERIFY(c);
-        changeAsAUser(b, c);
-        if (QTest::currentTestFailed()) return;
-        b.click(w, "cmdEdit");
-        QCOMPARE(b.d->ProjectChanged, b.saved() != before);
-    }
+    void everyGaugeDialogControl() { dialogControlMarksWhatItChanges(); }
+    void everyPictureDialogControl_data() { dialogControlRows({Kind::PictureBox, Kind::Image, Kind::Shape}); }
+    void everyPictureDialogControl() { dialogControlMarksWhatItChanges(); }
+    void everyFormDialogControl_data() { dialogControlRows({Kind::Form}); }
+    void everyFormDialogControl() { dialogControlMarksWhatItChanges(); }
 
     // Save and Open clear the mark; Open and Close Project announce the new project.
     void saveOpenAndCloseClearTheMark() {
