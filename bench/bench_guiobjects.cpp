@@ -6,8 +6,8 @@
 #include "ProjectFixture.h"
 #include "compile/GuiObjectBlock.h"
 #include "core/Designer.h"
+#include "platform/WholeFile.h"
 
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -76,8 +76,7 @@ void BM_GuiObjectBlockWriteFloor(benchmark::State& state) {
     const QTemporaryDir dir;
     const QByteArray block(qsizetype(GuiObjectBlockSize), '\x5A');
     for (auto _ : state) {
-        QSaveFile out(dir.path() + QStringLiteral("/Block.Hex"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(block) != block.size() || !out.commit())
+        if (!WholeFile::write(dir.path() + QStringLiteral("/Block.Hex"), block))
             state.SkipWithError("write failed");
     }
     perSlot(state);
