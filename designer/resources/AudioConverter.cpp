@@ -57,5 +57,5 @@ QString AudioDurationText(std::int64_t sampleCount, std::int32_t samplesPerSecon
 }
 
 QString ProposedAudioFileName(const QString& waveFileTitle) {
-    return BaseNameOf(waveFileTitle) + QLatin1Char('.') + QLatin1String(AudioFile::Extension);
+    return QStringLiteral("Audio_") + BaseNameOf(waveFileTitle) + QLatin1Char('.') + QLatin1String(AudioFile::Extension);
 }

@@ -33,6 +33,6 @@ bool AudioClipFits(std::int64_t sampleCount);
 // without trailing zeros, followed by " Sec" ("1 Sec", "0.125 Sec"). Empty for a rate of 0 or less.
 QString AudioDurationText(std::int64_t sampleCount, std::int32_t samplesPerSecond);
 
-// The file name the save dialog proposes for a WAV file: its name up to the first "." with the audio
-// file's extension ("beep.wav" -> "beep.pxa").
+// The file name the save dialog proposes for a WAV file: "Audio_", its name up to the first ".", and
+// the audio file's extension ("beep.wav" -> "Audio_beep.pxa").
 QString ProposedAudioFileName(const QString& waveFileTitle);

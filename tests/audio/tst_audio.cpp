@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(AudioRateCode(11025), std::int16_t(-1));
         QVERIFY(AudioClipFits(524288));
         QVERIFY(!AudioClipFits(524289));
-        QCOMPARE(ProposedAudioFileName(QStringLiteral("beep.wav")), QStringLiteral("beep.pxa"));
-        QCOMPARE(ProposedAudioFileName(QStringLiteral("door.bell.wav")), QStringLiteral("door.pxa"));
+        QCOMPARE(ProposedAudioFileName(QStringLiteral("beep.wav")), QStringLiteral("Audio_beep.pxa"));
+        QCOMPARE(ProposedAudioFileName(QStringLiteral("door.bell.wav")), QStringLiteral("Audio_door.pxa"));
     }
 
     void durationText_data() {

@@ -94,7 +94,7 @@ private slots:
         p.ui.queueFile(out);
         click(w, "cmdConvert");
         const SaveFileRequest& asked = p.ui.questions().back().save;
-        QCOMPARE(asked.fileName, QStringLiteral("beep.pxa"));
+        QCOMPARE(asked.fileName, QStringLiteral("Audio_beep.pxa"));
         QCOMPARE(asked.filter, QStringLiteral("Pexta Audio(*.pxa)|*.pxa"));
         QVERIFY(asked.confirmOverwrite);
         const QByteArray bytes = readFile(out);
