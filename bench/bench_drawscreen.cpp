@@ -11,6 +11,7 @@
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
 #include "widgets/button/Wid_Button.h"
+#include "widgets/common/KindList.h"
 
 #include <benchmark/benchmark.h>
 

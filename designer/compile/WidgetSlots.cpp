@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+// One procedure for every kind: the kind's slot layout says what goes where.
 bool CompileKindSlot(GuiCompile& c, std::size_t at, int slot, int form, int kind) {
     const DeviceContract* contract = Kind::isWidget(kind) ? c.d.Kinds[kind].contract : nullptr;
     if (!contract) return true;
@@ -24,35 +25,4 @@ bool CompileKindSlot(GuiCompile& c, std::size_t at, int slot, int form, int kind
         c.NeedleOnlyCount = std::min(c.NeedleOnlyCount + 1, 7);
     }
     return true;
-}
-
-bool CompileTextBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::TextBox);
-}
-bool CompileButtonSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Button);
-}
-bool CompileNumberBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::NumberBox);
-}
-bool CompileBarGraphSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::BarGraph);
-}
-bool CompileSliderSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Slider);
-}
-bool CompilePictureBoxSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::PictureBox);
-}
-bool CompileShapeSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Shape);
-}
-bool CompileImageSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Image);
-}
-bool CompileNeedleSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Needle);
-}
-bool CompileChartSlot(GuiCompile& c, std::size_t at, int slot, int form) {
-    return CompileKindSlot(c, at, slot, form, Kind::Chart);
 }

@@ -5,6 +5,7 @@
 #include "resources/AudioState.h"
 #include "resources/BitmapState.h"
 #include "resources/FontState.h"
+#include "widgets/common/KindList.h"
 #include "widgets/common/WidgetDialogState.h"
 
 struct Designer::AreaStates {

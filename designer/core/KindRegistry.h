@@ -1,8 +1,8 @@
 #pragma once
 // One descriptor per object kind (widget kinds 1..10 and the form, 11): everything the editor, the
 // tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its
-// descriptor in its own folder and is registered by one line in widgets/common/KindList.cpp; its
-// dialog opener is registered by one line in widgets/common/frmDialogRegistry.cpp (window side).
+// descriptor in its own folder and is registered by one line in widgets/common/KindList.cpp (which the
+// Designer calls); its dialog opener by one line in widgets/common/frmDialogRegistry.cpp (window side).
 // Code outside widgets/ reads the descriptor instead of switching on the kind code.
 #include "core/Kinds.h"
 
@@ -106,6 +106,3 @@ public:
 private:
     std::array<KindDescriptor, 12> entries_{};
 };
-
-// Registers every kind the program has (called once by the Designer).
-void RegisterWidgetKinds(KindRegistry& registry);

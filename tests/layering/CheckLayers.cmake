@@ -1,9 +1,17 @@
-# Fails when a source file of the designer includes a header of an area above its own.
+# Fails when a source file of the designer reaches an area above its own.
 #   cmake -DSOURCE_DIR=<designer folder> -DALLOW_LIST=<file> -P CheckLayers.cmake
-# The areas, lowest first; a file may include its own area and the areas before it. Every quoted
-# include names its area ("core/Project.h"), so the area of each include is known. The allow-list
-# holds the upward includes that remain, one "<file> <included header>" a line ('#' starts a
-# comment); an entry that no longer matches an include fails too, so the list can only shrink.
+# The areas, lowest first; a file may use its own area and the areas before it. Two ways up are read:
+# - includes, quoted or in angle brackets. Every quoted include names its area ("core/Project.h"); an
+#   angle include that names an area (<core/Project.h>) is read the same way, any other (<QString>,
+#   <sndfile.h>) is not the designer's. A header path that climbs ("core/../editor/x.h") names no area.
+# - definitions: a function declared in a header of one area and defined in a .cpp of a higher one
+#   lets the lower area call up with no include. Read from lines that start in column 0 at namespace
+#   scope (members sit indented in their class); a member defined out of its class counts as declared
+#   where its class is. File-local functions (static, or in an unnamed namespace) are not read.
+# The allow-list holds the ways up that remain, one a line ('#' starts a comment):
+#   <file> <included header>
+#   <file> <header declaring the function> <function>
+# An entry that no longer matches fails too, so the list can only shrink.
 cmake_minimum_required(VERSION 3.20)
 
 set(areas platform core resources widgets device compile editor app)
@@ -30,8 +38,20 @@ foreach(line IN LISTS allow_lines)
   list(APPEND allowed "${line}")
 endforeach()
 
+# A source is read whole and split into lines by hand: a ';' or a bracket in a line would otherwise
+# cut or join the elements of a CMake list. They stand in as the characters 1, 2 and 3.
+string(ASCII 1 SEMI)
+string(ASCII 2 OPEN)
+string(ASCII 3 CLOSE)
+set(ident "[A-Za-z_][A-Za-z0-9_]*")
+# "<type> <name>(" or "<Qualified::name>(" (a constructor) at the start of a line.
+set(function_line "^([A-Za-z_][A-Za-z0-9_:<>,*&${OPEN}${CLOSE} ]*[ *&])?(~?${ident}(::~?${ident})*)\\(")
+set(not_a_function "^(return|using|typedef|template|friend|class|struct|union|enum|namespace|static|extern|if|else|for|while|do|switch|case|goto|throw|delete|new)[^A-Za-z0-9_]")
+set(ends_declaration "${SEMI}[ \t]*(//.*)?$")
+
 set(problems "")
 set(used "")
+set(definitions "") # "<rank>|<source>|<name>" of every function a .cpp defines
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
 list(SORT sources)
 if(NOT sources)
@@ -44,22 +64,113 @@ foreach(source IN LISTS sources)
     list(APPEND problems "${source}: not in one of the areas ${order}")
     continue()
   endif()
-  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(READ "${SOURCE_DIR}/${source}" text)
+  string(REPLACE ";" "${SEMI}" text "${text}")
+  string(REPLACE "[" "${OPEN}" text "${text}")
+  string(REPLACE "]" "${CLOSE}" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  set(text "\n${text}")
+
+  # ---- includes ----
+  string(REGEX MATCHALL "\n[ \t]*#[ \t]*include[ \t]*[\"<][^\n]*" includes "${text}")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(line MATCHES "include[ \t]*\"([^\"]*)\"")
+      set(header "${CMAKE_MATCH_1}")
+      set(shown "\"${header}\"")
+    elseif(line MATCHES "include[ \t]*<([^>]*)>")
+      set(header "${CMAKE_MATCH_1}")
+      set(shown "<${header}>")
+      string(REGEX MATCH "^[^/]+/" first "${header}")
+      string(REGEX REPLACE "/$" "" first "${first}")
+      list(FIND areas "${first}" first_rank)
+      if(first_rank EQUAL -1)
+        continue() # Qt, the standard library, a system header
+      endif()
+    else()
+      continue()
+    endif()
     if(header MATCHES "\\.moc$")
       continue() # the file's own meta-object code
     endif()
     string(REGEX MATCH "^[^/]+/" header_area "${header}")
     string(REGEX REPLACE "/$" "" header_area "${header_area}")
     list(FIND areas "${header_area}" header_rank)
-    if(header_rank EQUAL -1)
-      list(APPEND problems "${source}: include \"${header}\" does not name its area")
+    if(header_rank EQUAL -1 OR header MATCHES "(^|/)\\.\\.(/|$)")
+      list(APPEND problems "${source}: include ${shown} does not name its area")
     elseif(header_rank GREATER area_rank)
       set(entry "${source} ${header}")
       list(FIND allowed "${entry}" at)
       if(at EQUAL -1)
-        list(APPEND problems "${source}: upward include \"${header}\" (${area} is below ${header_area})")
+        list(APPEND problems "${source}: upward include ${shown} (${area} is below ${header_area})")
+      else()
+        list(APPEND used "${entry}")
+      endif()
+    endif()
+  endforeach()
+
+  # ---- declarations (headers) and definitions (.cpp) at namespace scope ----
+  string(REGEX MATCH "\\.h$" is_header "${source}")
+  string(REGEX MATCHALL "\n[A-Za-z_}][^\n]*" lines "${text}")
+  set(scope "") # the open namespaces, innermost last; "-" for an unnamed one
+  foreach(line IN LISTS lines)
+    string(SUBSTRING "${line}" 1 -1 line)
+    if(line MATCHES "^namespace([ \t]+([A-Za-z_:][A-Za-z0-9_:]*))?[ \t]*{")
+      if(CMAKE_MATCH_2 STREQUAL "")
+        list(APPEND scope "-")
+      else()
+        list(APPEND scope "${CMAKE_MATCH_2}")
+      endif()
+      continue()
+    elseif(line MATCHES "^}[ \t]*//[ \t]*namespace")
+      list(POP_BACK scope)
+      continue()
+    elseif("-" IN_LIST scope OR line MATCHES "${ends_declaration}" AND NOT is_header)
+      continue()
+    endif()
+    list(JOIN scope "::" prefix)
+    if(NOT prefix STREQUAL "")
+      string(APPEND prefix "::")
+    endif()
+    if(line MATCHES "^(class|struct)[ \t]+(${ident})")
+      if(is_header AND NOT line MATCHES "${ends_declaration}")
+        string(REGEX MATCH "^(class|struct)[ \t]+(${ident})" name "${line}")
+        list(APPEND "class_${prefix}${CMAKE_MATCH_2}" "${area_rank}|${source}")
+      endif()
+    elseif(NOT line MATCHES "${not_a_function}" AND line MATCHES "${function_line}")
+      set(name "${prefix}${CMAKE_MATCH_2}")
+      if(is_header)
+        list(APPEND "declared_${name}" "${area_rank}|${source}")
+      else()
+        list(APPEND definitions "${area_rank}|${source}|${name}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+foreach(definition IN LISTS definitions)
+  string(REPLACE "|" ";" parts "${definition}")
+  list(GET parts 0 rank)
+  list(GET parts 1 source)
+  list(GET parts 2 name)
+  set(declarations ${declared_${name}})
+  if(name MATCHES "^(.*)::[^:]*$")
+    set(class "class_${CMAKE_MATCH_1}")
+    if(DEFINED "${class}")
+      list(APPEND declarations ${${class}})
+    endif()
+  endif()
+  foreach(declaration IN LISTS declarations)
+    string(REPLACE "|" ";" where "${declaration}")
+    list(GET where 0 header_rank)
+    list(GET where 1 header)
+    if(header_rank LESS rank)
+      set(entry "${source} ${header} ${name}")
+      list(FIND allowed "${entry}" at)
+      if(at EQUAL -1)
+        list(GET areas ${rank} area)
+        list(GET areas ${header_rank} header_area)
+        list(APPEND problems
+             "${source}: defines ${name}, declared in ${header} (${header_area} is below ${area})")
       else()
         list(APPEND used "${entry}")
       endif()
@@ -74,9 +185,10 @@ foreach(entry IN LISTS allowed)
   endif()
 endforeach()
 
+list(REMOVE_DUPLICATES used)
 list(LENGTH used used_count)
 if(problems)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "Includes against the order ${order}:\n  ${text}")
+  message(FATAL_ERROR "Ways up against the order ${order}:\n  ${text}")
 endif()
-message(STATUS "${used_count} allowed upward includes, none other")
+message(STATUS "${used_count} allowed ways up, none other")

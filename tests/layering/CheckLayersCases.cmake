@@ -5,8 +5,10 @@ cmake_minimum_required(VERSION 3.20)
 
 set(failures "")
 
-# Contents are never empty (an unquoted list drops empty elements).
+# Contents are never empty (an unquoted list drops empty elements), and a ';' in them is written ${S}
+# (a list would split there).
 # case_run(<name> <expected: "pass" or a text the failure shows> FILES <path> <content> ... ALLOW <lines>...)
+set(S "<semicolon>")
 function(case_run name expected)
   cmake_parse_arguments(C "" "" "FILES;ALLOW" ${ARGN})
   set(root "${WORK_DIR}/${name}")
@@ -15,6 +17,7 @@ function(case_run name expected)
   set(files ${C_FILES})
   while(files)
     list(POP_FRONT files path content)
+    string(REPLACE "${S}" ";" content "${content}")
     file(WRITE "${root}/src/${path}" "${content}\n")
   endwhile()
   list(JOIN C_ALLOW "\n" allow)
@@ -60,6 +63,77 @@ case_run(folder_outside_the_order "tools/Extra.cpp: not in one of the areas"
          FILES ${down_only} tools/Extra.cpp "#pragma once")
 case_run(no_sources "No sources under" FILES notes.txt "text")
 case_run(file_outside_every_area "Loose.h: not in one of the areas" FILES ${down_only} Loose.h "#pragma once")
+
+# ---- includes in angle brackets: read like quoted ones when they name an area ----
+set(system_headers
+    core/Project.cpp "#include <QString>\n#include <QtCore/QObject>\n#include <sndfile.h>\n#include <vector>"
+    core/Project.h "#pragma once")
+case_run(angle_upward "resources/Audio.cpp: upward include <compile/Crc32.h> (resources is below compile)"
+         FILES resources/Audio.cpp "#include \"resources/Audio.h\"\n#include <compile/Crc32.h>"
+               resources/Audio.h "#pragma once" compile/Crc32.h "#pragma once")
+case_run(angle_downward pass FILES ${down_only} editor/frmTools.cpp "#include <core/Project.h>\n#include <QString>")
+case_run(angle_system_headers pass FILES ${system_headers})
+case_run(angle_upward_on_the_list pass
+         FILES core/Project.cpp "  #  include   <editor/frmMain.h>" editor/frmMain.h "#pragma once"
+         ALLOW "core/Project.cpp editor/frmMain.h")
+case_run(area_then_climbing "core/Project.cpp: include \"core/../editor/frmMain.h\" does not name its area"
+         FILES core/Project.cpp "#include \"core/../editor/frmMain.h\"" editor/frmMain.h "#pragma once")
+case_run(angle_area_then_climbing "core/Project.cpp: include <core/../editor/frmMain.h> does not name its area"
+         FILES core/Project.cpp "#include <core/../editor/frmMain.h>" editor/frmMain.h "#pragma once")
+
+# ---- a function declared in a lower area's header and defined in a higher area's source ----
+set(registry_h "#pragma once\nclass KindRegistry${S}\n\n// Registers every kind.\nvoid RegisterWidgetKinds(KindRegistry& registry)${S}")
+set(kind_list_cpp "#include \"widgets/common/KindList.h\"\n\nvoid RegisterWidgetKinds(KindRegistry& registry) {\n    registry.add(1)${S}\n}")
+set(defined_above
+    core/KindRegistry.h "${registry_h}"
+    core/Designer.cpp "#include \"core/KindRegistry.h\"\n\nDesigner::Designer() {\n    RegisterWidgetKinds(Kinds)${S}\n}"
+    widgets/common/KindList.h "#pragma once"
+    widgets/common/KindList.cpp "${kind_list_cpp}")
+set(defined_above_problem
+    "widgets/common/KindList.cpp: defines RegisterWidgetKinds, declared in core/KindRegistry.h (core is below widgets)")
+case_run(defined_above_its_declaration "${defined_above_problem}" FILES ${defined_above})
+case_run(defined_above_on_the_list pass
+         FILES ${defined_above} ALLOW "widgets/common/KindList.cpp core/KindRegistry.h RegisterWidgetKinds # why")
+case_run(definition_entry_no_longer_used
+         "allow-list entry no longer used: widgets/common/KindList.cpp core/KindRegistry.h RegisterWidgetKinds"
+         FILES ${down_only} ALLOW "widgets/common/KindList.cpp core/KindRegistry.h RegisterWidgetKinds")
+# Declared where it is defined (the fix), or declared above and defined below: no call goes up.
+case_run(declared_in_its_own_area pass
+         FILES core/KindRegistry.h "#pragma once\nclass KindRegistry${S}"
+               widgets/common/KindList.h "#pragma once\nclass KindRegistry${S}\nvoid RegisterWidgetKinds(KindRegistry& registry)${S}"
+               widgets/common/KindList.cpp "${kind_list_cpp}"
+               core/Designer.cpp "#include \"widgets/common/KindList.h\"\nDesigner::Designer() {\n}"
+         ALLOW "core/Designer.cpp widgets/common/KindList.h")
+case_run(declared_above_defined_below pass
+         FILES core/Colors.cpp "#include \"core/Colors.h\"\nint ColourOf(int kind) {\n    return kind${S}\n}"
+               core/Colors.h "#pragma once" widgets/Colors.h "#pragma once\nint ColourOf(int kind)${S}")
+# A redeclaration, a static function and one in an unnamed namespace define nothing others call.
+case_run(file_local_and_declarations pass
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/Local.cpp "void RegisterWidgetKinds(KindRegistry& registry)${S}\nnamespace {\nvoid RegisterWidgetKinds(KindRegistry& registry) {\n}\n} // namespace\n\nstatic void RegisterWidgetKinds(KindRegistry& registry) {\n}")
+# A parameter list over two lines, and a ';' or an open bracket in the lines before the definition.
+case_run(definition_over_two_lines "${defined_above_problem}"
+         FILES core/KindRegistry.h "#pragma once\nvoid RegisterWidgetKinds(KindRegistry& registry,\n                         int first)${S}"
+               widgets/common/KindList.cpp "const char* open = \"[\"${S} int n${S}\nvoid RegisterWidgetKinds(KindRegistry& registry,\n                         int first) {\n}")
+# Namespaced functions, defined qualified or inside the namespace; a namesake in another namespace is
+# another function.
+set(vb_number_h "#pragma once\nnamespace VbNumber {\nint toInt32(double value)${S}\n} // namespace VbNumber")
+case_run(namespaced_defined_qualified "device/Link.cpp: defines VbNumber::toInt32, declared in platform/VbNumber.h"
+         FILES platform/VbNumber.h "${vb_number_h}" device/Link.cpp "int VbNumber::toInt32(double value) {\n}")
+case_run(namespaced_defined_inside "device/Link.cpp: defines VbNumber::toInt32, declared in platform/VbNumber.h"
+         FILES platform/VbNumber.h "${vb_number_h}"
+               device/Link.cpp "namespace VbNumber {\n\nint toInt32(double value) {\n}\n\n} // namespace VbNumber")
+case_run(namesake_in_another_namespace pass
+         FILES platform/VbNumber.h "${vb_number_h}"
+               device/Link.cpp "namespace Reply {\nint toInt32(double value) {\n}\n} // namespace Reply\nint toInt32(double value) {\n}")
+# A member defined out of its class counts as declared where the class is.
+case_run(member_defined_above_its_class "widgets/Registry.cpp: defines KindRegistry::add, declared in core/KindRegistry.h"
+         FILES core/KindRegistry.h "#pragma once\nclass KindRegistry {\npublic:\n    void add(int kind)${S}\n}${S}"
+               widgets/Registry.cpp "void KindRegistry::add(int kind) {\n}\nKindRegistry::KindRegistry() {\n}")
+case_run(member_of_a_class_core_only_names pass
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/Registry.h "#pragma once\nclass KindRegistry {\n    void add(int kind)${S}\n}${S}"
+               widgets/Registry.cpp "void KindRegistry::add(int kind) {\n}")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

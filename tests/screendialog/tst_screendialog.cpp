@@ -11,6 +11,7 @@
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
 #include "widgets/common/BitmapFacts.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/screen/ScreenDialogModel.h"
 #include "widgets/screen/Wid_Screen.h"
 
@@ -790,7 +791,7 @@ void TestScreenDialog::propertyTable() {
     ScriptedUiHooks ui;
     auto d = designer(ui);
     d->ObjectPropertyTable.fill("99,Left,1,0"); // a kind with more rows filled it before
-    BuildScreenPropertyTable(*d);
+    BuildObjectPropertyTable(*d, Kind::Form);
     const std::vector<std::string> expected{
         "2,Left,1,0",          "4,Top,1,0",          "6,Width,1,0",
         "8,Height,1,0",        "11,Style,0,2",       "10,Type,0,0",
@@ -807,7 +808,7 @@ void TestScreenDialog::commandTable() {
     ScriptedUiHooks ui;
     auto d = designer(ui);
     d->ObjectCommandTable.fill("1,X,1,1");
-    BuildScreenCommandTable(*d);
+    BuildObjectCommandTable(*d, Kind::Form);
     const std::vector<std::string> expected{
         "100,Form_Load,2,0",          "101,Form_Draw,2,0",          "102,Form_View,3,0",
         "103,Form_Move,6,0",          "114,Form_Redraw,2,0",        "108,Form_Enable,3,0",

@@ -378,7 +378,7 @@ private slots:
     // ---- device tables -----------------------------------------------------------------------------
 
     void tables() {
-        BuildBarGraphPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::BarGraph);
         const QStringList properties{"2,Left,1,0",
                                      "4,Top,1,0",
                                      "6,Width,1,0",
@@ -419,7 +419,7 @@ private slots:
             QVERIFY(d().ObjectPropertyTable[i].empty());
 
         d().ObjectCommandTable.fill("stale");
-        BuildBarGraphCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::BarGraph);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "128,BarGraph_Value,5,0"}));

@@ -492,7 +492,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");
-        BuildButtonPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Button);
         const QStringList expected{"2,Left,1,0",
                                    "4,Top,1,0",
                                    "6,Width,1,0",
@@ -592,7 +592,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("left over");
-        BuildButtonCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Button);
         QCOMPARE(
             entries(d().ObjectCommandTable),
             (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0", "115,Redraw_Object,3,0",

@@ -3,6 +3,7 @@
 // and the dialog's validation (margins, size, clamps).
 #include "WidgetFixtures.h"
 #include "widgets/chart/Wid_Chart.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 
 #include <QTemporaryDir>
@@ -282,7 +283,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("stale");
-        BuildChartPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Chart);
         const QStringList expected{
             "2,Left,1,0",           "4,Top,1,0",
             "6,Width,1,0",          "8,Height,1,0",
@@ -310,7 +311,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("stale");
-        BuildChartCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Chart);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "120,Chart_AddPoint,18,0",

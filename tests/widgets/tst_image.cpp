@@ -3,6 +3,7 @@
 // lost later frame, the touch zone; its device tables; and the frame rules of its dialog (picking,
 // the browser, validation, what Add and Edit write).
 #include "WidgetFixtures.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/image/Wid_Image.h"
 
@@ -187,7 +188,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");
-        BuildImagePropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Image);
         const QStringList expected{"2,Left,1,0",
                                    "4,Top,1,0",
                                    "6,Width,1,0",
@@ -217,7 +218,7 @@ private slots:
     }
 
     void commandTable() {
-        BuildImageCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Image);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "160,Animation_Play,2,0",

@@ -4,6 +4,7 @@
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/needle/Wid_Needle.h"
 
@@ -287,7 +288,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("stale");
-        BuildNeedlePropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Needle);
         const QStringList expected{
             "2,Left,1,0",
             "4,Top,1,0",
@@ -325,7 +326,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("stale");
-        BuildNeedleCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Needle);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "131,Needle_Value,4,0"}));

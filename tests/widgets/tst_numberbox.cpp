@@ -321,7 +321,7 @@ private slots:
     // ---- device tables -----------------------------------------------------------------------------
 
     void tables() {
-        BuildNumberBoxPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::NumberBox);
         const QStringList properties{"2,Left,1,0",
                                      "4,Top,1,0",
                                      "6,Width,1,0",
@@ -363,12 +363,12 @@ private slots:
                                      "56,FunctionByte6,0,2",
                                      "57,FunctionByte7,0,2"};
         d().ObjectPropertyTable.fill("stale");
-        BuildNumberBoxPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::NumberBox);
         QCOMPARE(entries(d().ObjectPropertyTable), properties);
         QVERIFY(d().ObjectPropertyTable[40].empty());
         QVERIFY(d().ObjectPropertyTable[64].empty());
 
-        BuildNumberBoxCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::NumberBox);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "130,NumberBox_Value,6,0"}));

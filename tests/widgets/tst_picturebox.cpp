@@ -3,6 +3,7 @@
 // its device tables; and the rules of its dialog (insets, sizes from the typed values and from the
 // background bitmap, the refusal of the bitmap back style without a bitmap, what Add and Edit write).
 #include "WidgetFixtures.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/picturebox/Wid_PictureBox.h"
 
@@ -269,7 +270,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");
-        BuildPictureBoxPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::PictureBox);
         const QStringList expected{"2,Left,1,0",
                                    "4,Top,1,0",
                                    "6,Width,1,0",
@@ -305,7 +306,7 @@ private slots:
     }
 
     void commandTable() {
-        BuildPictureBoxCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::PictureBox);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "140,PictureBox_Clear,2,0",

@@ -3,6 +3,7 @@
 // guards against flooding the canvas while a Shape is dragged out, its device tables and its dialog
 // rules.
 #include "WidgetFixtures.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/shape/Wid_Shape.h"
 
@@ -480,7 +481,7 @@ private slots:
     }
 
     void propertyTable() {
-        BuildShapePropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Shape);
         const QStringList expected{"2,Left,1,0",           "4,Top,1,0",
                                    "6,Width,1,0",          "8,Height,1,0",
                                    "10,Shape,0,0",         "11,DrawType,0,2",
@@ -499,7 +500,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("left over");
-        BuildShapeCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Shape);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0"}));

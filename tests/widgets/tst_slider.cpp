@@ -5,6 +5,7 @@
 #include "WidgetFixtures.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/slider/Wid_Slider.h"
 
@@ -301,7 +302,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("stale");
-        BuildSliderPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::Slider);
         const QStringList expected{
             "2,Left,1,0",
             "4,Top,1,0",
@@ -349,7 +350,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("stale");
-        BuildSliderCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::Slider);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "132,Slider_Value,4,0"}));

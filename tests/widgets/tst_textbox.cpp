@@ -2,6 +2,7 @@
 // borders, zoom), its device tables, and the rules of its dialog (defaults, validation, what Add and
 // Edit write).
 #include "WidgetFixtures.h"
+#include "widgets/common/DeviceContract.h"
 #include "widgets/common/WidgetDraw.h"
 #include "widgets/common/WidgetTables.h"
 #include "widgets/textbox/Wid_TextBox.h"
@@ -262,7 +263,7 @@ private slots:
 
     void propertyTable() {
         d().ObjectPropertyTable.fill("left over");
-        BuildTextBoxPropertyTable(d());
+        BuildObjectPropertyTable(d(), Kind::TextBox);
         const QStringList expected{"2,Left,1,0",
                                    "4,Top,1,0",
                                    "6,Width,1,0",
@@ -300,7 +301,7 @@ private slots:
 
     void commandTable() {
         d().ObjectCommandTable.fill("left over");
-        BuildTextBoxCommandTable(d());
+        BuildObjectCommandTable(d(), Kind::TextBox);
         QCOMPARE(entries(d().ObjectCommandTable),
                  (QStringList{"112,Get_ObjectProperty,4,4", "113,Set_ObjectProperty,5,0",
                               "115,Redraw_Object,3,0", "114,Redraw_Form,2,0", "124,TextBox_Clear,2,0",

@@ -74,11 +74,3 @@ KindDescriptor BarGraphKind() {
     k.contract = &BarGraphContract;
     return k;
 }
-
-void BuildBarGraphPropertyTable(Designer& d) {
-    FillPropertyTable(d, &BarGraphContract);
-}
-
-void BuildBarGraphCommandTable(Designer& d) {
-    FillCommandTable(d, &BarGraphContract);
-}

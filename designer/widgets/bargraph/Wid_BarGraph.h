@@ -40,11 +40,9 @@ inline constexpr int Count = 3;
 // Draws bar graph (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 7. Lowers a
 // Value above the segment count to the segment count in the record.
 void DrawBarGraph(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 35 device properties and the 5 GUI commands of a bar graph.
-void BuildBarGraphPropertyTable(Designer& d);
-void BuildBarGraphCommandTable(Designer& d);
 
-// The kind's descriptor (BarGraphKind.cpp) and its device contract.
+// The kind's descriptor (BarGraphKind.cpp) and its device contract: 35 device properties and
+// 5 GUI commands.
 extern const DeviceContract BarGraphContract;
 KindDescriptor BarGraphKind();
 

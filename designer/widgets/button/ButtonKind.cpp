@@ -114,11 +114,3 @@ KindDescriptor ButtonKind() {
     k.simulation = {buttonReacts, buttonPress, nullptr, buttonRelease};
     return k;
 }
-
-void BuildButtonPropertyTable(Designer& d) {
-    FillPropertyTable(d, &ButtonContract);
-}
-
-void BuildButtonCommandTable(Designer& d) {
-    FillCommandTable(d, &ButtonContract);
-}

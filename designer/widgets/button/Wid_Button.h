@@ -51,11 +51,8 @@ void DrawButton(Designer& d, Surface& canvas, int form, int slot, int kind, int 
 void BlendButtonRect(Surface& canvas, int x, int y, int width, int height, int state, int ratio,
                      float colour);
 
-// The 39 device properties and the 6 GUI commands of a Button.
-void BuildButtonPropertyTable(Designer& d);
-void BuildButtonCommandTable(Designer& d);
-
-// The kind's descriptor (ButtonKind.cpp) and its device contract.
+// The kind's descriptor (ButtonKind.cpp) and its device contract: 39 device properties and
+// 6 GUI commands.
 extern const DeviceContract ButtonContract;
 KindDescriptor ButtonKind();
 

@@ -75,11 +75,3 @@ KindDescriptor ChartKind() {
     k.contract = &ChartContract;
     return k;
 }
-
-void BuildChartPropertyTable(Designer& d) {
-    FillPropertyTable(d, &ChartContract);
-}
-
-void BuildChartCommandTable(Designer& d) {
-    FillCommandTable(d, &ChartContract);
-}

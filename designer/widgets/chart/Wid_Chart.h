@@ -35,11 +35,8 @@ inline constexpr int Both = 3;
 // step below 1 in a record is drawn as 1.
 void DrawChartWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
 
-// The 38 device properties and the 8 GUI commands of a chart.
-void BuildChartPropertyTable(Designer& d);
-void BuildChartCommandTable(Designer& d);
-
-// The kind's descriptor (ChartKind.cpp) and its device contract.
+// The kind's descriptor (ChartKind.cpp) and its device contract: 38 device properties and
+// 8 GUI commands.
 extern const DeviceContract ChartContract;
 KindDescriptor ChartKind();
 

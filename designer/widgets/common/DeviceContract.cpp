@@ -82,22 +82,14 @@ std::string CommandEntryOf(const CommandRow& row) {
     return CommandEntry(row.command->code, name, row.txBytes, row.rxBytes);
 }
 
-void FillPropertyTable(Designer& d, const DeviceContract* contract) {
+void BuildObjectPropertyTable(Designer& d, int kind) {
     ObjectTableWriter t(d.ObjectPropertyTable);
-    if (contract)
+    if (const DeviceContract* contract = d.Kinds[kind].contract)
         for (const PropertyRow& row : contract->properties) t.add(PropertyEntryOf(row));
 }
 
-void FillCommandTable(Designer& d, const DeviceContract* contract) {
-    ObjectTableWriter t(d.ObjectCommandTable);
-    if (contract)
-        for (const CommandRow& row : contract->commands) t.add(CommandEntryOf(row));
-}
-
-void BuildObjectPropertyTable(Designer& d, int kind) {
-    FillPropertyTable(d, d.Kinds[kind].contract);
-}
-
 void BuildObjectCommandTable(Designer& d, int kind) {
-    FillCommandTable(d, d.Kinds[kind].contract);
+    ObjectTableWriter t(d.ObjectCommandTable);
+    if (const DeviceContract* contract = d.Kinds[kind].contract)
+        for (const CommandRow& row : contract->commands) t.add(CommandEntryOf(row));
 }

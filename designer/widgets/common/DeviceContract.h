@@ -189,10 +189,8 @@ inline constexpr std::array<CommandRow, 4> CommonCommandRows = {{
 std::string PropertyEntryOf(const PropertyRow& row);
 std::string CommandEntryOf(const CommandRow& row);
 
-// ObjectPropertyTable / ObjectCommandTable := the contract's rows, the rest empty; no contract
-// leaves the table empty.
-void FillPropertyTable(Designer& d, const DeviceContract* contract);
-void FillCommandTable(Designer& d, const DeviceContract* contract);
-// The same for the contract of kind 1..11 as registered.
+// ObjectPropertyTable / ObjectCommandTable := the rows of the contract of kind 1..11 as registered,
+// the rest empty; a kind without a contract leaves the table empty. One procedure for every kind and
+// the form.
 void BuildObjectPropertyTable(Designer& d, int kind);
 void BuildObjectCommandTable(Designer& d, int kind);

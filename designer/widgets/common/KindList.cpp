@@ -1,5 +1,5 @@
-// The registration list of the object kinds: one line per kind, each registering the descriptor of
-// its own folder.
+#include "widgets/common/KindList.h"
+
 #include "core/KindRegistry.h"
 #include "widgets/bargraph/Wid_BarGraph.h"
 #include "widgets/button/Wid_Button.h"

@@ -81,11 +81,3 @@ KindDescriptor ImageKind() {
     k.simulation = {imageReacts, imagePress, nullptr, nullptr};
     return k;
 }
-
-void BuildImagePropertyTable(Designer& d) {
-    FillPropertyTable(d, &ImageContract);
-}
-
-void BuildImageCommandTable(Designer& d) {
-    FillCommandTable(d, &ImageContract);
-}

@@ -27,11 +27,9 @@ inline const QString MissingImageBitmapsMessage = QStringLiteral(" Please, load 
 // Image whose first frame's bitmap is not in the project draws nothing at all, not even its selection
 // frame; otherwise frame Value is drawn 1:1 at the zoomed corner (none for a Value outside the frames).
 void DrawImageWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 24 device properties and the 7 GUI commands of an Image.
-void BuildImagePropertyTable(Designer& d);
-void BuildImageCommandTable(Designer& d);
 
-// The kind's descriptor (ImageKind.cpp) and its device contract.
+// The kind's descriptor (ImageKind.cpp) and its device contract: 24 device properties and
+// 7 GUI commands.
 extern const DeviceContract ImageContract;
 KindDescriptor ImageKind();
 

@@ -70,11 +70,3 @@ KindDescriptor NeedleKind() {
     k.contract = &NeedleContract;
     return k;
 }
-
-void BuildNeedlePropertyTable(Designer& d) {
-    FillPropertyTable(d, &NeedleContract);
-}
-
-void BuildNeedleCommandTable(Designer& d) {
-    FillCommandTable(d, &NeedleContract);
-}

@@ -27,7 +27,6 @@ void thickLine(Surface& s, int px, int py, int ex, int ey, bool steep, Surface::
 
 void drawNeedleBody(Designer& d, Surface& canvas, WidgetRecord& w) {
     const std::int64_t z = d.ZoomFactor;
-    const double theta = 270.0 - w.RangeB - double(w.Value);
     if (w.Style == NeedleStyle::AnalogGauge) {
         const std::string& name = w.BitmapName[0];
         // A name the project does not hold draws no background; a known bitmap whose file is gone
@@ -37,7 +36,7 @@ void drawNeedleBody(Designer& d, Surface& canvas, WidgetRecord& w) {
                               0, 0);
     }
     const auto colour = CanvasColor(w.Selected == VbTrue ? d.CanvasColors.Highlight : w.ForeColor);
-    const NeedleOffset o = NeedleEndOffset(w.ParamA, theta);
+    const NeedleOffset o = NeedleEndOffset(w.ParamA, NeedleAngle(w.RangeB, w.Value));
     const std::int64_t px = z * (std::int64_t(w.Left) + w.OffsetX);
     const std::int64_t py = z * (std::int64_t(w.Top) + w.OffsetY);
     const std::int64_t ex = px + z * o.dx, ey = py - z * o.dy;
@@ -84,10 +83,10 @@ void DrawNeedlePreview(Surface& box, const WidgetRecord& w, int value) {
         const NeedleOffset o = NeedleEndOffset(60, degrees);
         box.line(64, 64, 64 + o.dx, 64 - o.dy, colour);
     };
-    markTo(270.0 - w.RangeB, BasicColor::White);
+    markTo(NeedleAngle(w.RangeB, 0), BasicColor::White);
     markTo(270.0 + w.Range, BasicColor::Green);
 
-    const NeedleOffset o = NeedleEndOffset(60, 270.0 - value - w.RangeB);
+    const NeedleOffset o = NeedleEndOffset(60, NeedleAngle(w.RangeB, value));
     const auto colour = CanvasColor(w.ForeColor);
     if (w.Type == NeedleType::ThickLine)
         thickLine(box, 64, 64, 64 + o.dx, 64 - o.dy, std::abs(o.dx) <= std::abs(o.dy), colour);

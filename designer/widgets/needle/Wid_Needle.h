@@ -31,17 +31,16 @@ inline constexpr int ThickLine = 1;
 // highlight colour.
 void DrawNeedleWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
 
-// The 29 device properties and the 5 GUI commands of a needle.
-void BuildNeedlePropertyTable(Designer& d);
-void BuildNeedleCommandTable(Designer& d);
-
-// The kind's descriptor (NeedleKind.cpp) and its device contract.
+// The kind's descriptor (NeedleKind.cpp) and its device contract: 29 device properties and
+// 5 GUI commands.
 extern const DeviceContract NeedleContract;
 KindDescriptor NeedleKind();
 
-// Direction of a needle value in degrees, counter-clockwise from three o'clock.
-inline int NeedleAngle(int minAngle, std::int64_t value) {
-    return static_cast<int>(270 - minAngle - value);
+// Direction of a needle value in degrees, counter-clockwise from three o'clock: value 0 points at
+// the minimum mark, MinAngle clockwise from straight down. Worked in doubles, so a value read from a
+// file never overflows.
+inline double NeedleAngle(int minAngle, std::int64_t value) {
+    return 270.0 - minAngle - double(value);
 }
 // The end point offset of a line of `length` pixels at `degrees`, rounded halves to even; dy grows
 // upwards.

@@ -74,11 +74,3 @@ KindDescriptor NumberBoxKind() {
     k.contract = &NumberBoxContract;
     return k;
 }
-
-void BuildNumberBoxPropertyTable(Designer& d) {
-    FillPropertyTable(d, &NumberBoxContract);
-}
-
-void BuildNumberBoxCommandTable(Designer& d) {
-    FillCommandTable(d, &NumberBoxContract);
-}

@@ -39,11 +39,9 @@ inline constexpr int MaxNumberBoxDigitCount = 7;
 
 // Draws number box (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 4.
 void DrawNumberBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 40 device properties and the 5 GUI commands of a number box.
-void BuildNumberBoxPropertyTable(Designer& d);
-void BuildNumberBoxCommandTable(Designer& d);
 
-// The kind's descriptor (NumberBoxKind.cpp) and its device contract.
+// The kind's descriptor (NumberBoxKind.cpp) and its device contract: 40 device properties and
+// 5 GUI commands.
 extern const DeviceContract NumberBoxContract;
 KindDescriptor NumberBoxKind();
 

@@ -78,11 +78,3 @@ KindDescriptor PictureBoxKind() {
     k.contract = &PictureBoxContract;
     return k;
 }
-
-void BuildPictureBoxPropertyTable(Designer& d) {
-    FillPropertyTable(d, &PictureBoxContract);
-}
-
-void BuildPictureBoxCommandTable(Designer& d) {
-    FillCommandTable(d, &PictureBoxContract);
-}

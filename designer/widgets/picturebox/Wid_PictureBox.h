@@ -23,11 +23,9 @@ inline constexpr int Bitmap = 1;
 // Draws PictureBox (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 8. The background
 // bitmap is drawn 1:1 at the zoomed inset corner and folded at the zoomed inner corner.
 void DrawPictureBoxWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 30 device properties and the 15 GUI commands of a PictureBox.
-void BuildPictureBoxPropertyTable(Designer& d);
-void BuildPictureBoxCommandTable(Designer& d);
 
-// The kind's descriptor (PictureBoxKind.cpp) and its device contract.
+// The kind's descriptor (PictureBoxKind.cpp) and its device contract: 30 device properties and
+// 15 GUI commands.
 extern const DeviceContract PictureBoxContract;
 KindDescriptor PictureBoxKind();
 

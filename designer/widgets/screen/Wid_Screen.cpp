@@ -72,14 +72,6 @@ const DeviceContract ScreenContract{ScreenDerived::properties,
                                     {},
                                     ScreenDerived::layout};
 
-void BuildScreenPropertyTable(Designer& d) {
-    FillPropertyTable(d, &ScreenContract);
-}
-
-void BuildScreenCommandTable(Designer& d) {
-    FillCommandTable(d, &ScreenContract);
-}
-
 KindDescriptor ScreenKind() {
     KindDescriptor k;
     k.code = Kind::Form;

@@ -57,11 +57,3 @@ KindDescriptor ShapeKind() {
     k.contract = &ShapeContract;
     return k;
 }
-
-void BuildShapePropertyTable(Designer& d) {
-    FillPropertyTable(d, &ShapeContract);
-}
-
-void BuildShapeCommandTable(Designer& d) {
-    FillCommandTable(d, &ShapeContract);
-}

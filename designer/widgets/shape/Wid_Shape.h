@@ -34,11 +34,9 @@ inline constexpr std::int16_t ShapeCornerSize = 30;
 // Draws Shape (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 10. A selected Shape is
 // drawn whole in the highlight colour with a solid pen instead of getting a selection frame.
 void DrawShapeWidget(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 26 device properties and the 4 GUI commands of a Shape.
-void BuildShapePropertyTable(Designer& d);
-void BuildShapeCommandTable(Designer& d);
 
-// The kind's descriptor (ShapeKind.cpp) and its device contract.
+// The kind's descriptor (ShapeKind.cpp) and its device contract: 26 device properties and
+// 4 GUI commands.
 extern const DeviceContract ShapeContract;
 KindDescriptor ShapeKind();
 

@@ -98,11 +98,3 @@ KindDescriptor SliderKind() {
     k.simulation = {sliderReacts, sliderPress, sliderDrag, nullptr};
     return k;
 }
-
-void BuildSliderPropertyTable(Designer& d) {
-    FillPropertyTable(d, &SliderContract);
-}
-
-void BuildSliderCommandTable(Designer& d) {
-    FillCommandTable(d, &SliderContract);
-}

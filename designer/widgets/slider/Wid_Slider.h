@@ -38,11 +38,8 @@ void DrawSliderWidget(Designer& d, Surface& canvas, int form, int slot, int kind
 void DrawSliderGroove(Designer& d, Surface& canvas, int x, int y, int width, int height, int zoom);
 void DrawSliderThumb(Designer& d, Surface& canvas, int x, int y, int width, int height, int zoom, float face);
 
-// The 38 device properties and the 5 GUI commands of a slider.
-void BuildSliderPropertyTable(Designer& d);
-void BuildSliderCommandTable(Designer& d);
-
-// The kind's descriptor (SliderKind.cpp) and its device contract.
+// The kind's descriptor (SliderKind.cpp) and its device contract: 38 device properties and
+// 5 GUI commands.
 extern const DeviceContract SliderContract;
 KindDescriptor SliderKind();
 

@@ -91,11 +91,3 @@ KindDescriptor TextBoxKind() {
     k.simulation = {textBoxReacts, textBoxPress, nullptr, nullptr};
     return k;
 }
-
-void BuildTextBoxPropertyTable(Designer& d) {
-    FillPropertyTable(d, &TextBoxContract);
-}
-
-void BuildTextBoxCommandTable(Designer& d) {
-    FillCommandTable(d, &TextBoxContract);
-}

@@ -32,12 +32,9 @@ inline constexpr int Inverted = 2;
 
 // Draws text box (form, slot) in mode 0 (objects) or 1 (touch zones); kind must be 1.
 void DrawTextBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode);
-// The 30 device properties and the 8 GUI commands of a text box (TextBoxContract) as the console's
-// tables.
-void BuildTextBoxPropertyTable(Designer& d);
-void BuildTextBoxCommandTable(Designer& d);
 
-// The kind's descriptor (TextBoxKind.cpp) and its device contract.
+// The kind's descriptor (TextBoxKind.cpp) and its device contract: 30 device properties and
+// 8 GUI commands.
 extern const DeviceContract TextBoxContract;
 KindDescriptor TextBoxKind();
 
