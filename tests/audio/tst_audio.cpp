@@ -302,6 +302,10 @@ private slots:
         s.data = foundByFuzzing.mid(56);
         s.declaredData = 0x450F58FB;
         QTest::newRow("data chunk far past the end") << wav(s) << false << 0;
+        // The same with an even length, so that no check for a cut last sample refuses it first: told of
+        // more samples than the converter keeps, the reader would describe them without reading one.
+        s.declaredData = 0x450F58FA;
+        QTest::newRow("data chunk far past the end, even length") << wav(s) << false << 0;
         // A whole data chunk of an odd length over bytes that look like chunks (found by fuzzing too).
         QTest::newRow("odd data chunk over chunk-like bytes")
             << QByteArray::fromHex("524946467400210057415645666d74201000000001000100401f00000053000000001000"

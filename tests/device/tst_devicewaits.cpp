@@ -1,7 +1,7 @@
 // Every device window and every control of it that talks to the module, against a module that answers
-// late: the wait shows (a busy cursor over the window, its send controls off), closing the window
-// during the wait leaves the program running and the link free, and while another window's exchange
-// waits no control sends or shows anything.
+// late: the wait shows (a busy cursor over the window, its send controls off), closing or hiding the
+// window during the wait leaves the program running and the link free and sends nothing more, and
+// while another window's exchange waits no control sends or shows anything.
 #include "LinkTestBed.h"
 
 #include "compile/ImageFile.h"
@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -35,12 +36,14 @@
 
 namespace {
 
-// A control that sends, its window, and its handler as a click that comes in anyway calls it (none
-// for the scans' Start, which starts a scan that waits for the link).
+// A control that sends, its window, its handler as a click that comes in anyway calls it (none for
+// the scans' Start, which starts a scan that waits for the link), and whether a press sends more than
+// one command (a chain, each command waiting for the reply to the one before, or a scan's polls).
 struct Sender {
     const char* window;
     const char* control;
     std::function<void(QWidget*)> handler;
+    bool chain;
 };
 
 template <class W> std::function<void(QWidget*)> call(void (W::*handler)()) {
@@ -49,32 +52,32 @@ template <class W> std::function<void(QWidget*)> call(void (W::*handler)()) {
 
 const std::vector<Sender>& senders() {
     static const std::vector<Sender> table = {
-        {"frmCommunication", "cmdRS232Test", call(&frmCommunication::cmdRS232Test_Click)},
-        {"frmTerminal", "cmdDraw", call(&frmTerminal::cmdDraw_Click)},
-        {"frmTerminal", "CmdClearScreen", call(&frmTerminal::CmdClearScreen_Click)},
-        {"frmTerminal", "cmdSetBackColor", call(&frmTerminal::cmdSetBackColor_Click)},
-        {"frmTerminal", "CmdTurnOn", call(&frmTerminal::CmdTurnOn_Click)},
-        {"frmTerminal", "CmdTurnOff", call(&frmTerminal::CmdTurnOff_Click)},
-        {"frmTerminal", "cmdShow", call(&frmTerminal::cmdShow_Click)},
-        {"frmTerminal", "cmdGetBitmap", call(&frmTerminal::cmdGetBitmap_Click)},
-        {"frmTerminal", "cmdWriteText", call(&frmTerminal::cmdWriteText_Click)},
-        {"frmTerminal", "cmdGetText", call(&frmTerminal::cmdGetText_Click)},
-        {"frmTerminal", "cmdSend", call(&frmTerminal::cmdSend_Click)},
-        {"frmObjCommands", "CmdSend", call(&frmObjCommands::CmdSend_Click)},
-        {"frmBeep", "cmdBeep", call(&frmBeep::cmdBeep_Click)},
-        {"frmBacklight", "cmdBacklight", call(&frmBacklight::cmdBacklight_Click)},
-        {"frmBacklight", "Slider1", call(&frmBacklight::Slider1_Click)},
-        {"frmPWM", "SliderPWM0", [](QWidget* w) { static_cast<frmPWM*>(w)->SliderPWM_Click(0); }},
-        {"frmPWM", "SliderPWM1", [](QWidget* w) { static_cast<frmPWM*>(w)->SliderPWM_Click(1); }},
-        {"frmAudio", "cmdPlay", call(&frmAudio::cmdPlay_Click)},
-        {"frmAudio", "SliderEnt", call(&frmAudio::SliderEnt_Click)},
-        {"frmAudio", "SliderExt", call(&frmAudio::SliderExt_Click)},
-        {"frmAudio", "chkMute", call(&frmAudio::chkMute_Click)},
-        {"frmTouchScreen", "cmdStart", {}},
-        {"frmTouchScreen", "CmdCalibrate", call(&frmTouchScreen::CmdCalibrate_Click)},
-        {"frmDigitalIO", "cmdStart", {}},
-        {"frmAnalogIO", "cmdStart", {}},
-        {"frmProgram", "CmdStart", call(&frmProgram::CmdStart_Click)},
+        {"frmCommunication", "cmdRS232Test", call(&frmCommunication::cmdRS232Test_Click), true},
+        {"frmTerminal", "cmdDraw", call(&frmTerminal::cmdDraw_Click), true},
+        {"frmTerminal", "CmdClearScreen", call(&frmTerminal::CmdClearScreen_Click), false},
+        {"frmTerminal", "cmdSetBackColor", call(&frmTerminal::cmdSetBackColor_Click), false},
+        {"frmTerminal", "CmdTurnOn", call(&frmTerminal::CmdTurnOn_Click), false},
+        {"frmTerminal", "CmdTurnOff", call(&frmTerminal::CmdTurnOff_Click), false},
+        {"frmTerminal", "cmdShow", call(&frmTerminal::cmdShow_Click), false},
+        {"frmTerminal", "cmdGetBitmap", call(&frmTerminal::cmdGetBitmap_Click), false},
+        {"frmTerminal", "cmdWriteText", call(&frmTerminal::cmdWriteText_Click), true},
+        {"frmTerminal", "cmdGetText", call(&frmTerminal::cmdGetText_Click), true},
+        {"frmTerminal", "cmdSend", call(&frmTerminal::cmdSend_Click), false},
+        {"frmObjCommands", "CmdSend", call(&frmObjCommands::CmdSend_Click), false},
+        {"frmBeep", "cmdBeep", call(&frmBeep::cmdBeep_Click), false},
+        {"frmBacklight", "cmdBacklight", call(&frmBacklight::cmdBacklight_Click), false},
+        {"frmBacklight", "Slider1", call(&frmBacklight::Slider1_Click), false},
+        {"frmPWM", "SliderPWM0", [](QWidget* w) { static_cast<frmPWM*>(w)->SliderPWM_Click(0); }, false},
+        {"frmPWM", "SliderPWM1", [](QWidget* w) { static_cast<frmPWM*>(w)->SliderPWM_Click(1); }, false},
+        {"frmAudio", "cmdPlay", call(&frmAudio::cmdPlay_Click), false},
+        {"frmAudio", "SliderEnt", call(&frmAudio::SliderEnt_Click), false},
+        {"frmAudio", "SliderExt", call(&frmAudio::SliderExt_Click), false},
+        {"frmAudio", "chkMute", call(&frmAudio::chkMute_Click), false},
+        {"frmTouchScreen", "cmdStart", {}, true},
+        {"frmTouchScreen", "CmdCalibrate", call(&frmTouchScreen::CmdCalibrate_Click), false},
+        {"frmDigitalIO", "cmdStart", {}, true},
+        {"frmAnalogIO", "cmdStart", {}, true},
+        {"frmProgram", "CmdStart", call(&frmProgram::CmdStart_Click), true},
     };
     return table;
 }
@@ -165,33 +168,51 @@ private slots:
 
 void TestDeviceWaits::closedDuringWait_data() {
     QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("hidden");
     for (std::size_t i = 0; i < senders().size(); ++i)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(senders()[i].window),
                                                              QLatin1String(senders()[i].control))))
-            << int(i);
+            << int(i) << false;
+    // A window hidden, not deleted (as a closed one is until its deletion comes round): what a chain
+    // or a scan has left to send stays unsent all the same.
+    for (std::size_t i = 0; i < senders().size(); ++i)
+        if (senders()[i].chain)
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2, hidden")
+                               .arg(QLatin1String(senders()[i].window), QLatin1String(senders()[i].control))))
+                << int(i) << true;
 }
 
 void TestDeviceWaits::closedDuringWait() {
     QFETCH(int, row);
+    QFETCH(bool, hidden);
     const Sender& sender = senders()[std::size_t(row)];
     Bed bed;
     QVERIFY2(bed.module->isReady(), qPrintable(bed.module->errorString()));
     bed.module->setReplyDelay(ReplyDelayMs);
     QPointer<QWidget> w = bed.open(QString::fromLatin1(sender.window));
+    // A hidden window stays until here, whatever check fails: never past the link it uses.
+    const auto gone = qScopeGuard([&] { delete w; });
     QPointer<QWidget> c = control(w, sender.control);
 
-    // While the first reply is on its way the window shows the wait; then it is closed.
+    // While the first reply is on its way the window shows the wait; then it is closed or hidden.
     bool busyCursor = false;
     bool controlOff = false;
     bool linkBusy = false;
+    bool acted = false;
     afterFirstFrame(*bed.module, this, BusyCursorDelayMs + 50, [&] {
         busyCursor = w && showsBusyCursor(w);
         controlOff = c && !c->isEnabled();
         linkBusy = IsLinkBusy(bed.d);
-        if (w) w->close();
+        if (w && hidden) w->hide();
+        if (w && !hidden) w->close();
+        acted = true;
     });
     press(c);
-    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
+    if (hidden)
+        QTRY_VERIFY_WITH_TIMEOUT(acted && !IsLinkBusy(bed.d), 10000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 10000);
     disconnect(bed.module.get(), nullptr, this, nullptr);
     QVERIFY(busyCursor);
     QVERIFY(controlOff);
@@ -204,6 +225,7 @@ void TestDeviceWaits::closedDuringWait() {
     QCOMPARE(bed.frameCount(), 1);
     QCOMPARE(bed.d.Link.ReplyCode, std::int16_t(6));
     QCOMPARE(bed.ui.messages(), QStringList());
+    QCOMPARE(w.isNull(), !hidden);
 
     // The link is free for the next exchange.
     bed.module->setReplyDelay(0);

@@ -1,9 +1,10 @@
 // Every command that writes a whole file, under the faults of a full disk (a file-size limit halfway
-// through the new file, and one byte short of it, where the last block is lost), a read-only folder and
-// a folder in place of the file: the old file stays byte for byte, nothing is left beside it, the
-// command shows its own failure message, and with the fault gone the same command writes the file.
-// Then file names too long for the usual temporary name, and the temporaries an interrupted save
-// leaves behind.
+// through the new file, and one byte short of it, where the last block is lost), a read-only folder, a
+// folder in place of the file and a file that may be written but not replaced (so that only the final
+// rename fails): the old file stays byte for byte, nothing is left beside it, the command shows its own
+// failure message, the project's changed mark stays set, and with the fault gone the same command
+// writes the file. Then file names too long for the usual temporary name, a read-only file under a
+// short and a long name, and the temporaries an interrupted save leaves behind.
 #include "AudioFixtures.h"
 #include "BuildFixture.h"
 #include "ProjectFixture.h"
@@ -32,11 +33,14 @@
 #include <QTest>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -157,7 +161,7 @@ const std::array<Writer, 8> Writers{{
      RunTimeErrorText, nullptr},
 }};
 
-enum class Fault { LimitHalfway, LimitShortOfTheEnd, ReadOnlyFolder, FolderInPlace };
+enum class Fault { LimitHalfway, LimitShortOfTheEnd, ReadOnlyFolder, FolderInPlace, NotReplaceable };
 
 QStringList expected(const char* message) {
     return message ? QStringList{QString::fromLatin1(message)} : QStringList{};
@@ -212,6 +216,66 @@ void runInReadOnlyFolder(Bench& b, const Writer& w, const QString& folder) {
     }
 }
 
+// Another user's file in that user's folder, which has the sticky bit (as /tmp has): anyone may write
+// the file and add files beside it, but only its owner may replace it. A whole-file writer gets through
+// every step but the last, the rename over the old file.
+class GivenToAnotherUser {
+public:
+    GivenToAnotherUser(const QString& folder, const QString& file)
+        : folder_(QFile::encodeName(folder)), file_(QFile::encodeName(file)) {
+        struct stat f {};
+        struct stat d {};
+        if (::stat(file_.constData(), &f) != 0 || ::stat(folder_.constData(), &d) != 0) return;
+        fileBefore_ = f;
+        folderBefore_ = d;
+        given_ = ::chown(folder_.constData(), Nobody, Nobody) == 0;
+        if (!given_) return;
+        ::chmod(folder_.constData(), S_ISVTX | 0777);
+        ::chown(file_.constData(), Nobody, Nobody);
+        ::chmod(file_.constData(), 0666);
+    }
+    ~GivenToAnotherUser() {
+        if (!given_) return;
+        ::chown(file_.constData(), fileBefore_.st_uid, fileBefore_.st_gid);
+        ::chmod(file_.constData(), fileBefore_.st_mode & 07777);
+        ::chown(folder_.constData(), folderBefore_.st_uid, folderBefore_.st_gid);
+        ::chmod(folder_.constData(), folderBefore_.st_mode & 07777);
+    }
+    GivenToAnotherUser(const GivenToAnotherUser&) = delete;
+    GivenToAnotherUser& operator=(const GivenToAnotherUser&) = delete;
+
+    // False where this user may not give files away (only root may).
+    bool given() const { return given_; }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    QByteArray folder_;
+    QByteArray file_;
+    struct stat fileBefore_ {};
+    struct stat folderBefore_ {};
+    bool given_ = false;
+};
+
+// Runs `f` on a thread of its own that obeys the files' modes as any other user does, even as root.
+// Root's access() (QFileInfo::isWritable, QSaveFile's look at an existing file) checks against its
+// permitted capabilities, not its effective ones: the thread gives up CAP_DAC_OVERRIDE and CAP_FOWNER
+// for good, and ends with `f`. `f` must not use the test's checks, which belong to the main thread.
+void runObeyingFileModes(const std::function<void()>& f) {
+    std::thread worker([&f] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> caps{};
+        if (syscall(SYS_capget, &header, caps.data()) == 0) {
+            const std::uint32_t kept = ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_FOWNER));
+            caps[0].effective &= kept;
+            caps[0].permitted &= kept;
+            caps[0].inheritable &= kept;
+            syscall(SYS_capset, &header, caps.data());
+        }
+        f();
+    });
+    worker.join();
+}
+
 } // namespace
 
 class TestWholeFileWriters : public QObject {
@@ -228,11 +292,12 @@ private slots:
 void TestWholeFileWriters::faultsKeepTheOldFile_data() {
     QTest::addColumn<int>("writer");
     QTest::addColumn<int>("faultCode");
-    const std::array<std::pair<Fault, const char*>, 4> faults{{
+    const std::array<std::pair<Fault, const char*>, 5> faults{{
         {Fault::LimitHalfway, "size limit halfway"},
         {Fault::LimitShortOfTheEnd, "size limit one byte short"},
         {Fault::ReadOnlyFolder, "read-only folder"},
         {Fault::FolderInPlace, "folder in place of the file"},
+        {Fault::NotReplaceable, "another user's file in a sticky folder"},
     }};
     for (std::size_t i = 0; i < Writers.size(); ++i)
         for (const auto& [fault, faultName] : faults)
@@ -259,6 +324,7 @@ void TestWholeFileWriters::faultsKeepTheOldFile() {
     }
     const QStringList before = listing(folder);
     b.p.ui.clear();
+    b.d.ProjectChanged = true;
 
     QStringList said;
     switch (fault) {
@@ -278,9 +344,18 @@ void TestWholeFileWriters::faultsKeepTheOldFile() {
         w.run(b, 1);
         said = b.p.ui.messages();
         break;
+    case Fault::NotReplaceable: {
+        const GivenToAnotherUser given(folder, target);
+        if (!given.given()) QSKIP("only root gives a file to another user");
+        const FileModesObeyed obeyed;
+        w.run(b, 1);
+        said = b.p.ui.messages();
+        break;
+    }
     }
     if (QTest::currentTestFailed()) return;
     QCOMPARE(said, expected(w.failure));
+    QVERIFY(b.d.ProjectChanged);
     QCOMPARE(listing(folder), before); // no temporary left, nothing else written
     if (fault == Fault::FolderInPlace) {
         QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
@@ -301,22 +376,50 @@ void TestWholeFileWriters::faultsKeepTheOldFile() {
 void TestWholeFileWriters::longNamesSaveAgainAndAgain_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("saves");
-    for (const int bytes : {248, 249, 250, 252, 255, 256}) {
-        const QString name = QString(bytes - 4, QLatin1Char('p')) + QStringLiteral(".pjt");
-        QTest::addRow("%d bytes", bytes) << name << (bytes <= 255);
-    }
+    QTest::addColumn<bool>("readOnly");
+    const auto nameOf = [](int bytes) {
+        return QString(bytes - 4, QLatin1Char('p')) + QStringLiteral(".pjt");
+    };
+    for (const int bytes : {248, 249, 250, 252, 255, 256})
+        QTest::addRow("%d bytes", bytes) << nameOf(bytes) << (bytes <= 255) << false;
     // 125 two-byte letters: 255 bytes in 130 characters.
     QTest::newRow("255 bytes, two-byte letters")
-        << QString(125, QChar(0xE9)) + QStringLiteral("x.pjt") << true;
+        << QString(125, QChar(0xE9)) + QStringLiteral("x.pjt") << true << false;
+    // A read-only file is refused whether its name is staged (249 bytes and more) or not.
+    for (const int bytes : {8, 248, 249, 255})
+        QTest::addRow("%d bytes, read-only", bytes) << nameOf(bytes) << false << true;
 }
 
 void TestWholeFileWriters::longNamesSaveAgainAndAgain() {
     QFETCH(QString, name);
     QFETCH(bool, saves);
+    QFETCH(bool, readOnly);
     QTemporaryDir dir;
     ScriptedUiHooks ui;
     auto d = ProjectFixture::makeDesigner(dir.path(), &ui);
     const QString path = dir.filePath(name);
+
+    if (readOnly) {
+        QVERIFY(SaveProjectTo(*d, path, name));
+        const QByteArray old = readFile(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+        ProjectFixture::addWidget(*d, 0, Kind::TextBox);
+        d->ProjectChanged = true;
+        bool obeyed = false;
+        bool saved = false;
+        runObeyingFileModes([&] {
+            obeyed = !QFileInfo(path).isWritable();
+            if (obeyed) saved = SaveProjectTo(*d, path, name);
+        });
+        QVERIFY2(obeyed, "the file's mode is not obeyed");
+        QVERIFY(!saved);
+        QCOMPARE(ui.messages(), QStringList{QStringLiteral(" Run Time Error has occured!")});
+        QCOMPARE(readFile(path), old);
+        QVERIFY(d->ProjectChanged);
+        QCOMPARE(listing(dir.path()), QStringList{name});
+        return;
+    }
 
     for (int round = 1; round <= 3; ++round) {
         ProjectFixture::addWidget(*d, 0, Kind::TextBox);

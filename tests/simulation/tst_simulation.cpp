@@ -555,14 +555,17 @@ private slots:
     }
 
     // What the editor changes while the simulation runs is the design: a widget edited after its last
-    // touch keeps the edit, and a widget deleted and added again in its slot is a new widget.
+    // touch keeps the edit, so does one edited between two touches, and a widget deleted and added again
+    // in its slot is a new widget.
     void editorChangesDuringTheSimulationStay() {
         WidgetRecord& edited = button(0, 0, 0, 1);
         WidgetRecord& moved = button(0, 100, 0, 1);
         WidgetRecord& replaced = button(0, 200, 0, 1);
+        WidgetRecord& retouched = button(0, 300, 0, 1);
         Run run(d(), 0);
-        for (int x : {5, 105, 205}) run.click(x, 5);
+        for (int x : {5, 105, 205, 305}) run.click(x, 5);
         QCOMPARE(edited.Value, 1);
+        QCOMPARE(retouched.Value, 1);
 
         edited.Value = 0;
         edited.PreviousState = 4;
@@ -575,12 +578,20 @@ private slots:
         WidgetRecord& added = button(0, 200, 0, 1);
         QCOMPARE(added.Index, slot);
         added.Value = 1;
+        // The editor writes the touched widget whole (latched, PreviousState 3); a touch releases it.
+        retouched.Value = 1;
+        retouched.PreviousState = 3;
+        emit d().events.widgetChanged(0, retouched.Index);
+        run.click(305, 5);
+        QCOMPARE(retouched.Value, 0);
 
         run.sim.close();
         QCOMPARE(edited.Value, 0);
         QCOMPARE(edited.PreviousState, 4);
         QCOMPARE(moved.Value, 0); // moving changed none of the simulated state
         QCOMPARE(added.Value, 1);
+        QCOMPARE(retouched.Value, 1);
+        QCOMPARE(retouched.PreviousState, 3);
     }
 
     // ---- the window
