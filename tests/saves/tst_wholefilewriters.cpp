@@ -179,8 +179,9 @@ void runLimited(Bench& b, const Writer& w, qint64 limit) {
     QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
 }
 
-// While it lives, this thread obeys the folders' and files' modes even as root, which writes
-// anywhere by its capabilities: CAP_DAC_OVERRIDE and CAP_FOWNER leave its effective set.
+// While it lives, this thread's opens, writes and renames obey the folders' and files' modes even as
+// root, which writes anywhere by its capabilities: CAP_DAC_OVERRIDE and CAP_FOWNER leave its effective
+// set. access() still answers from the permitted set; runObeyingFileModes covers that too.
 class FileModesObeyed {
 public:
     FileModesObeyed() {
