@@ -153,6 +153,10 @@ bool showsBusyCursor(const QWidget* w) {
 
 // Long enough for the busy cursor to show and for the checks to run before the reply comes.
 constexpr int ReplyDelayMs = BusyCursorDelayMs + 400;
+// How long to watch for a command that should not come once the link is free. A chain holds the link
+// until its last command, so it has sent all it would by then; a scan sends on its timer's ticks, and
+// three of the slowest show whether it goes on.
+constexpr int QuietMs = 3 * frmScanPanel::PinScanMs;
 
 } // namespace
 
@@ -221,7 +225,7 @@ void TestDeviceWaits::closedDuringWait() {
     // The exchange ended by its reply, nothing more went out for the closed window, and nothing was
     // reported.
     QTRY_VERIFY_WITH_TIMEOUT(!IsLinkBusy(bed.d), 10000);
-    QTest::qWait(ReplyDelayMs + 200);
+    QTest::qWait(QuietMs);
     QCOMPARE(bed.frameCount(), 1);
     QCOMPARE(bed.d.Link.ReplyCode, std::int16_t(6));
     QCOMPARE(bed.ui.messages(), QStringList());
