@@ -250,12 +250,13 @@ QWidget* act(LongNameFixture& f, Scenario scenario) {
     return nullptr;
 }
 
-// The whole text of a control, and whether the control shows it whole or puts it within reach.
+// The whole text of a control, and how the control puts it within reach.
 struct Shown {
     QString where;
     QString text;
-    bool whole = false;     // the control shows all of it
-    bool reachable = false; // or its tool tip holds it, or the user scrolls to it
+    bool whole = false;   // the control has room for all of it
+    bool tip = false;     // its tool tip holds it
+    bool scrolls = false; // the user scrolls to the rest
 };
 
 bool fits(const QFontMetrics& fm, const QString& text, int width) {
@@ -268,14 +269,14 @@ QList<Shown> shownTexts(QWidget* window) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap()) continue;
         const int room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
-        out.append(
-            {l->objectName(), l->text(), fits(l->fontMetrics(), l->text(), room), l->toolTip() == l->text()});
+        out.append({l->objectName(), l->text(), fits(l->fontMetrics(), l->text(), room),
+                    l->toolTip() == l->text(), false});
     }
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(window) || e->text().isEmpty()) continue;
-        // An enabled box scrolls; a disabled one says its text in its tool tip.
+        // An enabled box scrolls; a disabled one cannot.
         out.append({e->objectName(), e->text(), fits(e->fontMetrics(), e->text(), e->width() - 8),
-                    e->isEnabled() || e->toolTip() == e->text()});
+                    e->toolTip() == e->text(), e->isEnabled()});
     }
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window)) continue;
@@ -285,7 +286,7 @@ QList<Shown> shownTexts(QWidget* window) {
                 if (!item || item->text().isEmpty()) continue;
                 out.append({QStringLiteral("%1[%2,%3]").arg(t->objectName()).arg(row).arg(column),
                             item->text(), fits(t->fontMetrics(), item->text(), t->columnWidth(column) - 8),
-                            item->toolTip() == item->text()});
+                            item->toolTip() == item->text(), false});
             }
     }
     // Lists and trees scroll sideways to a long entry.
@@ -294,7 +295,7 @@ QList<Shown> shownTexts(QWidget* window) {
         const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
             for (int row = 0; row < v->model()->rowCount(parent); ++row) {
                 const QModelIndex index = v->model()->index(row, 0, parent);
-                out.append({v->objectName(), index.data().toString(), true, true});
+                out.append({v->objectName(), index.data().toString(), true, false, true});
                 walk(index);
             }
         };
@@ -373,9 +374,9 @@ private slots:
         const Seen demo = see(scenario, ShortStem);
         if (QTest::currentTestFailed()) return;
         QVERIFY2(demo.failure.isEmpty(), qPrintable(demo.failure));
-        // A short name shows as it always did: whole, in every control and box.
+        // A short name shows as it always did: whole, in every control and box, and no tool tip repeats it.
         for (const Shown& s : demo.texts)
-            QVERIFY2(!s.text.contains(ShortStem) || s.whole,
+            QVERIFY2(!s.text.contains(ShortStem) || (s.whole && !s.tip),
                      qPrintable(QStringLiteral("%1 cuts \"%2\"").arg(s.where, s.text)));
         if (demo.box) QCOMPARE(demo.box->shownText, demo.box->text);
 
@@ -389,7 +390,7 @@ private slots:
         for (const Shown& s : seen.texts) {
             if (!s.text.contains(stem)) continue;
             ++showing;
-            QVERIFY2(s.whole || s.reachable,
+            QVERIFY2(s.whole || s.tip || s.scrolls,
                      qPrintable(QStringLiteral("%1 hides \"%2\"").arg(s.where, s.text)));
         }
         if (seen.box) {
