@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QValidator>
 #include <QWidget>
 
@@ -31,6 +32,13 @@ namespace {
 
 // What a cut name shows in place of the characters left out.
 const QString Ellipsis = QStringLiteral("\u2026");
+
+// A tool tip wraps a text wider than the screen, but only where a line may break: a long name is
+// given places to break, or it runs off the screen.
+QString wholeTextTip(const QString& text) {
+    constexpr int LongestUnbroken = 400;
+    return breakableText(text, QFontMetrics(QToolTip::font()), LongestUnbroken);
+}
 
 } // namespace
 
@@ -54,7 +62,7 @@ bool NameLabel::cut() const {
 }
 
 void NameLabel::tipWhenCut() {
-    const QString tip = cut() ? text() : QString();
+    const QString tip = cut() ? wholeTextTip(text()) : QString();
     if (toolTip() != tip) setToolTip(tip);
 }
 
@@ -290,8 +298,9 @@ private:
         const int room = box_->contentsRect().width() - box_->textMargins().left() -
                          box_->textMargins().right() -
                          2 * box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box_) - 4;
-        const QString tip =
-            box_->fontMetrics().horizontalAdvance(box_->text()) > room ? box_->text() : QString();
+        const QString tip = box_->fontMetrics().horizontalAdvance(box_->text()) > room
+                                ? wholeTextTip(box_->text())
+                                : QString();
         if (box_->toolTip() != tip) box_->setToolTip(tip);
     }
 
@@ -313,7 +322,7 @@ void setNameCell(QTableWidgetItem* cell, const QString& text) {
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const bool fits =
         grid->fontMetrics().horizontalAdvance(text) <= grid->columnWidth(cell->column()) - margins;
-    cell->setToolTip(fits ? QString() : text);
+    cell->setToolTip(fits ? QString() : wholeTextTip(text));
 }
 
 QString breakableText(const QString& text, const QFontMetrics& metrics, int width) {

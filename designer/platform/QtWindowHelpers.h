@@ -27,7 +27,8 @@ namespace QtWindowHelpers {
 
 // A label that shows a file name, a path or a message made with them. It is as wide as its window
 // makes it, whatever its text, so a long name never widens the window: a text too wide for it is shown
-// cut in the middle with "…" (again at each new width), and whole in its tool tip while it is cut.
+// cut in the middle with "…" (again at each new width), and whole in its tool tip while it is cut (with
+// places to break, see breakableText, so that a tip wider than the screen wraps it).
 // text() is always the whole text; a text that fits is shown as any label shows it.
 class NameLabel : public QLabel {
 public:

@@ -23,8 +23,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 #include <optional>
@@ -255,9 +257,27 @@ struct Shown {
     QString where;
     QString text;
     bool whole = false;   // the control has room for all of it
-    bool tip = false;     // its tool tip holds it
+    bool tip = false;     // its tool tip holds it, within the screen
     bool scrolls = false; // the user scrolls to the rest
 };
+
+// A text as it reads: without the zero-width places to break that a tool tip or a message box is given.
+QString readable(QString text) {
+    return text.remove(QChar(0x200B));
+}
+
+// The control's tool tip holds the text, and shows it on the screen: a tip wider than the screen
+// wraps, but a long name in it must break for that.
+bool tipHolds(QWidget* control, const QString& tip, const QString& text) {
+    if (readable(tip) != text) return false;
+    QToolTip::showText(control->mapToGlobal(QPoint(0, 0)), tip, control);
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) shown = w;
+    const bool onScreen = shown && shown->width() <= control->screen()->availableGeometry().width();
+    QToolTip::hideText();
+    return onScreen;
+}
 
 bool fits(const QFontMetrics& fm, const QString& text, int width) {
     return fm.horizontalAdvance(text) <= width;
@@ -270,13 +290,13 @@ QList<Shown> shownTexts(QWidget* window) {
         if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap()) continue;
         const int room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
         out.append({l->objectName(), l->text(), fits(l->fontMetrics(), l->text(), room),
-                    l->toolTip() == l->text(), false});
+                    tipHolds(l, l->toolTip(), l->text()), false});
     }
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(window) || e->text().isEmpty()) continue;
         // An enabled box scrolls; a disabled one cannot.
         out.append({e->objectName(), e->text(), fits(e->fontMetrics(), e->text(), e->width() - 8),
-                    e->toolTip() == e->text(), e->isEnabled()});
+                    tipHolds(e, e->toolTip(), e->text()), e->isEnabled()});
     }
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window)) continue;
@@ -286,7 +306,7 @@ QList<Shown> shownTexts(QWidget* window) {
                 if (!item || item->text().isEmpty()) continue;
                 out.append({QStringLiteral("%1[%2,%3]").arg(t->objectName()).arg(row).arg(column),
                             item->text(), fits(t->fontMetrics(), item->text(), t->columnWidth(column) - 8),
-                            item->toolTip() == item->text(), false});
+                            tipHolds(t, item->toolTip(), item->text()), false});
             }
     }
     // Lists and trees scroll sideways to a long entry.
@@ -399,9 +419,7 @@ private slots:
             const int words = boxWidth(inWords(seen.box->text, stem));
             QVERIFY2(seen.box->width <= words,
                      qPrintable(QStringLiteral("box %1 > %2").arg(seen.box->width).arg(words)));
-            QString shown = seen.box->shownText;
-            shown.remove(QChar(0x200B));
-            QCOMPARE(shown, seen.box->text);
+            QCOMPARE(readable(seen.box->shownText), seen.box->text);
             if (seen.box->text.contains(stem)) ++showing;
         }
         if (showsName) QVERIFY2(showing > 0, "the name is shown nowhere");
