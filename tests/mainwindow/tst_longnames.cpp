@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -29,7 +28,7 @@
 #include <QToolTip>
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -69,19 +68,18 @@ public:
 
 private:
     void show(const QString& text, const std::function<void()>& box) {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [this, timer, text] {
+        QTimer timer; // runs in the box's own event loop
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this, &timer, text] {
             auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!shown) return;
-            timer->stop();
-            timer->deleteLater();
+            timer.stop();
             boxes.push_back({text, shown->text(), shown->width()});
             QAbstractButton* answer = shown->button(QMessageBox::No);
             if (!answer) answer = shown->button(QMessageBox::Ok);
             answer->click();
         });
-        timer->start();
+        timer.start();
         box();
     }
 
@@ -334,7 +332,7 @@ int widthOf(QWidget* window) {
 struct Seen {
     int width = 0; // of the window
     QList<Shown> texts;
-    std::optional<ShownBox> box;
+    std::vector<ShownBox> boxes;
     QString failure;
 };
 
@@ -347,8 +345,8 @@ Seen see(Scenario scenario, const QString& stem) {
         seen.width = widthOf(window);
         seen.texts = shownTexts(window);
     }
-    if (!f.boxes.boxes.empty()) seen.box = f.boxes.boxes.back();
-    if (!window && !seen.box) seen.failure = QStringLiteral("nothing was shown");
+    seen.boxes = f.boxes.boxes;
+    if (!window && seen.boxes.empty()) seen.failure = QStringLiteral("nothing was shown");
     return seen;
 }
 
@@ -398,7 +396,7 @@ private slots:
         for (const Shown& s : demo.texts)
             QVERIFY2(!s.text.contains(ShortStem) || (s.whole && !s.tip),
                      qPrintable(QStringLiteral("%1 cuts \"%2\"").arg(s.where, s.text)));
-        if (demo.box) QCOMPARE(demo.box->shownText, demo.box->text);
+        for (const ShownBox& box : demo.boxes) QCOMPARE(box.shownText, box.text);
 
         const QString stem = longStem();
         const Seen seen = see(scenario, stem);
@@ -413,14 +411,13 @@ private slots:
             QVERIFY2(s.whole || s.tip || s.scrolls,
                      qPrintable(QStringLiteral("%1 hides \"%2\"").arg(s.where, s.text)));
         }
-        if (seen.box) {
+        for (const ShownBox& box : seen.boxes) {
             // A box is no wider than for a text of words as long, and shows the name whole, broken over
             // lines.
-            const int words = boxWidth(inWords(seen.box->text, stem));
-            QVERIFY2(seen.box->width <= words,
-                     qPrintable(QStringLiteral("box %1 > %2").arg(seen.box->width).arg(words)));
-            QCOMPARE(readable(seen.box->shownText), seen.box->text);
-            if (seen.box->text.contains(stem)) ++showing;
+            const int words = boxWidth(inWords(box.text, stem));
+            QVERIFY2(box.width <= words, qPrintable(QStringLiteral("box %1 > %2").arg(box.width).arg(words)));
+            QCOMPARE(readable(box.shownText), box.text);
+            if (box.text.contains(stem)) ++showing;
         }
         if (showsName) QVERIFY2(showing > 0, "the name is shown nowhere");
     }
