@@ -21,8 +21,7 @@ frmGenerateHeaderFile::frmGenerateHeaderFile(Designer& d, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* fileFrame = new QGroupBox(QStringLiteral("Header File"), this);
-    lblHeaderFileName = new QLabel(fileFrame);
-    lblHeaderFileName->setObjectName(QStringLiteral("lblHeaderFileName"));
+    lblHeaderFileName = QtWindowHelpers::nameLabel("lblHeaderFileName", fileFrame, 320);
     lblHeaderFileName->setFrameShape(QFrame::Box);
     lblHeaderFileName->setAutoFillBackground(true);
     {
@@ -30,7 +29,6 @@ frmGenerateHeaderFile::frmGenerateHeaderFile(Designer& d, QWidget* parent)
         p.setColor(QPalette::Window, Qt::white);
         lblHeaderFileName->setPalette(p);
     }
-    lblHeaderFileName->setMinimumWidth(320);
     cmdBrowse = new QPushButton(QStringLiteral("Browse"), fileFrame);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     auto* fileRow = new QHBoxLayout(fileFrame);

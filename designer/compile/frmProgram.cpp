@@ -115,8 +115,7 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* hexFrame = new QGroupBox(QStringLiteral("Hex File"), this);
-    lblHexFileName = new QLabel(hexFrame);
-    lblHexFileName->setObjectName(QStringLiteral("lblHexFileName"));
+    lblHexFileName = QtWindowHelpers::nameLabel("lblHexFileName", hexFrame, 320);
     lblHexFileName->setFrameShape(QFrame::Box);
     lblHexFileName->setAutoFillBackground(true);
     {
@@ -124,7 +123,6 @@ frmProgram::frmProgram(Designer& d, QWidget* parent) : QWidget(parent, Qt::Windo
         p.setColor(QPalette::Window, Qt::white);
         lblHexFileName->setPalette(p);
     }
-    lblHexFileName->setMinimumWidth(320);
     cmdBrowse = button("cmdBrowse", "Browse", hexFrame);
     auto* hexRow = new QHBoxLayout(hexFrame);
     hexRow->addWidget(lblHexFileName, 1);

@@ -39,6 +39,7 @@ frmNewProject::frmNewProject(Designer& d, QWidget* parent) : QDialog(parent), d_
     txtResDir = new QLineEdit(resFrame);
     txtResDir->setObjectName(QStringLiteral("txtResDir"));
     txtResDir->setEnabled(false);
+    for (QLineEdit* box : {txtProName, txtProDir, txtResDir}) QtWindowHelpers::pathBox(box);
     cmdBrowseRD = new QPushButton(QStringLiteral("Browse"), resFrame);
     cmdBrowseRD->setObjectName(QStringLiteral("cmdBrowseRD"));
     auto* note = new QLabel(

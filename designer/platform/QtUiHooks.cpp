@@ -1,19 +1,32 @@
 #include "platform/QtUiHooks.h"
 
+#include "platform/QtWindowHelpers.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
 int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, QCoreApplication::applicationName(), QString(), buttons,
+                    QApplication::activeWindow());
+    // A box wraps its text at half the screen's width, 500 pixels at most, but cannot break a long path
+    // or file name and grows for it, up to the screen's width: a run that would not fit in a line of the
+    // box (less its margins) is given places to break.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int wraps = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+    box.setText(QtWindowHelpers::breakableText(text, box.fontMetrics(), wraps * 3 / 4));
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -18,10 +20,88 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QValidator>
 #include <QWidget>
 
 namespace QtWindowHelpers {
+
+namespace {
+
+// What a cut name shows in place of the characters left out.
+const QString Ellipsis = QStringLiteral("\u2026");
+
+// A tool tip wraps a text wider than the screen, but only where a line may break: a long name is
+// given places to break, or it runs off the screen.
+QString wholeTextTip(const QString& text) {
+    constexpr int LongestUnbroken = 400;
+    return breakableText(text, QFontMetrics(QToolTip::font()), LongestUnbroken);
+}
+
+} // namespace
+
+// The text's room, as a label lays out plain text: inside the frame and margin, less the indent that a
+// framed label keeps on the side its text is aligned to.
+QRect NameLabel::textRect() const {
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indentation = indent();
+    if (indentation < 0 && frameWidth() > 0)
+        indentation = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indentation > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & Qt::AlignLeft) room.setLeft(room.left() + indentation);
+        if (align & Qt::AlignRight) room.setRight(room.right() - indentation);
+    }
+    return room;
+}
+
+bool NameLabel::cut() const {
+    return fontMetrics().horizontalAdvance(text()) > textRect().width();
+}
+
+void NameLabel::tipWhenCut() {
+    const QString tip = cut() ? wholeTextTip(text()) : QString();
+    if (toolTip() != tip) setToolTip(tip);
+}
+
+// As wide as the label's own minimum width, or narrower for a short text, but never wider for a long
+// one: the window's width does not follow the name.
+QSize NameLabel::sizeHint() const {
+    QSize hint = QLabel::sizeHint();
+    hint.setWidth(std::min(hint.width(), std::max(minimumWidth(), minimumSizeHint().width())));
+    return hint;
+}
+
+QSize NameLabel::minimumSizeHint() const {
+    QSize hint = QLabel::minimumSizeHint();
+    // The frame, margin and indent, and room for a character on either side of the ellipsis.
+    const int least =
+        width() - textRect().width() + fontMetrics().horizontalAdvance(QStringLiteral("xx") + Ellipsis);
+    hint.setWidth(std::min(hint.width(), least));
+    return hint;
+}
+
+bool NameLabel::event(QEvent* event) {
+    // The tip follows the width the label has when the pointer rests on it.
+    if (event->type() == QEvent::ToolTip) tipWhenCut();
+    return QLabel::event(event);
+}
+
+void NameLabel::paintEvent(QPaintEvent* event) {
+    tipWhenCut();
+    if (!cut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = textRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shown, foregroundRole());
+}
 
 void centreOnScreen(QWidget* window) {
     if (!window) return;
@@ -103,6 +183,21 @@ QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
     return l;
 }
 
+QLabel* nameLabel(const char* name, QWidget* parent, int width) {
+    auto* l = new NameLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setMinimumWidth(width);
+    return l;
+}
+
+QLabel* nameValueLabel(const char* name, QWidget* parent, int width) {
+    QLabel* l = nameLabel(name, parent, width);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setSizePolicy(l->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    return l;
+}
+
 QPushButton* colourButton(const char* name, QWidget* parent) {
     QPushButton* b = namedButton(name, QString(), parent);
     b->setFixedSize(24, 24);
@@ -112,6 +207,12 @@ QPushButton* colourButton(const char* name, QWidget* parent) {
 QLabel* redLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
+    l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    return l;
+}
+
+QLabel* redNameLabel(const char* name, QWidget* parent) {
+    QLabel* l = nameLabel(name, parent, 0);
     l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     return l;
 }
@@ -174,6 +275,91 @@ void onChoice(QAbstractItemView* list, const std::function<void()>& choose) {
                              selection->select(current, QItemSelectionModel::ClearAndSelect);
                          choose();
                      });
+}
+
+namespace {
+
+// Keeps a box's tool tip on its whole text while the box is too narrow to show it.
+class WholeTextTip : public QObject {
+public:
+    explicit WholeTextTip(QLineEdit* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { update(); });
+        update();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) update();
+        return false;
+    }
+
+private:
+    void update() {
+        // The text's room: the box less its frame and the text margins on both sides.
+        const int room = box_->contentsRect().width() - box_->textMargins().left() -
+                         box_->textMargins().right() -
+                         2 * box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box_) - 4;
+        const QString tip = box_->fontMetrics().horizontalAdvance(box_->text()) > room
+                                ? wholeTextTip(box_->text())
+                                : QString();
+        if (box_->toolTip() != tip) box_->setToolTip(tip);
+    }
+
+    QLineEdit* box_;
+};
+
+} // namespace
+
+void pathBox(QLineEdit* box) {
+    new WholeTextTip(box);
+}
+
+void setNameCell(QTableWidgetItem* cell, const QString& text) {
+    cell->setText(text);
+    QTableWidget* grid = cell->tableWidget();
+    if (!grid) return;
+    grid->setTextElideMode(Qt::ElideMiddle);
+    // The item view's text margins on both sides of the cell.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const bool fits =
+        grid->fontMetrics().horizontalAdvance(text) <= grid->columnWidth(cell->column()) - margins;
+    cell->setToolTip(fits ? QString() : wholeTextTip(text));
+}
+
+QString breakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    // At most this many characters between two places to break in a run that is broken.
+    constexpr int Piece = 8;
+    const QChar breakHere(0x200B);
+    const auto separator = [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') ||
+               c == QLatin1Char('-') || c == QLatin1Char('.');
+    };
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        const bool blank = text[at].isSpace();
+        while (end < text.size() && text[end].isSpace() == blank) ++end;
+        const QString run = text.mid(at, end - at);
+        at = end;
+        if (blank || metrics.horizontalAdvance(run) <= width) {
+            out += run;
+            continue;
+        }
+        int since = 0;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const QChar c = run[i];
+            out += c;
+            ++since;
+            // Never between the halves of a character outside the basic plane, nor after the run's end.
+            if (c.isHighSurrogate() || i + 1 == run.size()) continue;
+            if (separator(c) || since >= Piece) {
+                out += breakHere;
+                since = 0;
+            }
+        }
+    }
+    return out;
 }
 
 void acceptAnsiOnly(QLineEdit* box) {

@@ -2,6 +2,7 @@
 // Small things the designer's windows share: centring on the screen, the product picture and
 // controls that carry the program's control names.
 #include <QColor>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -15,13 +16,35 @@ class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
 class QComboBox;
-class QLabel;
+class QFontMetrics;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTableWidgetItem;
 class QWidget;
 
 namespace QtWindowHelpers {
+
+// A label that shows a file name, a path or a message made with them. It is as wide as its window
+// makes it, whatever its text, so a long name never widens the window: a text too wide for it is shown
+// cut in the middle with "…" (again at each new width), and whole in its tool tip while it is cut (with
+// places to break, see breakableText, so that a tip wider than the screen wraps it).
+// text() is always the whole text; a text that fits is shown as any label shows it.
+class NameLabel : public QLabel {
+public:
+    explicit NameLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRect() const;
+    bool cut() const;
+    void tipWhenCut();
+};
 
 // Moves a top-level window to the centre of the screen it is on (or of the primary screen).
 void centreOnScreen(QWidget* window);
@@ -37,10 +60,16 @@ QPixmap productPicture(int size);
 QPushButton* namedButton(const char* name, const QString& text, QWidget* parent);
 // A sunken panel label that shows a value.
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
+// A sunken panel label that shows a file name or a path (see NameLabel), `width` pixels wide at least.
+QLabel* nameValueLabel(const char* name, QWidget* parent, int width);
+// A label that shows a file name or a path (see NameLabel), `width` pixels wide at least.
+QLabel* nameLabel(const char* name, QWidget* parent, int width);
 // A small square button that shows a colour (see setSwatch).
 QPushButton* colourButton(const char* name, QWidget* parent);
 // A label that shows its text in red.
 QLabel* redLabel(const char* name, QWidget* parent);
+// A red label for messages that may name files or folders (see NameLabel).
+QLabel* redNameLabel(const char* name, QWidget* parent);
 QComboBox* namedCombo(const char* name, const QStringList& entries, QWidget* parent);
 QLineEdit* namedLineEdit(const char* name, QWidget* parent);
 // Limits what the user types or pastes into a box to `length` characters: an edit that would make the
@@ -52,6 +81,17 @@ void limitTyping(QLineEdit* box, int length);
 // list's signals are blocked. In a list that selects one entry the current entry is kept selected, so
 // the entry the list highlights is always the one chosen.
 void onChoice(QAbstractItemView* list, const std::function<void()>& choose);
+// A box that holds a file name or a path: it never widens for its text (it scrolls), and while the text
+// is wider than the box its tool tip holds it whole, which a disabled box, that cannot be scrolled, needs.
+void pathBox(QLineEdit* box);
+// Shows a file name or a path in a grid cell: cut in the middle when the column is too narrow for it,
+// and then whole in the cell's tool tip.
+void setNameCell(QTableWidgetItem* cell, const QString& text);
+// The text with places to break every run of it (a path, a file name) that is wider than `width`
+// pixels: zero-width spaces after each / \ _ - . and every few characters between, so that a label
+// that wraps breaks such a run instead of growing wider. Shorter runs, and so every short text, are
+// left as they are.
+QString breakableText(const QString& text, const QFontMetrics& metrics, int width);
 // Refuses a text that Windows-1252 cannot hold, so such characters can be neither typed nor pasted.
 void acceptAnsiOnly(QLineEdit* box);
 // Shows a designer colour (0x00BBGGRR, as the single it is held in) as the back colour of a control.

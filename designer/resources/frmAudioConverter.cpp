@@ -116,7 +116,7 @@ void frmAudioConverter::ClearWaveFacts() {
 }
 
 void frmAudioConverter::ShowWaveFacts() {
-    FG->item(0, 1)->setText(WaveFileTitle);
+    QtWindowHelpers::setNameCell(FG->item(0, 1), WaveFileTitle);
     FG->item(1, 1)->setText(QString::number(wave_.WaveDataSize) + QStringLiteral(" Bytes"));
     FG->item(2, 1)->setText(AudioDurationText(wave_.SampleTotal, wave_.SamplesPerSecond));
     FG->item(3, 1)->setText(QString::number(wave_.SamplesPerSecond) + QStringLiteral(" Hz"));

@@ -188,8 +188,15 @@ void frmFontEditor::InitFontInfoGrid() {
 
 void frmFontEditor::ShowFontInfo() {
     const auto values = conv_.FontInfo();
-    for (int row = 0; row < 10; ++row)
-        if (QTableWidgetItem* item = FG->item(row, 1)) item->setText(values[row]);
+    for (int row = 0; row < 10; ++row) {
+        QTableWidgetItem* item = FG->item(row, 1);
+        if (!item) continue;
+        // The first row is the font's name, which may be longer than its cell.
+        if (row == 0)
+            QtWindowHelpers::setNameCell(item, values[row]);
+        else
+            item->setText(values[row]);
+    }
 }
 
 void frmFontEditor::DrawCharacterTable(int column, int row) {

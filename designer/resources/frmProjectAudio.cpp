@@ -80,7 +80,7 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
         QtWindowHelpers::namedButton("cmdRemoveAll", QStringLiteral("Remove All Audio Files"), this);
     CmdClose = QtWindowHelpers::namedButton("CmdClose", QStringLiteral("Close"), this);
 
-    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
+    lblStatus = QtWindowHelpers::redNameLabel("lblStatus", this);
     lblStatus->setMinimumWidth(300);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -95,7 +95,7 @@ frmProjectAudio::frmProjectAudio(Designer& d, QWidget* parent)
     PBSize->setRange(0, AudioFile::MaxPages);
     PBSize->setValue(0);
 
-    lblName = QtWindowHelpers::valueLabel("lblName", this, 90);
+    lblName = QtWindowHelpers::nameValueLabel("lblName", this, 90);
     lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 90);
     lblSize = QtWindowHelpers::valueLabel("lblSize", this, 90);
     lblFormat = QtWindowHelpers::valueLabel("lblFormat", this, 90);

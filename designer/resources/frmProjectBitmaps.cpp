@@ -172,7 +172,7 @@ void frmProjectBitmaps::buildControls() {
     QGridLayout* gauges = QtResourceLayout::usageGauges(this, lblMaxCount, lblMaxSize, PBCount, PBSize);
     gauges->setRowStretch(1, 1);
 
-    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
+    lblStatus = QtWindowHelpers::redNameLabel("lblStatus", this);
     lblStatus->setMinimumWidth(300);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -62,7 +62,7 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     Pic->setObjectName(QStringLiteral("Pic"));
     Pic->setImage(pic_.image());
 
-    lblName = QtWindowHelpers::valueLabel("lblName", this, 90);
+    lblName = QtWindowHelpers::nameValueLabel("lblName", this, 90);
     lblSize = QtWindowHelpers::valueLabel("lblSize", this, 90);
     lblHeight = QtWindowHelpers::valueLabel("lblHeight", this, 90);
     lblUsed = QtWindowHelpers::valueLabel("lblUsed", this, 90);
@@ -79,7 +79,7 @@ frmProjectFonts::frmProjectFonts(Designer& d, QWidget* parent)
     lblTotalSize = QtWindowHelpers::valueLabel("lblTotalSize", this, 90);
     lblMaxCount = QtWindowHelpers::redLabel("lblMaxCount", this);
     lblMaxSize = QtWindowHelpers::redLabel("lblMaxSize", this);
-    lblStatus = QtWindowHelpers::redLabel("lblStatus", this);
+    lblStatus = QtWindowHelpers::redNameLabel("lblStatus", this);
     // A long message never widens the window or squeezes its other controls; the message box says it whole.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     PBCount = QtWindowHelpers::usageGauge("PBCount", this);

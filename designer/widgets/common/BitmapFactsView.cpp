@@ -13,7 +13,7 @@ BitmapFactsView::BitmapFactsView() : preview_(BitmapPreviewSide, BitmapPreviewSi
 
 QGridLayout* BitmapFactsView::createBitmapFacts(QWidget* parent) {
     using QtWindowHelpers::valueLabel;
-    lblBitmapName = valueLabel("lblBitmapName", parent, 120);
+    lblBitmapName = QtWindowHelpers::nameValueLabel("lblBitmapName", parent, 120);
     lblBitmapWidth = valueLabel("lblBitmapWidth", parent);
     lblBitmapHeight = valueLabel("lblBitmapHeight", parent);
     lblBitmapBackStyle = valueLabel("lblBitmapBackStyle", parent, 80);
