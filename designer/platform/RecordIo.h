@@ -43,6 +43,13 @@ public:
 
 private:
     void append(std::uint32_t value, int byteCount);
+    // Room for `count` more bytes at the end, returned to be written: a project file is some 50000
+    // pieces, and QByteArray::append goes the general way of an insert for each.
+    char* grow(std::size_t count) {
+        const qsizetype at = data_.size();
+        data_.resize(at + static_cast<qsizetype>(count));
+        return data_.data() + at;
+    }
 
     QByteArray data_;
     bool ok_ = true;
