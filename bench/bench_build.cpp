@@ -1,7 +1,8 @@
 // Building the largest project the tables allow: 512 bitmaps filling the 16MB module's 57344 bitmap
 // pages, 8 fonts and 16 clips of 128 pages each, through the resource stages, the main header, the
 // checksum and the image file; against the floor of reading every input file and writing an image
-// file of the same size once. The counter "x_floor" is the build's best time over the floor's best.
+// file of the same size once, synced as the build's is. The counter "x_floor" is the build's best time
+// over the floor's best.
 #include "compile/AudioRegion.h"
 #include "compile/BitmapRegion.h"
 #include "compile/FontRegion.h"
@@ -15,10 +16,11 @@
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
 
+#include "FloorWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -141,7 +143,8 @@ struct LargestProject {
         return x.Build.ImageFileOk == 1;
     }
 
-    // Reading every input file whole and writing an image file of the same size once.
+    // Reading every input file whole and writing an image file of the same size once, as carefully as
+    // the build writes its image.
     bool floor() const {
         qint64 total = ImageFileHeaderSize + 8960 + qint64(GuiBlockSize) + FontCount * 57344 + 57344 * 256 +
                        ClipCount * ClipSamples;
@@ -151,8 +154,7 @@ struct LargestProject {
             benchmark::DoNotOptimize(f.readAll().constData());
         }
         const QByteArray image(total, '\x5A');
-        QSaveFile out(dir.path() + QStringLiteral("/Floor.Hex"));
-        return out.open(QIODevice::WriteOnly) && out.write(image) == total && out.commit();
+        return FloorWrite::replaceWhole(dir.path() + QStringLiteral("/Floor.Hex"), image);
     }
 };
 

@@ -1,12 +1,13 @@
 // The GUI object stage on the largest project: 64 forms of 64 widgets of every kind, 512 placed
 // bitmaps, every widget naming bitmaps from the end of the table (the slowest names to look up), the
 // Images with 48 frames each. Beside it two floors: the memory floor, a zeroed block of the same size
-// with 128 bytes written into every slot of the 4096 widgets, and the I/O floor, the block written
-// once into a file as the image file writer writes it. All report their time per slot.
+// with 128 bytes written into every slot of the 4096 widgets, and the I/O floor, the block replaced
+// once in a file as carefully as the image file writer replaces its file. All report their time per
+// slot.
+#include "FloorWrite.h"
 #include "ProjectFixture.h"
 #include "compile/GuiObjectBlock.h"
 #include "core/Designer.h"
-#include "platform/WholeFile.h"
 
 #include <QTemporaryDir>
 
@@ -76,7 +77,7 @@ void BM_GuiObjectBlockWriteFloor(benchmark::State& state) {
     const QTemporaryDir dir;
     const QByteArray block(qsizetype(GuiObjectBlockSize), '\x5A');
     for (auto _ : state) {
-        if (!WholeFile::write(dir.path() + QStringLiteral("/Block.Hex"), block))
+        if (!FloorWrite::replaceWhole(dir.path() + QStringLiteral("/Block.Hex"), block))
             state.SkipWithError("write failed");
     }
     perSlot(state);

@@ -1,5 +1,7 @@
 // Save and open of a full project (64 forms of 64 widgets, each with a name, a text and three bitmap
 // names), next to writing and reading the same bytes raw and to packing and unpacking them in memory.
+// The raw writes replace the file as carefully as a save does (a temporary, synced, renamed over it).
+#include "FloorWrite.h"
 #include "ProjectFixture.h"
 #include "core/Project.h"
 #include "core/ProjectRecordIo.h"
@@ -8,10 +10,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -51,9 +55,7 @@ void BM_WriteRawBytes(benchmark::State& state) {
     FullProject p;
     const QString path = p.dir.filePath(QStringLiteral("Raw.bin"));
     for (auto _ : state) {
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(p.bytes) != p.bytes.size() || !f.commit())
-            state.SkipWithError("write failed");
+        if (!FloorWrite::replaceWhole(path, p.bytes)) state.SkipWithError("write failed");
     }
     setBytes(state, p);
 }
@@ -97,32 +99,48 @@ void BM_OpenProjectWithTreeView(benchmark::State& state) {
     setBytes(state, p);
 }
 
+// Reading the project file's bytes raw and writing them to another file.
+bool rawReadAndWrite(const FullProject& p, const QString& path) {
+    QFile in(p.path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = in.readAll();
+    return FloorWrite::replaceWhole(path, data);
+}
+
 // The goal of the file commands: open plus save within three times reading plus writing the bytes
-// raw. Both pairs run here, one after the other, so the ratio comes from one run.
+// raw. Both pairs run here, one after the other, so the ratio comes from one run: the counter
+// "x_floor" is the best open and save over the best raw read and write (on a busy machine a mean
+// measures the other processes as much as the code).
 void BM_OpenAndSave(benchmark::State& state) {
     FullProject p;
     auto target = ProjectFixture::makeDesigner(p.dir.path());
     const QString savePath = p.dir.filePath(QStringLiteral("Saved.pjt"));
+    const QString rawPath = p.dir.filePath(QStringLiteral("Raw.bin"));
+    const auto seconds = [](auto&& run) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double floor = 1e9;
+    for (int i = 0; i < 30; ++i) floor = std::min(floor, seconds([&] { rawReadAndWrite(p, rawPath); }));
+    double best = 1e9;
     for (auto _ : state) {
-        OpenProject(*target, p.path);
-        target->ProjectFilePath = savePath;
-        SaveProject(*target);
+        best = std::min(best, seconds([&] {
+                            OpenProject(*target, p.path);
+                            target->ProjectFilePath = savePath;
+                            SaveProject(*target);
+                        }));
         if (target->ProjectStatus != 0) state.SkipWithError("open or save failed");
     }
+    state.counters["x_floor"] = best / floor;
     setBytes(state, p);
 }
 
 void BM_RawReadAndWrite(benchmark::State& state) {
     FullProject p;
     const QString path = p.dir.filePath(QStringLiteral("Raw.bin"));
-    for (auto _ : state) {
-        QFile in(p.path);
-        if (!in.open(QIODevice::ReadOnly)) state.SkipWithError("read failed");
-        const QByteArray data = in.readAll();
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            state.SkipWithError("write failed");
-    }
+    for (auto _ : state)
+        if (!rawReadAndWrite(p, path)) state.SkipWithError("read or write failed");
     setBytes(state, p);
 }
 

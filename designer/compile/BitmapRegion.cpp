@@ -2,6 +2,7 @@
 
 #include "compile/RegionLimits.h"
 #include "core/Designer.h"
+#include "platform/PixelLoops.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapDraw.h"
 
@@ -25,6 +26,16 @@ Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
         break;
     }
     return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
+}
+
+// RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
+PEXTA_PIXEL_LOOP void rowToRgb565(const QRgb* from, std::uint8_t* to, int width) {
+    for (int x = 0; x < width; ++x) {
+        const QRgb p = from[x];
+        const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
+        to[2 * x] = static_cast<std::uint8_t>(value >> 8);
+        to[2 * x + 1] = static_cast<std::uint8_t>(value & 0xFF);
+    }
 }
 
 void failBitmapCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
@@ -119,16 +130,9 @@ bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
     // would lose the picture's last rows.
     if (std::int64_t(out.size()) < std::int64_t(r.Width) * r.Height * 2) return false;
 
-    // RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
+    const int width = r.Width;
     std::uint8_t* o = out.data();
-    for (int y = 0; y < r.Height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < r.Width; ++x) {
-            const QRgb p = row[x];
-            const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
-            *o++ = static_cast<std::uint8_t>(value >> 8);
-            *o++ = static_cast<std::uint8_t>(value & 0xFF);
-        }
-    }
+    for (int y = 0; y < r.Height; ++y, o += 2 * std::size_t(width))
+        rowToRgb565(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), o, width);
     return true;
 }

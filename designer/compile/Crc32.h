@@ -1,6 +1,6 @@
 #pragma once
 // CRC-32 accumulator of the device image: the standard CRC-32 of zlib and PNG (reflected polynomial
-// 0xEDB88320, initial value 0xFFFFFFFF, final complement), computed by zlib.
+// 0xEDB88320, initial value 0xFFFFFFFF, final complement), computed by libdeflate.
 //
 //   Crc32 c;
 //   std::uint32_t crc = c.Crc32Init();          // 0xFFFFFFFF

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -99,8 +100,16 @@ public:
         for (std::int16_t v : values) i16(v);
         return *this;
     }
+    // A long array (the 256 BitmapSlots) is copied whole where the machine is little-endian as the
+    // file: byte by byte the compiler must store the count after every byte, which might be one of
+    // its bytes.
     NumbersOut& i16s(std::span<const std::int16_t> values) {
-        for (std::int16_t v : values) i16(v);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(buf_.data() + n_, values.data(), values.size_bytes());
+            n_ += values.size_bytes();
+        } else {
+            for (std::int16_t v : values) i16(v);
+        }
         return *this;
     }
     NumbersOut& raw(std::span<const std::uint8_t> bytes) {
@@ -117,7 +126,8 @@ private:
         for (int i = 0; i < bytes; ++i) buf_[n_++] = static_cast<std::uint8_t>(v >> (8 * i));
         return *this;
     }
-    std::array<std::uint8_t, 516> buf_{}; // the largest group: BorderColor and the 256 BitmapSlots
+    // Not cleared: only bytes put are handed over, and a save makes one of these per record.
+    std::array<std::uint8_t, 516> buf_; // the largest group: BorderColor and the 256 BitmapSlots
     std::size_t n_ = 0;
 };
 
@@ -145,7 +155,12 @@ public:
         return *this;
     }
     NumbersIn& i16s(std::span<std::int16_t> values) {
-        for (auto& v : values) i16(v);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(values.data(), buf_.data() + n_, values.size_bytes());
+            n_ += values.size_bytes();
+        } else {
+            for (auto& v : values) i16(v);
+        }
         return *this;
     }
     NumbersIn& raw(std::span<std::uint8_t> bytes) {
@@ -160,7 +175,7 @@ private:
         n_ += static_cast<std::size_t>(bytes);
         return v;
     }
-    std::array<std::uint8_t, 516> buf_{};
+    std::array<std::uint8_t, 516> buf_; // not cleared: only bytes loaded are read
     std::size_t n_ = 0;
 };
 

@@ -10,6 +10,7 @@ const TreeNode* ProjectTree::find(const std::string& key) const {
 
 void ProjectTree::reindex() {
     index_.clear();
+    index_.reserve(nodes_.size());
     for (std::size_t i = 0; i < nodes_.size(); ++i) index_.emplace(nodes_[i].Key, i);
 }
 

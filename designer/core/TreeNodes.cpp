@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -128,9 +129,13 @@ void ClearNodeMarks(ProjectTree& tree) {
 
 void RebuildProjectTree(Designer& d, ProjectTree& tree) {
     std::vector<TreeNode> nodes;
-    nodes.reserve(static_cast<std::size_t>(1 + CountScreens(d) + CountAllWidgets(d)));
+    const auto count = static_cast<std::size_t>(1 + CountScreens(d) + CountAllWidgets(d));
+    nodes.reserve(count);
     nodes.push_back(rootNode());
-    std::unordered_set<std::string> keys{ProjectRootKey};
+    // The keys are the records' own, which outlive the build: views of them, room for all at once.
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(count);
+    keys.insert(ProjectRootKey);
     // The nodes a one-by-one build would have made visible last under each form, in order.
     std::vector<std::string> shown;
     for (int f = 0; f < MaxScreens; ++f) {

@@ -8,9 +8,8 @@
 // ---- RecordWriter
 
 void RecordWriter::append(std::uint32_t value, int byteCount) {
-    char bytes[4] = {};
+    char* bytes = grow(static_cast<std::size_t>(byteCount));
     for (int i = 0; i < byteCount; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    data_.append(bytes, byteCount);
 }
 
 void RecordWriter::uint8(std::uint8_t value) {
@@ -35,15 +34,15 @@ void RecordWriter::string(std::string_view text) {
         return;
     }
     append(static_cast<std::uint16_t>(text.size()), 2);
-    data_.append(text.data(), static_cast<qsizetype>(text.size()));
+    if (!text.empty()) std::memcpy(grow(text.size()), text.data(), text.size());
 }
 
 void RecordWriter::bytes(std::span<const std::uint8_t> data) {
-    data_.append(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    if (!data.empty()) std::memcpy(grow(data.size()), data.data(), data.size());
 }
 
 void RecordWriter::zeros(std::size_t count) {
-    data_.append(static_cast<qsizetype>(count), '\0');
+    if (count > 0) std::memset(grow(count), 0, count);
 }
 
 void RecordWriter::int16Array(std::span<const std::int16_t> values) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,16 +36,35 @@ public:
     void float32Array(std::span<const float> values);
 
     // Room for `bytes` bytes in all, so that a large file is not copied as it grows.
-    void reserve(std::size_t bytes) { data_.reserve(static_cast<qsizetype>(bytes)); }
+    void reserve(std::size_t bytes) {
+        if (static_cast<qsizetype>(bytes) > data_.size()) data_.resize(static_cast<qsizetype>(bytes));
+    }
 
     bool ok() const { return ok_; }
-    const QByteArray& data() const { return data_; }
-    QByteArray takeData() { return std::move(data_); }
+    const QByteArray& data() const {
+        data_.truncate(size_);
+        return data_;
+    }
+    QByteArray takeData() {
+        data_.truncate(size_);
+        size_ = 0;
+        return std::move(data_);
+    }
 
 private:
     void append(std::uint32_t value, int byteCount);
+    // Room for `count` more bytes at the end, returned to be written. A project file is some 50000
+    // pieces: the array is sized ahead (twice as large when full) and the bytes written counted here,
+    // where QByteArray's append or resize would do the general work of an insert or a resize for each.
+    char* grow(std::size_t count) {
+        const qsizetype at = size_;
+        size_ += static_cast<qsizetype>(count);
+        if (size_ > data_.size()) data_.resize(std::max(size_, 2 * data_.size()));
+        return data_.data() + at;
+    }
 
-    QByteArray data_;
+    mutable QByteArray data_; // from size_ on: room not yet written, cut off when the data is asked for
+    qsizetype size_ = 0;
     bool ok_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/PixelLoops.h"
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
 #include "resources/BitmapState.h"
@@ -220,6 +221,11 @@ bool indexesWithinPalette(const QByteArray& file, const BmpHeaderFields& h) {
     return true;
 }
 
+// One row of 24-bit pixels: blue, green and red bytes.
+PEXTA_PIXEL_LOOP void decodeRow24(const std::uint8_t* from, QRgb* to, int width) {
+    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
+}
+
 // The common file, uncompressed 24-bit pixels after a Windows header of 40, 108 or 124 bytes, decoded
 // row by row: blue, green, red bytes, rows padded to 4 bytes, bottom row first unless the height is
 // negative. Null for any other file, which Qt's reader then decodes. The pixel data is known to be
@@ -239,11 +245,9 @@ QImage decodePlain24(const QByteArray& file) {
     QImage out(width, height, QImage::Format_RGB32);
     if (out.isNull()) return {};
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(file.constData()) + h->offset;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = pixels + stride * (topDown ? y : height - 1 - y);
-        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
-    }
+    for (int y = 0; y < height; ++y)
+        decodeRow24(pixels + stride * (topDown ? y : height - 1 - y),
+                    reinterpret_cast<QRgb*>(out.scanLine(y)), width);
     return out;
 }
 
@@ -326,9 +330,12 @@ QImage DecodeBitmapDataWithQt(const QByteArray& file) {
 
 QImage DecodeBitmapFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxBitmapFileBytes) return {};
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() != f.size()) return {};
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    // The size is asked once: each asking is a call into the system, and a build reads every bitmap.
+    const qint64 size = f.size();
+    if (size > MaxBitmapFileBytes) return {};
+    const QByteArray bytes = f.read(size);
+    if (bytes.size() != size) return {};
     return DecodeBitmapData(bytes);
 }
 

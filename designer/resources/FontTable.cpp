@@ -9,6 +9,7 @@
 #include "resources/ResFolderFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -39,9 +40,10 @@ void storeGlyphs(Designer& d, int slot, const std::vector<std::uint8_t>& block) 
             d.FontGlyphData[FontGlyphIndex(slot, c, j)] = block[FontFile::BlockIndex(c, j)];
 }
 
+// A slot's bytes are every eighth byte of the glyph data, from the slot's own number on.
 void clearGlyphs(Designer& d, int slot) {
-    for (int j = 0; j < FontFile::RecordSize; ++j)
-        for (int c = 0; c < FontFile::CharCount; ++c) d.FontGlyphData[FontGlyphIndex(slot, c, j)] = 0;
+    auto& data = d.FontGlyphData;
+    for (std::size_t i = static_cast<std::size_t>(slot); i < data.size(); i += MaxFonts) data[i] = 0;
 }
 
 std::int16_t resultOf(FontFile::Status status) {
@@ -164,8 +166,19 @@ void ClearProjectFonts(Designer& d) {
 }
 
 void ForgetFreeFontGlyphs(Designer& d) {
-    for (int slot = 0; slot < MaxFonts; ++slot)
-        if (!d.FontTable[slot].used()) clearGlyphs(d, slot);
+    // The eight slots' bytes of one glyph byte lie side by side: every free slot is cleared in one
+    // pass over the data (opening a project clears them all).
+    std::array<std::uint8_t, MaxFonts> keep{};
+    bool anyFree = false;
+    for (int slot = 0; slot < MaxFonts; ++slot) {
+        const bool used = d.FontTable[static_cast<std::size_t>(slot)].used();
+        keep[static_cast<std::size_t>(slot)] = used ? 0xFF : 0x00;
+        anyFree = anyFree || !used;
+    }
+    if (!anyFree) return;
+    auto& data = d.FontGlyphData;
+    for (std::size_t i = 0; i + MaxFonts <= data.size(); i += MaxFonts)
+        for (std::size_t slot = 0; slot < MaxFonts; ++slot) data[i + slot] &= keep[slot];
 }
 
 bool IsProjectFontUsed(const Designer& d, std::string_view name) {

@@ -7,33 +7,77 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <utility>
 
 namespace ProjectFixture {
 namespace {
 
 // A packer of its own, written from the file layout table, so that the designer's serialisers are
 // checked against something they do not share.
+//
+// Tests pack whole files of 4096 widget slots often, in debug builds too: the bytes go straight into
+// one buffer, a widget's slot numbers in one copy, and its unset bitmap names (all empty) in one run.
 class Packer {
 public:
     void i16(std::int16_t v) { le(static_cast<std::uint16_t>(v), 2); }
     void i32(std::int32_t v) { le(static_cast<std::uint32_t>(v), 4); }
     void f32(float v) { le(std::bit_cast<std::uint32_t>(v), 4); }
+    template <std::size_t N> void i16s(const std::array<std::int16_t, N>& values) {
+        char* at = room(2 * N);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, values.data(), 2 * N);
+        } else {
+            for (const std::int16_t v : values) {
+                *at++ = static_cast<char>(v & 0xFF);
+                *at++ = static_cast<char>((static_cast<std::uint16_t>(v) >> 8) & 0xFF);
+            }
+        }
+    }
     void str(const std::string& s) {
         le(static_cast<std::uint32_t>(s.size()), 2);
-        out.append(s.data(), static_cast<qsizetype>(s.size()));
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
     }
+    // `count` empty strings: their lengths, all zero.
+    void emptyStrings(std::size_t count) { std::memset(room(2 * count), 0, 2 * count); }
     template <std::size_t N> void raw(const std::array<std::uint8_t, N>& bytes) {
-        out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(N));
+        std::memcpy(room(N), bytes.data(), N);
     }
-    QByteArray out;
+    void reserve(std::size_t bytes) {
+        if (bytes > capacity) grow(bytes);
+    }
+    qsizetype size() const { return static_cast<qsizetype>(used); }
+    // The bytes packed, taken out: the packer is empty after.
+    QByteArray take() {
+        buffer.resize(size());
+        base = nullptr;
+        used = capacity = 0;
+        return std::move(buffer);
+    }
 
 private:
-    void le(std::uint32_t v, int n) {
-        char bytes[4];
-        for (int i = 0; i < n; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-        out.append(bytes, n);
+    void le(std::uint32_t v, std::size_t n) {
+        char* at = room(n);
+        for (std::size_t i = 0; i < n; ++i) at[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     }
+    char* room(std::size_t n) {
+        if (used + n > capacity) grow(std::max(2 * capacity, used + n));
+        char* at = base + used;
+        used += n;
+        return at;
+    }
+    // QByteArray::resize leaves the new bytes as they are: nothing is written twice.
+    void grow(std::size_t bytes) {
+        buffer.resize(static_cast<qsizetype>(bytes));
+        base = buffer.data();
+        capacity = bytes;
+    }
+    QByteArray buffer;
+    char* base = nullptr;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
 };
 
 void packSettings(Packer& p, const ModuleSettingsRecord& m) {
@@ -107,12 +151,15 @@ void packWidget(Packer& p, const WidgetRecord& w) {
     p.raw(w.Reserved2);
     p.i16(w.BorderStyle);
     p.f32(w.BorderColor);
-    for (auto v : w.BitmapSlot) p.i16(v);
-    for (int i = 0; i < 256; ++i) p.str(w.BitmapName[i]);
+    p.i16s(w.BitmapSlot);
+    // The names after the stored ones are empty.
+    const auto names = w.BitmapName.stored();
+    for (const std::string& name : names) p.str(name);
+    p.emptyStrings(std::size_t(BitmapNameArray::Size) - names.size());
     for (auto v :
          {w.SoundEvent, w.NotifyHostEvent, w.ToggleEvent, w.SketchEvent, w.MoveEvent, w.FunctionCode})
         p.i16(v);
-    for (auto v : w.FunctionByte) p.i16(v);
+    p.i16s(w.FunctionByte);
     for (auto v : {w.ExtraColorA, w.ExtraColorB, w.ExtraColorC, w.ExtraColorD, w.ExtraColorE}) p.f32(v);
     p.i16(w.ParamX);
     p.i16(w.ParamY);
@@ -461,11 +508,11 @@ void fillEveryField(Designer& d) {
 
 QByteArray pack(const Designer& d, const std::string& projectName, const std::string& projectFolder) {
     Packer p;
-    p.out.reserve(5 * 1024 * 1024);
+    p.reserve(5 * 1024 * 1024);
     packRecord(p, d, projectName, projectFolder);
     for (const auto& s : d.ScreenTable) packScreen(p, s);
     for (int i = 0; i < WidgetTableType::Count; ++i) packWidget(p, d.WidgetTable.stored(i));
-    return p.out;
+    return p.take();
 }
 
 QByteArray pack(const Designer& d) {
@@ -487,11 +534,11 @@ Layout layoutOf(const Designer& d, const std::string& projectName, const std::st
     Packer p;
     packRecord(p, d, projectName, projectFolder);
     Layout l;
-    l.screens = p.out.size();
+    l.screens = p.size();
     for (const auto& s : d.ScreenTable) packScreen(p, s);
-    l.widgets = p.out.size();
+    l.widgets = p.size();
     for (int i = 0; i < WidgetTableType::Count; ++i) packWidget(p, d.WidgetTable.stored(i));
-    l.end = p.out.size();
+    l.end = p.size();
     return l;
 }
 
