@@ -2,7 +2,7 @@
 // pages, 8 fonts and 16 clips of 128 pages each, through the resource stages, the main header, the
 // checksum and the image file; against the floor of reading every input file and writing an image
 // file of the same size once, synced as the build's is. The counter "x_floor" is the build's best time
-// over the floor's best.
+// over the floor's best; "code_ms" and "floor_ms" are the two times themselves.
 #include "compile/AudioRegion.h"
 #include "compile/BitmapRegion.h"
 #include "compile/FontRegion.h"
@@ -183,6 +183,8 @@ void BM_BuildLargestProject(benchmark::State& state) {
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["x_floor"] = best / floor;
+    state.counters["code_ms"] = best * 1000;
+    state.counters["floor_ms"] = floor * 1000;
 }
 
 void BM_FloorReadInputsWriteImage(benchmark::State& state) {
