@@ -132,10 +132,10 @@ private:
 
 class NumbersIn {
 public:
-    // Takes the next `size` bytes of the reader; false when the data ends first.
+    // Takes the next `size` bytes of the reader, read where they are; false when the data ends first.
     bool load(RecordReader& in, std::size_t size) {
         n_ = 0;
-        return in.bytes(std::span<std::uint8_t>(buf_.data(), size));
+        return in.view(size, bytes_);
     }
     NumbersIn& i16(std::int16_t& v) {
         v = static_cast<std::int16_t>(get(2));
@@ -155,7 +155,7 @@ public:
     }
     NumbersIn& i16s(std::span<std::int16_t> values) {
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(values.data(), buf_.data() + n_, values.size_bytes());
+            std::memcpy(values.data(), bytes_.data() + n_, values.size_bytes());
             n_ += values.size_bytes();
         } else {
             for (auto& v : values) i16(v);
@@ -163,18 +163,18 @@ public:
         return *this;
     }
     NumbersIn& raw(std::span<std::uint8_t> bytes) {
-        for (auto& b : bytes) b = buf_[n_++];
+        for (auto& b : bytes) b = bytes_[n_++];
         return *this;
     }
 
 private:
     std::uint32_t get(int bytes) {
         std::uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | buf_[n_ + static_cast<std::size_t>(i)];
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | bytes_[n_ + static_cast<std::size_t>(i)];
         n_ += static_cast<std::size_t>(bytes);
         return v;
     }
-    std::array<std::uint8_t, 70> buf_; // not cleared: only bytes loaded are read
+    std::span<const std::uint8_t> bytes_;
     std::size_t n_ = 0;
 };
 
