@@ -1,8 +1,9 @@
 // Building the largest project the tables allow: 512 bitmaps filling the 16MB module's 57344 bitmap
 // pages, 8 fonts and 16 clips of 128 pages each, through the resource stages, the main header, the
 // checksum and the image file; against the floor of reading every input file and writing an image
-// file of the same size once, synced as the build's is. The counter "x_floor" is the build's best time
-// over the floor's best.
+// file of the same size once, synced as the build's is. The goal: the build within 1.3 times its
+// floor. The counter "x_floor" is the build's best time over the floor's best; "code_ms" and
+// "floor_ms" are the two times themselves.
 #include "compile/AudioRegion.h"
 #include "compile/BitmapRegion.h"
 #include "compile/FontRegion.h"
@@ -158,9 +159,11 @@ struct LargestProject {
     }
 };
 
+// The floor's best of 30 runs, as many as the open-and-save benchmark takes for its floor: a best of
+// few runs is a floor set too high.
 double floorSeconds(const LargestProject& p) {
     double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 30; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         p.floor();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
@@ -183,6 +186,8 @@ void BM_BuildLargestProject(benchmark::State& state) {
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["x_floor"] = best / floor;
+    state.counters["code_ms"] = best * 1000;
+    state.counters["floor_ms"] = floor * 1000;
 }
 
 void BM_FloorReadInputsWriteImage(benchmark::State& state) {

@@ -107,10 +107,11 @@ bool rawReadAndWrite(const FullProject& p, const QString& path) {
     return FloorWrite::replaceWhole(path, data);
 }
 
-// The goal of the file commands: open plus save within three times reading plus writing the bytes
-// raw. Both pairs run here, one after the other, so the ratio comes from one run: the counter
-// "x_floor" is the best open and save over the best raw read and write (on a busy machine a mean
-// measures the other processes as much as the code).
+// The goal of the file commands: open plus save within 1.5 times reading plus writing the bytes raw,
+// synced as the designer's writer syncs them. Both pairs run here, one after the other, so the ratio
+// comes from one run: the counter "x_floor" is the best open and save over the best raw read and
+// write (on a busy machine a mean measures the other processes as much as the code); "code_ms" and
+// "floor_ms" are the two times.
 void BM_OpenAndSave(benchmark::State& state) {
     FullProject p;
     auto target = ProjectFixture::makeDesigner(p.dir.path());
@@ -133,6 +134,8 @@ void BM_OpenAndSave(benchmark::State& state) {
         if (target->ProjectStatus != 0) state.SkipWithError("open or save failed");
     }
     state.counters["x_floor"] = best / floor;
+    state.counters["code_ms"] = best * 1000;
+    state.counters["floor_ms"] = floor * 1000;
     setBytes(state, p);
 }
 

@@ -28,13 +28,14 @@ Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
     return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
 }
 
-// RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first.
+// RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first: the high
+// byte holds red's top five bits and green's top three, the low byte green's next three and blue's
+// top five.
 PEXTA_PIXEL_LOOP void rowToRgb565(const QRgb* from, std::uint8_t* to, int width) {
     for (int x = 0; x < width; ++x) {
         const QRgb p = from[x];
-        const unsigned value = ((p >> 19) & 0x1Fu) << 11 | ((p >> 10) & 0x3Fu) << 5 | ((p >> 3) & 0x1Fu);
-        to[2 * x] = static_cast<std::uint8_t>(value >> 8);
-        to[2 * x + 1] = static_cast<std::uint8_t>(value & 0xFF);
+        to[2 * x] = static_cast<std::uint8_t>((p >> 16 & 0xF8u) | (p >> 13 & 0x07u));
+        to[2 * x + 1] = static_cast<std::uint8_t>((p >> 5 & 0xE0u) | (p >> 3 & 0x1Fu));
     }
 }
 

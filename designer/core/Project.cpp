@@ -296,9 +296,12 @@ void OpenProject(Designer& d, const QString& path) {
     RebuildProjectTree(d, d.Tree);
     // Form 0 is current before the working settings are applied, so the gauges count its widgets.
     d.CurrentScreen = 0;
-    for (int slot = 0; slot < 8; ++slot) ReloadProjectFontGlyphs(d, slot);
-    ApplyLoadedProject(d);
+    // The used slots' glyphs come from their files; the free slots' are cleared in one pass over the
+    // glyph data, before the form is drawn.
+    for (int slot = 0; slot < 8; ++slot)
+        if (d.FontTable[static_cast<std::size_t>(slot)].used()) ReloadProjectFontGlyphs(d, slot);
     ForgetFreeFontGlyphs(d);
+    ApplyLoadedProject(d);
 
     d.Main.lblScreenName = Ansi::toUnicode(d.ScreenTable[0].Name);
     d.Main.clearObjectLabels();

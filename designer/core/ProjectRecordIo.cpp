@@ -100,9 +100,8 @@ public:
         for (std::int16_t v : values) i16(v);
         return *this;
     }
-    // A long array (the 256 BitmapSlots) is copied whole where the machine is little-endian as the
-    // file: byte by byte the compiler must store the count after every byte, which might be one of
-    // its bytes.
+    // An array (FunctionByte) is copied whole where the machine is little-endian as the file: byte by
+    // byte the compiler must store the count after every byte, which might be one of its bytes.
     NumbersOut& i16s(std::span<const std::int16_t> values) {
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(buf_.data() + n_, values.data(), values.size_bytes());
@@ -127,16 +126,16 @@ private:
         return *this;
     }
     // Not cleared: only bytes put are handed over, and a save makes one of these per record.
-    std::array<std::uint8_t, 516> buf_; // the largest group: BorderColor and the 256 BitmapSlots
+    std::array<std::uint8_t, 70> buf_; // the largest group: the events, FunctionByte, the extra colours
     std::size_t n_ = 0;
 };
 
 class NumbersIn {
 public:
-    // Takes the next `size` bytes of the reader; false when the data ends first.
+    // Takes the next `size` bytes of the reader, read where they are; false when the data ends first.
     bool load(RecordReader& in, std::size_t size) {
         n_ = 0;
-        return in.bytes(std::span<std::uint8_t>(buf_.data(), size));
+        return in.view(size, bytes_);
     }
     NumbersIn& i16(std::int16_t& v) {
         v = static_cast<std::int16_t>(get(2));
@@ -156,7 +155,7 @@ public:
     }
     NumbersIn& i16s(std::span<std::int16_t> values) {
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(values.data(), buf_.data() + n_, values.size_bytes());
+            std::memcpy(values.data(), bytes_.data() + n_, values.size_bytes());
             n_ += values.size_bytes();
         } else {
             for (auto& v : values) i16(v);
@@ -164,25 +163,25 @@ public:
         return *this;
     }
     NumbersIn& raw(std::span<std::uint8_t> bytes) {
-        for (auto& b : bytes) b = buf_[n_++];
+        for (auto& b : bytes) b = bytes_[n_++];
         return *this;
     }
 
 private:
     std::uint32_t get(int bytes) {
         std::uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | buf_[n_ + static_cast<std::size_t>(i)];
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | bytes_[n_ + static_cast<std::size_t>(i)];
         n_ += static_cast<std::size_t>(bytes);
         return v;
     }
-    std::array<std::uint8_t, 516> buf_; // not cleared: only bytes loaded are read
+    std::span<const std::uint8_t> bytes_;
     std::size_t n_ = 0;
 };
 
 // Group sizes of the records, in file order.
 constexpr std::size_t ScreenGroup2 = 12, ScreenGroup4to6 = 30, ScreenGroup8 = 8;
-constexpr std::size_t WidgetGroup3 = 54, WidgetGroup5 = 6, WidgetGroup7 = 26, WidgetGroup8 = 516,
-                      WidgetGroup10 = 46, WidgetGroup11 = 24;
+constexpr std::size_t WidgetGroup3 = 54, WidgetGroup5 = 6, WidgetGroup7 = 26, WidgetGroup10 = 46,
+                      WidgetGroup11 = 24;
 
 } // namespace
 
@@ -235,7 +234,8 @@ void WriteWidgetRecord(RecordWriter& out, const WidgetRecord& r) {
         .raw(r.Reserved2)
         .i16(r.BorderStyle)
         .to(out);
-    n.f32(r.BorderColor).i16s(r.BitmapSlot).to(out);
+    out.float32(r.BorderColor);
+    out.int16Array(r.BitmapSlot);
     // Most names are empty: a run of them is a run of zero lengths.
     const auto names = r.BitmapName.stored();
     std::size_t emptyRun = 0;
@@ -278,8 +278,8 @@ bool ReadWidgetRecord(RecordReader& in, WidgetRecord& r) {
         .i16s({&r.PreviousState, &r.BitmapIndex})
         .raw(r.Reserved2)
         .i16(r.BorderStyle);
-    if (!n.load(in, WidgetGroup8)) return false;
-    n.f32(r.BorderColor).i16s(r.BitmapSlot);
+    // The 256 slot numbers go straight from the data to the record.
+    if (!in.float32(r.BorderColor) || !in.int16Array(r.BitmapSlot)) return false;
     constexpr auto NameCount = static_cast<std::size_t>(BitmapNameArray::Size);
     for (std::size_t i = in.zeroWords(NameCount); i < NameCount; i += 1 + in.zeroWords(NameCount - i - 1)) {
         // Most names are empty: each run of zero lengths is passed over in one step.

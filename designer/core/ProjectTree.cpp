@@ -56,9 +56,20 @@ void ProjectTree::remove(const std::vector<std::string>& keys) {
     for (const auto& k : tops) emit nodeRemoved(QString::fromLatin1(k));
 }
 
-void ProjectTree::assign(std::vector<TreeNode> nodes) {
-    nodes_ = std::move(nodes);
-    reindex();
+ProjectTree::Nodes::Nodes(std::size_t expected) {
+    nodes_.reserve(expected);
+    index_.reserve(expected);
+}
+
+bool ProjectTree::Nodes::add(TreeNode node) {
+    if (!index_.emplace(node.Key, nodes_.size()).second) return false;
+    nodes_.push_back(std::move(node));
+    return true;
+}
+
+void ProjectTree::assign(Nodes nodes) {
+    nodes_ = std::move(nodes.nodes_);
+    index_ = std::move(nodes.index_);
     marked_.clear();
     for (const auto& n : nodes_)
         if (n.BackColor != TreeColor::White) marked_.insert(n.Key);

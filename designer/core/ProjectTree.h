@@ -47,8 +47,23 @@ public:
     // Removes several nodes (each with its descendants) in one pass; missing keys are skipped.
     void remove(const std::vector<std::string>& keys);
     void clear();
-    // Replaces every node at once (parents before their children), announced as one `cleared`.
-    void assign(std::vector<TreeNode> nodes);
+
+    // A whole new set of nodes, made apart from the tree and put in place by assign(). Each key is
+    // looked up and indexed once, as the node is added.
+    class Nodes {
+    public:
+        explicit Nodes(std::size_t expected);
+        // Appends the node (parents before their children); a key already taken adds nothing and
+        // returns false.
+        bool add(TreeNode node);
+
+    private:
+        friend class ProjectTree;
+        std::vector<TreeNode> nodes_;
+        std::unordered_map<std::string, std::size_t> index_;
+    };
+    // Replaces every node at once, announced as one `cleared`.
+    void assign(Nodes nodes);
     void setText(const std::string& key, const std::string& text);
     void setImage(const std::string& key, int image);
     void setBackColor(const std::string& key, std::uint32_t color);

@@ -3,8 +3,6 @@
 #include "core/Designer.h"
 #include "platform/Ansi.h"
 
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 int TreeImage::forKind(const Designer& d, int kind) {
@@ -128,28 +126,20 @@ void ClearNodeMarks(ProjectTree& tree) {
 }
 
 void RebuildProjectTree(Designer& d, ProjectTree& tree) {
-    std::vector<TreeNode> nodes;
-    const auto count = static_cast<std::size_t>(1 + CountScreens(d) + CountAllWidgets(d));
-    nodes.reserve(count);
-    nodes.push_back(rootNode());
-    // The keys are the records' own, which outlive the build: views of them, room for all at once.
-    std::unordered_set<std::string_view> keys;
-    keys.reserve(count);
-    keys.insert(ProjectRootKey);
+    ProjectTree::Nodes nodes(static_cast<std::size_t>(1 + CountScreens(d) + CountAllWidgets(d)));
+    nodes.add(rootNode());
     // The nodes a one-by-one build would have made visible last under each form, in order.
     std::vector<std::string> shown;
     for (int f = 0; f < MaxScreens; ++f) {
         const auto& s = d.ScreenTable[f];
-        if (!s.used() || s.Key.empty() || !keys.insert(s.Key).second) continue;
-        nodes.push_back(screenNode(s));
+        if (!s.used() || s.Key.empty() || !nodes.add(screenNode(s))) continue;
         std::string last = s.Key;
         for (int w = 0; w < MaxWidgets; ++w) {
             const auto& wid = d.Widget(f, w);
             if (!wid.used() || !validSlot(wid.Index)) continue;
             // The node comes from the slot the record names, as the one-by-one build takes it.
             const auto& named = d.Widget(f, wid.Index);
-            if (named.TreeKey.empty() || !keys.insert(named.TreeKey).second) continue;
-            nodes.push_back(widgetNode(d, s, named));
+            if (named.TreeKey.empty() || !nodes.add(widgetNode(d, s, named))) continue;
             last = named.TreeKey;
         }
         shown.push_back(std::move(last));

@@ -46,7 +46,12 @@ void RecordWriter::zeros(std::size_t count) {
 }
 
 void RecordWriter::int16Array(std::span<const std::int16_t> values) {
-    for (auto v : values) int16(v);
+    // In one piece where the machine is little-endian as the file.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(grow(values.size_bytes()), values.data(), values.size_bytes());
+    } else {
+        for (auto v : values) int16(v);
+    }
 }
 
 void RecordWriter::int32Array(std::span<const std::int32_t> values) {
@@ -122,10 +127,15 @@ bool RecordReader::skip(std::size_t count) {
 
 bool RecordReader::int16Array(std::span<std::int16_t> values) {
     const char* p = nullptr;
-    if (!take(values.size() * 2, Status::Truncated, p)) return false;
-    for (auto& v : values) {
-        v = static_cast<std::int16_t>(little(p, 2));
-        p += 2;
+    if (!take(values.size_bytes(), Status::Truncated, p)) return false;
+    // In one piece where the machine is little-endian as the file.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(values.data(), p, values.size_bytes());
+    } else {
+        for (auto& v : values) {
+            v = static_cast<std::int16_t>(little(p, 2));
+            p += 2;
+        }
     }
     return true;
 }

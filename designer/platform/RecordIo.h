@@ -98,6 +98,13 @@ public:
         if (!out.empty()) std::memcpy(out.data(), p, out.size());
         return true;
     }
+    // The next `count` bytes where they are in the data, for reading in place.
+    bool view(std::size_t count, std::span<const std::uint8_t>& bytes) {
+        const char* p = nullptr;
+        if (!take(count, Status::Truncated, p)) return false;
+        bytes = std::span(reinterpret_cast<const std::uint8_t*>(p), count);
+        return true;
+    }
     bool skip(std::size_t count);
     // Passes over the 16-bit zeros that follow, at most `max` of them, and returns how many there
     // were: a run of empty strings in one step.

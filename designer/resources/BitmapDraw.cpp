@@ -11,10 +11,13 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <new>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -328,15 +331,37 @@ QImage DecodeBitmapDataWithQt(const QByteArray& file) {
     return decodable(file) ? decodeWithQt(file) : QImage();
 }
 
+namespace {
+
+// The file's first `size` bytes, its size by the stat just made; empty when the file cannot be read or
+// is shorter. One open, one read and one close: a build reads every bitmap, and each call into the
+// system costs more than decoding a small picture. A file changed since its stat gets another stamp,
+// and is read again the next time it is asked for.
+QByteArray readFileOfSize(const QString& path, qint64 size) {
+    if (size <= 0 || size > MaxBitmapFileBytes) return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(size - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    return got == size ? bytes : QByteArray();
+}
+
+QImage decodeFile(const QString& path, const FileStamp& stamp) {
+    return DecodeBitmapData(readFileOfSize(path, stamp.size));
+}
+
+} // namespace
+
 QImage DecodeBitmapFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    // The size is asked once: each asking is a call into the system, and a build reads every bitmap.
-    const qint64 size = f.size();
-    if (size > MaxBitmapFileBytes) return {};
-    const QByteArray bytes = f.read(size);
-    if (bytes.size() != size) return {};
-    return DecodeBitmapData(bytes);
+    const auto stamp = stampOf(path);
+    return stamp ? decodeFile(path, *stamp) : QImage();
 }
 
 namespace {
@@ -351,7 +376,7 @@ QImage cachedDecode(Designer& d, const QString& path, const FileStamp& fileStamp
         it->second.LastUse = ++cache.UseCounter;
         return it->second.Image;
     }
-    QImage image = DecodeBitmapFile(path);
+    QImage image = decodeFile(path, fileStamp);
     if (it != cache.Entries.end()) {
         cache.Bytes -= it->second.Image.sizeInBytes();
         cache.Entries.erase(it);

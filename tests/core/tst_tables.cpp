@@ -1,6 +1,7 @@
 #include "core/Designer.h"
 #include "core/TreeNodes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -181,6 +182,35 @@ private slots:
         RebuildProjectTree(*d, tree);
         QCOMPARE(tree.count(), 4);
         QVERIFY(tree.contains("Scr0Wid2"));
+    }
+
+    // A damaged project can name a key twice: the rebuild keeps the first node of each key, and a form
+    // left out takes its widgets with it.
+    void rebuildKeepsTheFirstNodeOfAKey() {
+        auto d = std::make_unique<Designer>();
+        useScreen(*d, 0, "Screen_0");
+        useWidget(*d, 0, 0, "a");
+        useWidget(*d, 0, 1, "b");
+        d->Widget(0, 1).TreeKey = WidgetKey(0, 0);
+        useWidget(*d, 0, 2, "c");
+        useScreen(*d, 1, "Screen_1");
+        d->ScreenTable[1].Key = ScreenKey(0);
+        useWidget(*d, 1, 0, "d");
+        useScreen(*d, 2, "Screen_2");
+        QSignalSpy shown(&d->Tree, &ProjectTree::nodeMadeVisible);
+
+        RebuildProjectTree(*d, d->Tree);
+        const ProjectTree& tree = d->Tree;
+        QStringList keys;
+        for (int i = 1; i <= tree.count(); ++i) keys << QString::fromStdString(tree.node(i).Key);
+        QCOMPARE(keys, QStringList({"Project", "Scr0", "Scr0Wid0", "Scr0Wid2", "Scr2"}));
+        QCOMPARE(tree.find("Scr0")->Text, std::string("Screen_0"));
+        QCOMPARE(tree.find("Scr0Wid0")->Text, std::string("a"));
+        QVERIFY(!tree.contains("Scr1Wid0"));
+        // The last node of each form kept is made visible, as adding them one by one does.
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Scr0Wid2"));
+        QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("Scr2"));
     }
 
     void deleteAllScreens() {
