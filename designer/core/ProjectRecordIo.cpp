@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <span>
 
 namespace {
@@ -100,15 +99,9 @@ public:
         for (std::int16_t v : values) i16(v);
         return *this;
     }
-    // An array (FunctionByte) is copied whole where the machine is little-endian as the file: byte by
-    // byte the compiler must store the count after every byte, which might be one of its bytes.
     NumbersOut& i16s(std::span<const std::int16_t> values) {
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(buf_.data() + n_, values.data(), values.size_bytes());
-            n_ += values.size_bytes();
-        } else {
-            for (std::int16_t v : values) i16(v);
-        }
+        storeInt16s(values, buf_.data() + n_);
+        n_ += values.size_bytes();
         return *this;
     }
     NumbersOut& raw(std::span<const std::uint8_t> bytes) {
@@ -154,12 +147,8 @@ public:
         return *this;
     }
     NumbersIn& i16s(std::span<std::int16_t> values) {
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(values.data(), bytes_.data() + n_, values.size_bytes());
-            n_ += values.size_bytes();
-        } else {
-            for (auto& v : values) i16(v);
-        }
+        loadInt16s(bytes_.data() + n_, values);
+        n_ += values.size_bytes();
         return *this;
     }
     NumbersIn& raw(std::span<std::uint8_t> bytes) {

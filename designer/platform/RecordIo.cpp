@@ -46,12 +46,7 @@ void RecordWriter::zeros(std::size_t count) {
 }
 
 void RecordWriter::int16Array(std::span<const std::int16_t> values) {
-    // In one piece where the machine is little-endian as the file.
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!values.empty()) std::memcpy(grow(values.size_bytes()), values.data(), values.size_bytes());
-    } else {
-        for (auto v : values) int16(v);
-    }
+    if (!values.empty()) storeInt16s(values, grow(values.size_bytes()));
 }
 
 void RecordWriter::int32Array(std::span<const std::int32_t> values) {
@@ -128,15 +123,7 @@ bool RecordReader::skip(std::size_t count) {
 bool RecordReader::int16Array(std::span<std::int16_t> values) {
     const char* p = nullptr;
     if (!take(values.size_bytes(), Status::Truncated, p)) return false;
-    // In one piece where the machine is little-endian as the file.
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!values.empty()) std::memcpy(values.data(), p, values.size_bytes());
-    } else {
-        for (auto& v : values) {
-            v = static_cast<std::int16_t>(little(p, 2));
-            p += 2;
-        }
-    }
+    loadInt16s(p, values);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,32 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// 16-bit numbers to and from their bytes in a file, low byte first: copied whole where the machine is
+// little-endian as the files (byte by byte the compiler must store a count after every byte, which
+// might be one of its bytes).
+inline void storeInt16s(std::span<const std::int16_t> values, void* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(bytes, values.data(), values.size_bytes());
+    } else {
+        auto* to = static_cast<std::uint8_t*>(bytes);
+        for (const std::int16_t v : values) {
+            *to++ = static_cast<std::uint8_t>(v & 0xFF);
+            *to++ = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        }
+    }
+}
+inline void loadInt16s(const void* bytes, std::span<std::int16_t> values) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!values.empty()) std::memcpy(values.data(), bytes, values.size_bytes());
+    } else {
+        const auto* from = static_cast<const std::uint8_t*>(bytes);
+        for (auto& v : values) {
+            v = static_cast<std::int16_t>(from[0] | from[1] << 8);
+            from += 2;
+        }
+    }
+}
 
 // Appends fields to a byte array. A string longer than 65535 bytes cannot be written: the writer then
 // writes nothing for it and stays failed (ok() is false) so that the caller can report the file as not

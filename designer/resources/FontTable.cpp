@@ -9,7 +9,6 @@
 #include "resources/ResFolderFiles.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -40,7 +39,8 @@ void storeGlyphs(Designer& d, int slot, const std::vector<std::uint8_t>& block) 
             d.FontGlyphData[FontGlyphIndex(slot, c, j)] = block[FontFile::BlockIndex(c, j)];
 }
 
-// A slot's bytes are every eighth byte of the glyph data, from the slot's own number on.
+// A slot's bytes are every eighth byte of the glyph data, from the slot's own number on (see
+// FontGlyphIndex).
 void clearGlyphs(Designer& d, int slot) {
     auto& data = d.FontGlyphData;
     for (std::size_t i = static_cast<std::size_t>(slot); i < data.size(); i += MaxFonts) data[i] = 0;
@@ -166,19 +166,8 @@ void ClearProjectFonts(Designer& d) {
 }
 
 void ForgetFreeFontGlyphs(Designer& d) {
-    // The eight slots' bytes of one glyph byte lie side by side: every free slot is cleared in one
-    // pass over the data (opening a project clears them all).
-    std::array<std::uint8_t, MaxFonts> keep{};
-    bool anyFree = false;
-    for (int slot = 0; slot < MaxFonts; ++slot) {
-        const bool used = d.FontTable[static_cast<std::size_t>(slot)].used();
-        keep[static_cast<std::size_t>(slot)] = used ? 0xFF : 0x00;
-        anyFree = anyFree || !used;
-    }
-    if (!anyFree) return;
-    auto& data = d.FontGlyphData;
-    for (std::size_t i = 0; i + MaxFonts <= data.size(); i += MaxFonts)
-        for (std::size_t slot = 0; slot < MaxFonts; ++slot) data[i + slot] &= keep[slot];
+    for (int slot = 0; slot < MaxFonts; ++slot)
+        if (!d.FontTable[static_cast<std::size_t>(slot)].used()) clearGlyphs(d, slot);
 }
 
 bool IsProjectFontUsed(const Designer& d, std::string_view name) {
