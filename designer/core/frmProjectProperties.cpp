@@ -111,7 +111,7 @@ template <class Entry> void setGridValues(QTableWidget* grid, const Entry& e) {
     for (const std::string* v : gridValuesOf(e)) {
         QTableWidgetItem* item = grid->item(row++, 1);
         item->setText(Ansi::toUnicode(*v));
-        item->setToolTip(item->text());
+        item->setToolTip(QtWindowHelpers::textTip(item->text()));
     }
 }
 

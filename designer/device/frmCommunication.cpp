@@ -5,6 +5,7 @@
 #include "device/LinkState.h"
 #include "device/QtLinkSession.h"
 #include "device/TerCommands.h"
+#include "platform/QtWindowHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,8 +35,7 @@ frmCommunication::frmCommunication(Designer& d, QWidget* parent) : QWidget(paren
     lblCommBaudRate->setObjectName(QStringLiteral("lblCommBaudRate"));
     lblCommDeviceID = new QLabel(QStringLiteral("Device ID = "), this);
     lblCommDeviceID->setObjectName(QStringLiteral("lblCommDeviceID"));
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = QtWindowHelpers::textLabel("lblStatus", this);
     lblStatus->setWordWrap(true);
     lblStatus->setFrameShape(QFrame::Box);
     lblStatus->setAutoFillBackground(true);

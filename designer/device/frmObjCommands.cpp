@@ -24,8 +24,7 @@
 namespace {
 
 QLabel* boxLabel(const char* name, QWidget* parent, bool yellow = false) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel* l = QtWindowHelpers::textLabel(name, parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(60);
@@ -164,8 +163,7 @@ void frmObjCommands::build() {
 
     auto* dataFrame = new QGroupBox(QStringLiteral("Command Data Field"), this);
     auto* dg = new QGridLayout(dataFrame);
-    lblCmdInfo = new QLabel(dataFrame);
-    lblCmdInfo->setObjectName(QStringLiteral("lblCmdInfo"));
+    lblCmdInfo = QtWindowHelpers::textLabel("lblCmdInfo", dataFrame);
     txtCmdDataField = new QLineEdit(dataFrame);
     txtCmdDataField->setObjectName(QStringLiteral("txtCmdDataField"));
     CmdSend = new QPushButton(QStringLiteral("Send"), dataFrame);
@@ -178,11 +176,9 @@ void frmObjCommands::build() {
 
     auto* response = new QGroupBox(QStringLiteral("Command Response"), this);
     auto* rg = new QHBoxLayout(response);
-    lblCmdResponse = new QLabel(response);
-    lblCmdResponse->setObjectName(QStringLiteral("lblCmdResponse"));
+    lblCmdResponse = QtWindowHelpers::textLabel("lblCmdResponse", response);
     lblCmdResponse->setFrameShape(QFrame::Box);
-    lblCommStatus = new QLabel(response);
-    lblCommStatus->setObjectName(QStringLiteral("lblCommStatus"));
+    lblCommStatus = QtWindowHelpers::textLabel("lblCommStatus", response);
     lblCommStatus->setAlignment(Qt::AlignCenter);
     lblCommStatus->setMinimumWidth(70);
     QFont statusFont(QStringLiteral("Arial"), 12);

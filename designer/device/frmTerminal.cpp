@@ -94,8 +94,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboFont = namedCombo("ComboFont", fonts, text);
-    lblFontName = new QLabel(text);
-    lblFontName->setObjectName(QStringLiteral("lblFontName"));
+    lblFontName = QtWindowHelpers::textLabel("lblFontName", text);
     cmdTextColor = QtWindowHelpers::colourButton("cmdTextColor", text);
     lblTextColorR = partLabel("lblTextColorR", text);
     lblTextColorG = partLabel("lblTextColorG", text);
@@ -209,8 +208,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
                     "Get_FlashSize", "Get_UserFlashSize", "Get_SystemStatus", "Get_ProductCode"},
                    other);
     cmdSend = namedButton("cmdSend", QStringLiteral("Send"), other);
-    lblResponse = new QLabel(other);
-    lblResponse->setObjectName(QStringLiteral("lblResponse"));
+    lblResponse = QtWindowHelpers::textLabel("lblResponse", other);
     lblResponse->setFrameShape(QFrame::Box);
     lblResponse->setAutoFillBackground(true);
     {
@@ -228,8 +226,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
 
     // ---- Comm Status
     auto* status = new QGroupBox(QStringLiteral("Comm Status"), this);
-    lblCommStatus = new QLabel(status);
-    lblCommStatus->setObjectName(QStringLiteral("lblCommStatus"));
+    lblCommStatus = QtWindowHelpers::textLabel("lblCommStatus", status);
     lblCommStatus->setAlignment(Qt::AlignCenter);
     lblCommStatus->setAutoFillBackground(true);
     lblCommStatus->setMinimumSize(100, 28);

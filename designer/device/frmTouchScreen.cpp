@@ -113,8 +113,7 @@ frmTouchScreen::frmTouchScreen(Designer& d, QWidget* parent) : frmScanPanel(d, p
 
     // ---- Scan
     QGroupBox* scan = scanFrame();
-    lblStatus = new QLabel(scan);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = QtWindowHelpers::textLabel("lblStatus", scan);
     lblStatus->setFrameShape(QFrame::Box);
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setMinimumHeight(22);

@@ -122,8 +122,7 @@ constexpr int LeftStripWidth = 48;
 constexpr int RightStripWidth = 250;
 
 QLabel* makeLabel(const char* name, QWidget* parent, const QString& style = {}) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = QtWindowHelpers::textLabel(name, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(44);
     if (!style.isEmpty()) label->setStyleSheet(style);
@@ -310,7 +309,7 @@ void frmWidgetEditor::buildUi() {
                                                   "LCD Resolution Y", "LCD Size",   "Mode"};
     static constexpr int panelWidths[6] = {160, 160, 110, 110, 110, 0};
     for (int i = 0; i < 6; ++i) {
-        auto* panel = new QLabel(SB);
+        QLabel* panel = QtWindowHelpers::textLabel("", SB);
         panel->setObjectName(QStringLiteral("SBPanel%1").arg(i + 1));
         panel->setToolTip(QString::fromLatin1(panelNames[i]));
         if (panelWidths[i] > 0) panel->setMinimumWidth(panelWidths[i]);
@@ -780,7 +779,7 @@ void frmWidgetEditor::applyControlStates() {
 
 void frmWidgetEditor::refreshMainWindow() {
     const auto& m = d_.Main;
-    setWindowTitle(m.Caption);
+    QtWindowHelpers::setTitle(this, m.Caption);
     for (std::size_t i = 0; i < SBPanels.size(); ++i) SBPanels[i]->setText(m.StatusPanels[i]);
     lblScreenName->setText(m.lblScreenName);
     lblWidName->setText(m.lblWidName);

@@ -1,13 +1,15 @@
 #include "platform/QtUiHooks.h"
 
-#include "platform/QtWindowHelpers.h"
+#include "platform/QtMessageText.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,16 +19,59 @@
 
 namespace {
 
+// A message box whose text is plain text, exactly as given (a name may hold "<", ">" or "&"), wrapped
+// as a box wraps words even where it names a long path or file name: Qt's own label can break such a
+// name only by growing the box to the screen's width. The label's place is taken by a MessageText,
+// which breaks long names without putting anything into what is selected and copied.
+class PlainMessageBox : public QMessageBox {
+public:
+    PlainMessageBox(Icon icon, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, QCoreApplication::applicationName(), QString(), buttons, parent) {
+        setTextFormat(Qt::PlainText);
+        setText(text); // what text() gives
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        QLabel* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int at = grid && label ? grid->indexOf(label) : -1;
+        if (at < 0) return; // Qt's label then shows the text, as plain text
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        text_ = new MessageText(text, this);
+        text_->setObjectName(QStringLiteral("lblMessage"));
+        grid->removeWidget(label);
+        label->hide();
+        grid->addWidget(text_, row, column, rows, columns);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        fitText();
+        QMessageBox::showEvent(event); // sizes the box to its layout's least width
+    }
+
+private:
+    // A box wraps its text at half the screen's width, 500 pixels at most: the text keeps its own width
+    // while the box that holds it fits within that, and wraps at the width that makes the box that wide.
+    void fitText() {
+        if (!text_) return;
+        const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int wraps = std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
+        const int natural = text_->naturalWidth();
+        text_->setWrapWidth(natural);
+        const int whole = leastWidth();
+        if (whole > wraps) text_->setWrapWidth(wraps - (whole - natural));
+    }
+    int leastWidth() {
+        layout()->invalidate();
+        layout()->activate();
+        return layout()->totalMinimumSize().width();
+    }
+
+    MessageText* text_ = nullptr;
+};
+
 int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, QCoreApplication::applicationName(), QString(), buttons,
-                    QApplication::activeWindow());
-    // A box wraps its text at half the screen's width, 500 pixels at most, but cannot break a long path
-    // or file name and grows for it, up to the screen's width: a run that would not fit in a line of the
-    // box (less its margins) is given places to break.
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int wraps = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
-    box.setText(QtWindowHelpers::breakableText(text, box.fontMetrics(), wraps * 3 / 4));
+    PlainMessageBox box(icon, text, buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QValidator>
 #include <QWidget>
@@ -33,14 +35,11 @@ namespace {
 // What a cut name shows in place of the characters left out.
 const QString Ellipsis = QStringLiteral("\u2026");
 
-// A tool tip wraps a text wider than the screen, but only where a line may break: a long name is
-// given places to break, or it runs off the screen.
-QString wholeTextTip(const QString& text) {
-    constexpr int LongestUnbroken = 400;
-    return breakableText(text, QFontMetrics(QToolTip::font()), LongestUnbroken);
-}
-
 } // namespace
+
+NameLabel::NameLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 // The text's room, as a label lays out plain text: inside the frame and margin, less the indent that a
 // framed label keeps on the side its text is aligned to.
@@ -62,7 +61,7 @@ bool NameLabel::cut() const {
 }
 
 void NameLabel::tipWhenCut() {
-    const QString tip = cut() ? wholeTextTip(text()) : QString();
+    const QString tip = cut() ? textTip(text()) : QString();
     if (toolTip() != tip) setToolTip(tip);
 }
 
@@ -172,9 +171,36 @@ QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
     return b;
 }
 
-QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
+void showPlainText(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+}
+
+QLabel* textLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
+    showPlainText(l);
+    return l;
+}
+
+QString textTip(const QString& text) {
+    // A tip wraps a text wider than the screen (and a tip taken for markup at about 80 characters), but
+    // only where a line may break.
+    constexpr int LongestUnbroken = 400;
+    const QString tip = breakableText(text, QFontMetrics(QToolTip::font()), LongestUnbroken);
+    if (!Qt::mightBeRichText(tip)) return tip;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + tip.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+void setTitle(QWidget* window, const QString& title) {
+    // Qt shows "[*][*]" as "[*]".
+    QString escaped = title;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window->setWindowTitle(escaped);
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth) {
+    QLabel* l = textLabel(name, parent);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(minimumWidth);
@@ -205,8 +231,7 @@ QPushButton* colourButton(const char* name, QWidget* parent) {
 }
 
 QLabel* redLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel* l = textLabel(name, parent);
     l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     return l;
 }
@@ -298,9 +323,8 @@ private:
         const int room = box_->contentsRect().width() - box_->textMargins().left() -
                          box_->textMargins().right() -
                          2 * box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box_) - 4;
-        const QString tip = box_->fontMetrics().horizontalAdvance(box_->text()) > room
-                                ? wholeTextTip(box_->text())
-                                : QString();
+        const QString tip =
+            box_->fontMetrics().horizontalAdvance(box_->text()) > room ? textTip(box_->text()) : QString();
         if (box_->toolTip() != tip) box_->setToolTip(tip);
     }
 
@@ -322,43 +346,61 @@ void setNameCell(QTableWidgetItem* cell, const QString& text) {
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const bool fits =
         grid->fontMetrics().horizontalAdvance(text) <= grid->columnWidth(cell->column()) - margins;
-    cell->setToolTip(fits ? QString() : wholeTextTip(text));
+    cell->setToolTip(fits ? QString() : textTip(text));
 }
 
-QString breakableText(const QString& text, const QFontMetrics& metrics, int width) {
-    // At most this many characters between two places to break in a run that is broken.
-    constexpr int Piece = 8;
-    const QChar breakHere(0x200B);
-    const auto separator = [](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') ||
-               c == QLatin1Char('-') || c == QLatin1Char('.');
+QList<qsizetype> breakPlaces(const QString& text, const QFontMetrics& metrics, int width) {
+    const auto separator = [](QStringView c) {
+        return c.size() == 1 &&
+               (c[0] == QLatin1Char('/') || c[0] == QLatin1Char('\\') || c[0] == QLatin1Char('_') ||
+                c[0] == QLatin1Char('-') || c[0] == QLatin1Char('.'));
     };
-    QString out;
-    out.reserve(text.size());
+    QList<qsizetype> places;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype at = 0;
     while (at < text.size()) {
         qsizetype end = at;
         const bool blank = text[at].isSpace();
         while (end < text.size() && text[end].isSpace() == blank) ++end;
-        const QString run = text.mid(at, end - at);
-        at = end;
-        if (blank || metrics.horizontalAdvance(run) <= width) {
-            out += run;
+        const QStringView run = QStringView(text).mid(at, end - at);
+        if (blank || metrics.horizontalAdvance(run.toString()) <= width) {
+            at = end;
             continue;
         }
-        int since = 0;
-        for (qsizetype i = 0; i < run.size(); ++i) {
-            const QChar c = run[i];
-            out += c;
-            ++since;
-            // Never between the halves of a character outside the basic plane, nor after the run's end.
-            if (c.isHighSurrogate() || i + 1 == run.size()) continue;
-            if (separator(c) || since >= Piece) {
-                out += breakHere;
-                since = 0;
+        // The run character by character (a letter with its marks, a pair of surrogates); a piece is
+        // measured whole, as it is drawn.
+        qsizetype piece = at; // where the piece since the last place to break starts
+        characters.setPosition(at);
+        for (qsizetype from = at; from < end;) {
+            qsizetype to = characters.toNextBoundary();
+            if (to < 0 || to > end) to = end;
+            if (from > piece && metrics.horizontalAdvance(text.mid(piece, to - piece)) > width) {
+                places.append(from);
+                piece = from;
             }
+            if (separator(QStringView(text).mid(from, to - from)) && to < end) {
+                places.append(to);
+                piece = to;
+            }
+            from = to;
         }
+        at = end;
     }
+    return places;
+}
+
+QString breakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    const QList<qsizetype> places = breakPlaces(text, metrics, width);
+    if (places.isEmpty()) return text;
+    QString out;
+    out.reserve(text.size() + places.size());
+    qsizetype from = 0;
+    for (const qsizetype place : places) {
+        out += QStringView(text).mid(from, place - from);
+        out += QChar(0x200B);
+        from = place;
+    }
+    out += QStringView(text).mid(from);
     return out;
 }
 

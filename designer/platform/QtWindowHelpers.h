@@ -25,14 +25,14 @@ class QWidget;
 
 namespace QtWindowHelpers {
 
-// A label that shows a file name, a path or a message made with them. It is as wide as its window
-// makes it, whatever its text, so a long name never widens the window: a text too wide for it is shown
-// cut in the middle with "…" (again at each new width), and whole in its tool tip while it is cut (with
-// places to break, see breakableText, so that a tip wider than the screen wraps it).
+// A label that shows a file name, a path or a message made with them, as plain text. It is as wide as
+// its window makes it, whatever its text, so a long name never widens the window: a text too wide for
+// it is shown cut in the middle with "…" (again at each new width), keeping its start and its end (a
+// file's extension), and whole in its tool tip while it is cut (see textTip).
 // text() is always the whole text; a text that fits is shown as any label shows it.
 class NameLabel : public QLabel {
 public:
-    explicit NameLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit NameLabel(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -56,9 +56,26 @@ void centreOverOwner(QWidget* window);
 // `size` pixels wide and three quarters of that high.
 QPixmap productPicture(int size);
 
+// Names, paths and any text that comes from a file, the user or the module are shown as plain text,
+// exactly as they are: a label or a tool tip takes a text that looks like markup ("<b>", "&amp;",
+// "<img src=...>") for markup unless it is told otherwise. Every label made here shows plain text.
+
+// A label that shows plain text (a value, a name, a status line, a reply of the module).
+QLabel* textLabel(const char* name, QWidget* parent);
+// Makes a label made elsewhere show plain text.
+void showPlainText(QLabel* label);
+// The tool tip that shows `text` as it is: a text Qt would take for markup is escaped, and a long run
+// (a path, a file name) is given places to break (see breakableText), so that a tip that wraps breaks
+// it instead of running off the screen. A tool tip cannot be selected, so its places to break are never
+// copied. Empty for an empty text.
+QString textTip(const QString& text);
+// Sets a window's title to `title` as it is: Qt takes "[*]" in a title for the place of the changed
+// mark and leaves it out.
+void setTitle(QWidget* window, const QString& title);
+
 // A push button that is never the window's default button.
 QPushButton* namedButton(const char* name, const QString& text, QWidget* parent);
-// A sunken panel label that shows a value.
+// A sunken panel label that shows a value (as plain text).
 QLabel* valueLabel(const char* name, QWidget* parent, int minimumWidth = 40);
 // A sunken panel label that shows a file name or a path (see NameLabel), `width` pixels wide at least.
 QLabel* nameValueLabel(const char* name, QWidget* parent, int width);
@@ -66,7 +83,7 @@ QLabel* nameValueLabel(const char* name, QWidget* parent, int width);
 QLabel* nameLabel(const char* name, QWidget* parent, int width);
 // A small square button that shows a colour (see setSwatch).
 QPushButton* colourButton(const char* name, QWidget* parent);
-// A label that shows its text in red.
+// A label that shows its text in red (as plain text).
 QLabel* redLabel(const char* name, QWidget* parent);
 // A red label for messages that may name files or folders (see NameLabel).
 QLabel* redNameLabel(const char* name, QWidget* parent);
@@ -87,10 +104,14 @@ void pathBox(QLineEdit* box);
 // Shows a file name or a path in a grid cell: cut in the middle when the column is too narrow for it,
 // and then whole in the cell's tool tip.
 void setNameCell(QTableWidgetItem* cell, const QString& text);
-// The text with places to break every run of it (a path, a file name) that is wider than `width`
-// pixels: zero-width spaces after each / \ _ - . and every few characters between, so that a label
-// that wraps breaks such a run instead of growing wider. Shorter runs, and so every short text, are
-// left as they are.
+// Where a run of the text that is wider than `width` pixels (a path, a file name) may break so that no
+// piece of it is wider: after each of its separators (/ \ _ - .), and where a piece between two
+// separators is itself too wide, after as many characters as fit. Never inside a character: not between
+// a letter and its combining marks, nor within a character outside the basic plane. Each place is the
+// index of the character a new line would start with. Shorter runs, and so every short text, have none.
+QList<qsizetype> breakPlaces(const QString& text, const QFontMetrics& metrics, int width);
+// The text with a zero-width space at each of its breakPlaces, for a label that wraps only where a line
+// may break (a tool tip). Not for text that can be selected: the spaces would be copied with it.
 QString breakableText(const QString& text, const QFontMetrics& metrics, int width);
 // Refuses a text that Windows-1252 cannot hold, so such characters can be neither typed nor pasted.
 void acceptAnsiOnly(QLineEdit* box);

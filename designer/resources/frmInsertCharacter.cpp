@@ -50,11 +50,9 @@ frmInsertCharacter::frmInsertCharacter(Designer& d, QWidget* parent)
     SB = new QStatusBar(this);
     SB->setObjectName(QStringLiteral("SB"));
     SB->setSizeGripEnabled(false);
-    panel1_ = new QLabel(SB);
-    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_ = QtWindowHelpers::textLabel("Panel1", SB);
     panel1_->setMinimumWidth(60);
-    panel2_ = new QLabel(SB);
-    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_ = QtWindowHelpers::textLabel("Panel2", SB);
     panel2_->setMinimumWidth(60);
     SB->addWidget(panel1_);
     SB->addWidget(panel2_, 1);

@@ -1,6 +1,7 @@
 #include "widgets/textbox/frmWid_TextBox.h"
 
 #include "core/Designer.h"
+#include "platform/QtWindowHelpers.h"
 #include "resources/FontState.h"
 #include "resources/FontTable.h"
 #include "widgets/common/WidgetFunctionLists.h"
@@ -22,8 +23,7 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboWidFont = addList(grid, 1, 0, "ComboWidFont", QStringLiteral("Font"), fonts);
-    lblFontName = new QLabel(this);
-    lblFontName->setObjectName(QStringLiteral("lblFontName"));
+    lblFontName = QtWindowHelpers::textLabel("lblFontName", this);
     grid->addWidget(lblFontName, 1, 2, 1, 3);
     ComboWidBorderStyle =
         addList(grid, 2, 0, "ComboWidBorderStyle", QStringLiteral("Border"),
