@@ -94,7 +94,7 @@ frmTerminal::frmTerminal(Designer& d, QWidget* parent) : QWidget(parent, Qt::Win
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboFont = namedCombo("ComboFont", fonts, text);
-    lblFontName = QtWindowHelpers::textLabel("lblFontName", text);
+    lblFontName = QtWindowHelpers::nameLabel("lblFontName", text, 120);
     cmdTextColor = QtWindowHelpers::colourButton("cmdTextColor", text);
     lblTextColorR = partLabel("lblTextColorR", text);
     lblTextColorG = partLabel("lblTextColorG", text);

@@ -3,12 +3,15 @@
 // for "Demo.pjt", and the whole name stays within reach: in the tool tip of a label or cell that shows
 // it cut, in a box that scrolls, or in a message box that breaks it over lines instead of widening.
 // For "Demo.pjt" every control shows its text whole, as it always did.
+// Names that look like markup ("a<b>bold", "a&amp;b", "<img src=...>") are shown as they are typed, in
+// every label, tool tip, cell, list and message of the same windows.
 #include "AudioFixtures.h"
 #include "FontFixtures.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
 #include "compile/BuildRun.h"
 #include "core/KindRegistry.h"
+#include "platform/QtMessageText.h"
 #include "platform/QtUiHooks.h"
 #include "resources/Audio.h"
 #include "resources/Bitmap.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -45,7 +50,8 @@ QString longStem() {
 // What a message box showed.
 struct ShownBox {
     QString text;      // the text it was given
-    QString shownText; // the text it shows
+    QString shownText; // the text it shows, as it reads (its places to break are invisible)
+    QString copied;    // what selecting all of it and copying gives
     int width = 0;
 };
 
@@ -74,7 +80,15 @@ private:
             auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!shown) return;
             timer.stop();
-            boxes.push_back({text, shown->text(), shown->width()});
+            ShownBox seen{text, {}, {}, shown->width()};
+            if (auto* message = shown->findChild<MessageText*>()) {
+                seen.shownText = message->document()->toPlainText().remove(QChar(0x200B));
+                QApplication::clipboard()->clear();
+                QTest::keySequence(message, QKeySequence::SelectAll);
+                QTest::keySequence(message, QKeySequence::Copy);
+                seen.copied = QApplication::clipboard()->text();
+            }
+            boxes.push_back(seen);
             QAbstractButton* answer = shown->button(QMessageBox::No);
             if (!answer) answer = shown->button(QMessageBox::Ok);
             answer->click();
@@ -94,17 +108,20 @@ int boxWidth(const QString& text) {
 }
 
 // A main window over a project `stem`.pjt in a folder of the same name, opened through File > Open
-// Project: one bitmap, font and audio file named after it in its res folder (form 0 shows the bitmap),
-// a WAV named after it beside the project.
+// Project: one bitmap, font and audio file named after it in its res folder (form 0 shows the bitmap,
+// a TextBox on it the font), a WAV named after it beside the project. A `face` given names the
+// font's face and form 0, and the folder path ends with it (it may hold "/", a file name cannot).
 struct LongNameFixture : MainWindowFixture {
     RealBoxes boxes;
     QString stem;
+    QString face;
     QString folder;
     QString project;
 
-    explicit LongNameFixture(const QString& name) : stem(name) {
+    explicit LongNameFixture(const QString& name, const QString& faceName = {})
+        : stem(name), face(faceName.isEmpty() ? name : faceName) {
         d->ui = &boxes;
-        folder = dir.filePath(stem);
+        folder = dir.filePath(faceName.isEmpty() ? stem : face + QLatin1Char('/') + stem);
         project = folder + QLatin1Char('/') + stem + QStringLiteral(".pjt");
         auto source = ProjectFixture::makeDesigner(dir.path());
         source->ProjectFolder = folder + QLatin1Char('/');
@@ -115,7 +132,7 @@ struct LongNameFixture : MainWindowFixture {
         QVERIFY(bitmap.save(res + stem + QStringLiteral(".bmp"), "BMP"));
         QCOMPARE(AddProjectBitmap(*source, stem + QStringLiteral(".bmp")), 0);
         SyntheticFont font(1, 0, 4, (stem + QStringLiteral(".pxf")).toStdString());
-        font.header.FaceName = stem.toStdString(); // the name the font file gives its face
+        font.header.FaceName = face.toStdString(); // the name the font file gives its face
         font.writeTo(res);
         QCOMPARE(LoadProjectFontFile(*source, stem + QStringLiteral(".pxf")), 1);
         const QString clip = stem + QStringLiteral(".pxa");
@@ -124,6 +141,10 @@ struct LongNameFixture : MainWindowFixture {
         ScreenRecord& form = source->ScreenTable[0];
         form.BackgroundBitmap = (stem + QStringLiteral(".bmp")).toStdString();
         form.BackgroundBitmapSlot = 0;
+        if (!faceName.isEmpty()) form.Name = face.toStdString();
+        const int textBox = ProjectFixture::addWidget(*source, 0, Kind::TextBox);
+        QCOMPARE(textBox, 0);
+        source->WidgetTable(0, 0).Font = 1; // the font's slot
         QVERIFY(
             AudioFixtures::writeFile(wave(), AudioFixtures::monoWav(std::vector<std::int16_t>(800, 100))));
         QVERIFY(ProjectFixture::write(project, *source));
@@ -169,12 +190,14 @@ enum class Scenario {
     Program,
     ProjectProperties,
     NewProject,
+    NewProjectBrowse,
     ProjectBitmaps,
     ProjectFonts,
     ProjectAudio,
     FontConverter,
     AudioConverter,
     FormProperties,
+    TextBoxProperties,
     MainWindow,
     OpenProjectQuestion,
     BuildMissingBitmap,
@@ -199,6 +222,14 @@ QWidget* act(LongNameFixture& f, Scenario scenario) {
         return f.open("mnuProjectProperties");
     case Scenario::NewProject:
         return f.open("mnuNewProject");
+    case Scenario::NewProjectBrowse: {
+        // The window opens on a short folder; the project's is chosen with Browse after it is up.
+        f.d->ProjectFolder = f.dir.path() + QLatin1Char('/');
+        QWidget* w = f.open("mnuNewProject");
+        f.boxes.queueFolder(f.folder);
+        f.click(w, "cmdBrowsePD");
+        return w;
+    }
     case Scenario::ProjectBitmaps:
         return f.open("mnuProjectBitmaps");
     case Scenario::ProjectFonts:
@@ -220,6 +251,12 @@ QWidget* act(LongNameFixture& f, Scenario scenario) {
     case Scenario::FormProperties: {
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         f.d->Kinds[Kind::Form].openDialog(*f.d, f.window.get(), DialogMode::Edit);
+        return LongNameFixture::newWindow(before);
+    }
+    case Scenario::TextBoxProperties: {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        f.d->CurrentWidget = 0;
+        f.d->Kinds[Kind::TextBox].openDialog(*f.d, f.window.get(), DialogMode::Edit);
         return LongNameFixture::newWindow(before);
     }
     case Scenario::MainWindow:
@@ -257,17 +294,26 @@ struct Shown {
     bool whole = false;   // the control has room for all of it
     bool tip = false;     // its tool tip holds it, within the screen
     bool scrolls = false; // the user scrolls to the rest
+    QString shown;        // the text as the control shows it (markup read as markup)
+    QString shownTip;     // its tool tip as the tip shows it, when it has one
 };
 
-// A text as it reads: without the zero-width places to break that a tool tip or a message box is given.
-QString readable(QString text) {
-    return text.remove(QChar(0x200B));
+// A text as a label or a tool tip shows it: text that looks like markup read as markup, unless the
+// control is told it is plain; without the zero-width places to break that a tool tip is given.
+QString asShown(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    QString shown = text;
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        shown = document.toPlainText();
+    }
+    return shown.remove(QChar(0x200B));
 }
 
 // The control's tool tip holds the text, and shows it on the screen: a tip wider than the screen
 // wraps, but a long name in it must break for that.
 bool tipHolds(QWidget* control, const QString& tip, const QString& text) {
-    if (readable(tip) != text) return false;
+    if (asShown(tip) != text) return false;
     QToolTip::showText(control->mapToGlobal(QPoint(0, 0)), tip, control);
     QWidget* shown = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -288,13 +334,14 @@ QList<Shown> shownTexts(QWidget* window) {
         if (!l->isVisibleTo(window) || l->text().isEmpty() || l->wordWrap()) continue;
         const int room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
         out.append({l->objectName(), l->text(), fits(l->fontMetrics(), l->text(), room),
-                    tipHolds(l, l->toolTip(), l->text()), false});
+                    tipHolds(l, l->toolTip(), l->text()), false, asShown(l->text(), l->textFormat()),
+                    asShown(l->toolTip())});
     }
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(window) || e->text().isEmpty()) continue;
         // An enabled box scrolls; a disabled one cannot.
         out.append({e->objectName(), e->text(), fits(e->fontMetrics(), e->text(), e->width() - 8),
-                    tipHolds(e, e->toolTip(), e->text()), e->isEnabled()});
+                    tipHolds(e, e->toolTip(), e->text()), e->isEnabled(), e->text(), asShown(e->toolTip())});
     }
     for (QTableWidget* t : window->findChildren<QTableWidget*>()) {
         if (!t->isVisibleTo(window)) continue;
@@ -304,7 +351,8 @@ QList<Shown> shownTexts(QWidget* window) {
                 if (!item || item->text().isEmpty()) continue;
                 out.append({QStringLiteral("%1[%2,%3]").arg(t->objectName()).arg(row).arg(column),
                             item->text(), fits(t->fontMetrics(), item->text(), t->columnWidth(column) - 8),
-                            tipHolds(t, item->toolTip(), item->text()), false});
+                            tipHolds(t, item->toolTip(), item->text()), false, item->text(),
+                            asShown(item->toolTip())});
             }
     }
     // Lists and trees scroll sideways to a long entry.
@@ -313,7 +361,9 @@ QList<Shown> shownTexts(QWidget* window) {
         const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
             for (int row = 0; row < v->model()->rowCount(parent); ++row) {
                 const QModelIndex index = v->model()->index(row, 0, parent);
-                out.append({v->objectName(), index.data().toString(), true, false, true});
+                const QString text = index.data().toString();
+                out.append({v->objectName(), text, true, false, true, text,
+                            asShown(index.data(Qt::ToolTipRole).toString())});
                 walk(index);
             }
         };
@@ -336,9 +386,9 @@ struct Seen {
     QString failure;
 };
 
-Seen see(Scenario scenario, const QString& stem) {
+Seen see(Scenario scenario, const QString& stem, const QString& face = {}) {
     Seen seen;
-    LongNameFixture f(stem);
+    LongNameFixture f(stem, face);
     if (QTest::currentTestFailed()) return seen;
     QWidget* window = act(f, scenario);
     if (window) {
@@ -358,6 +408,35 @@ QString inWords(QString text, const QString& stem) {
     return text.replace(stem, words);
 }
 
+struct ScenarioRow {
+    const char* tag;
+    Scenario scenario;
+    bool showsName; // a control of the window, or a message, shows the name
+};
+const ScenarioRow Scenarios[] = {
+    {"Generate Header File", Scenario::GenerateHeaderFile, true},
+    {"Build", Scenario::Build, false},
+    {"Program", Scenario::Program, true},
+    {"Project Properties", Scenario::ProjectProperties, false},
+    {"New Project", Scenario::NewProject, true},
+    {"New Project, folder chosen with Browse", Scenario::NewProjectBrowse, true},
+    {"Project Bitmaps", Scenario::ProjectBitmaps, true},
+    {"Project Fonts", Scenario::ProjectFonts, true},
+    {"Project Audio", Scenario::ProjectAudio, true},
+    {"Font Converter, font opened", Scenario::FontConverter, true},
+    {"Audio Converter, WAV opened", Scenario::AudioConverter, true},
+    {"form properties, background bitmap", Scenario::FormProperties, true},
+    {"TextBox properties, font", Scenario::TextBoxProperties, true},
+    {"main window", Scenario::MainWindow, false},
+    {"message: save before Open Project", Scenario::OpenProjectQuestion, true},
+    {"message: build, bitmap missing", Scenario::BuildMissingBitmap, true},
+    {"message: bitmap outside res", Scenario::BitmapOutsideRes, true},
+    {"message: unreadable resources", Scenario::UnreadableResources, true},
+};
+
+// The font's face and form 0 are named with markup that no file name can hold (it has a "/").
+const QString MarkupFace = QStringLiteral("<b>x</b>");
+
 } // namespace
 
 class TestLongNames : public QObject {
@@ -368,22 +447,7 @@ private slots:
     void longNameKeepsTheWidth_data() {
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<bool>("showsName"); // a control of the window shows the name
-        QTest::newRow("Generate Header File") << Scenario::GenerateHeaderFile << true;
-        QTest::newRow("Build") << Scenario::Build << false;
-        QTest::newRow("Program") << Scenario::Program << true;
-        QTest::newRow("Project Properties") << Scenario::ProjectProperties << false;
-        QTest::newRow("New Project") << Scenario::NewProject << true;
-        QTest::newRow("Project Bitmaps") << Scenario::ProjectBitmaps << true;
-        QTest::newRow("Project Fonts") << Scenario::ProjectFonts << true;
-        QTest::newRow("Project Audio") << Scenario::ProjectAudio << true;
-        QTest::newRow("Font Converter, font opened") << Scenario::FontConverter << true;
-        QTest::newRow("Audio Converter, WAV opened") << Scenario::AudioConverter << true;
-        QTest::newRow("form properties, background bitmap") << Scenario::FormProperties << true;
-        QTest::newRow("main window") << Scenario::MainWindow << false;
-        QTest::newRow("message: save before Open Project") << Scenario::OpenProjectQuestion << true;
-        QTest::newRow("message: build, bitmap missing") << Scenario::BuildMissingBitmap << true;
-        QTest::newRow("message: bitmap outside res") << Scenario::BitmapOutsideRes << true;
-        QTest::newRow("message: unreadable resources") << Scenario::UnreadableResources << true;
+        for (const ScenarioRow& row : Scenarios) QTest::newRow(row.tag) << row.scenario << row.showsName;
     }
     void longNameKeepsTheWidth() {
         QFETCH(Scenario, scenario);
@@ -416,8 +480,56 @@ private slots:
             // lines.
             const int words = boxWidth(inWords(box.text, stem));
             QVERIFY2(box.width <= words, qPrintable(QStringLiteral("box %1 > %2").arg(box.width).arg(words)));
-            QCOMPARE(readable(box.shownText), box.text);
+            QCOMPARE(box.shownText, box.text);
+            QCOMPARE(box.copied, box.text);
             if (box.text.contains(stem)) ++showing;
+        }
+        if (showsName) QVERIFY2(showing > 0, "the name is shown nowhere");
+    }
+
+    // A name that looks like markup is shown as it is typed: no label, tool tip, cell, list row or
+    // message takes it for markup (a bold word, an entity, a picture loaded from disk).
+    void markupNamesShowAsText_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("showsName");
+        // The long one is shown cut, whole in its tool tip.
+        const QString names[] = {QStringLiteral("a<b>bold"), QStringLiteral("a&amp;b"),
+                                 QStringLiteral("<img src=\"x.png\">"),
+                                 QStringLiteral("<i>") + longStem().left(240)};
+        for (const QString& name : names)
+            for (const ScenarioRow& row : Scenarios)
+                QTest::addRow("%s, %s", row.tag, qPrintable(name.left(24)))
+                    << row.scenario << name << row.showsName;
+    }
+    void markupNamesShowAsText() {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, name);
+        QFETCH(bool, showsName);
+        const Seen seen = see(scenario, name, MarkupFace);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
+        // A project is titled by its file's name up to the first ".".
+        const QString title = name.section(QLatin1Char('.'), 0, 0);
+        const auto names = [&](const QString& text) {
+            return text.contains(name) || text.contains(title) || text.contains(MarkupFace);
+        };
+        int showing = 0;
+        for (const Shown& s : seen.texts) {
+            const bool named = names(s.text);
+            if (named) ++showing;
+            QVERIFY2(s.shown == s.text,
+                     qPrintable(QStringLiteral("%1 shows \"%2\" as \"%3\"").arg(s.where, s.text, s.shown)));
+            if (named && !s.shownTip.isEmpty())
+                QVERIFY2(
+                    s.shownTip == s.text,
+                    qPrintable(
+                        QStringLiteral("%1's tip shows \"%2\" as \"%3\"").arg(s.where, s.text, s.shownTip)));
+        }
+        for (const ShownBox& box : seen.boxes) {
+            QCOMPARE(box.shownText, box.text);
+            QCOMPARE(box.copied, box.text);
+            if (names(box.text)) ++showing;
         }
         if (showsName) QVERIFY2(showing > 0, "the name is shown nowhere");
     }

@@ -29,7 +29,7 @@ frmWid_Button::frmWid_Button(Designer& d, DialogMode mode, QWidget* parent)
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboWidFont = addList(grid, 1, 0, "ComboWidFont", QStringLiteral("Font"), fonts);
-    lblFontName = QtWindowHelpers::textLabel("lblFontName", this);
+    lblFontName = QtWindowHelpers::nameLabel("lblFontName", this, 120);
     grid->addWidget(lblFontName, 1, 2, 1, 3);
     ComboLabelAlignment = addList(grid, 2, 0, "ComboLabelAlignment", QStringLiteral("Alignment"),
                                   {QStringLiteral("0 - Center"), QStringLiteral("1 - Other")});

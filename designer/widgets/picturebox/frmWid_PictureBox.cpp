@@ -30,7 +30,7 @@ frmWid_PictureBox::frmWid_PictureBox(Designer& d, DialogMode mode, QWidget* pare
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboWidFont = addList(grid, 2, 0, "ComboWidFont", QStringLiteral("Font"), fonts);
-    lblFontName = QtWindowHelpers::textLabel("lblFontName", this);
+    lblFontName = QtWindowHelpers::nameLabel("lblFontName", this, 120);
     grid->addWidget(lblFontName, 2, 2, 1, 3);
 
     addColorButtons(grid, 3,

@@ -23,7 +23,7 @@ frmWid_TextBox::frmWid_TextBox(Designer& d, DialogMode mode, QWidget* parent)
     QStringList fonts;
     for (int i = 0; i < 8; ++i) fonts << QStringLiteral("%1 - Font%1").arg(i);
     ComboWidFont = addList(grid, 1, 0, "ComboWidFont", QStringLiteral("Font"), fonts);
-    lblFontName = QtWindowHelpers::textLabel("lblFontName", this);
+    lblFontName = QtWindowHelpers::nameLabel("lblFontName", this, 120);
     grid->addWidget(lblFontName, 1, 2, 1, 3);
     ComboWidBorderStyle =
         addList(grid, 2, 0, "ComboWidBorderStyle", QStringLiteral("Border"),
