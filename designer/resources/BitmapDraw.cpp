@@ -372,17 +372,13 @@ FileReadResult readOpenFile(int fd, const char* name, const BitmapReadSeam& seam
     }
     // Cut while it was read, or shorter than the open file said: the bytes past the end are not the file's.
     if (got != size) return FileReadResult::Changing;
-    // Changed while it was read: written in place, the bytes may be the old file's start and the new
-    // file's rest; renamed over, it was unlinked, which moved its status-change time.
-    struct stat after {};
-    if (::fstat(fd, &after) != 0) return FileReadResult::Unreadable;
+    // Changed while it was read: written in place, the bytes may hold the old file's start and the new
+    // file's rest; renamed over (which moves its status-change time), a link turned or a folder replaced,
+    // what was read is not the file at the path any more. One stat of the path tells both: while the
+    // path names the file read, the stat gives that file's stamp.
     const BitmapFileStamp stamp = stampFrom(before);
-    if (stampFrom(after) != stamp) return FileReadResult::Changing;
-    // The path names another file now (a link turned, a folder replaced), though the file read kept its
-    // stamp: what was read is whole but no longer the project's picture.
-    struct stat named {};
-    if (::stat(name, &named) != 0 || named.st_dev != before.st_dev || named.st_ino != before.st_ino)
-        return FileReadResult::Changing;
+    struct stat after {};
+    if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return FileReadResult::Changing;
     out.bytes = std::move(bytes);
     out.stamp = stamp;
     return FileReadResult::Whole;
@@ -392,8 +388,8 @@ FileReadResult readOpenFile(int fd, const char* name, const BitmapReadSeam& seam
 // file (not from a stat of the path, which another file may have replaced by the open). A read that
 // comes back short, or a file written or replaced while it is read, is read again, up to ReadAttempts
 // times; a file that keeps changing is refused, so that no picture is stitched from two versions. The
-// normal case is one open, one read, two fstat calls, one stat and one close: a build reads every
-// bitmap, and each call into the system costs more than decoding a small picture.
+// normal case is one open, one fstat, one read, one stat and one close: a build reads every bitmap, and
+// each call into the system costs more than decoding a small picture.
 FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam) {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {

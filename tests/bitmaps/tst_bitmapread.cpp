@@ -82,7 +82,8 @@ enum class Saving {
     RenamedBeforeOpen,     // between the designer's stat of the path and its open
     RenamedAfterOpen,      // after the open and the size taken from it
     RenamedMidRead,        // between two reads
-    LinkTurnedMidRead,     // res/a.bmp is a link, turned to another file between two reads
+    LinkTurnedMidRead,     // res/a.bmp is a link, turned between two reads to a file of the same size
+                           // and modification time: the file read itself does not change
     RewrittenMidRead,      // same size, between two reads of the first reading
     RewrittenEveryAttempt, // between two reads of every reading
     ShortOnce,             // no other program: the first reading comes back short
@@ -104,7 +105,13 @@ struct SavingProgram {
             return;
         }
         p.write(QStringLiteral("a-old.bmp"), bmpOf(oldPicture()));
-        p.write(QStringLiteral("a-other.bmp"), bmpOf(otherPicture()));
+        p.write(QStringLiteral("a-new.bmp"), bmpOf(samePicture()));
+        struct stat old {};
+        QCOMPARE(::stat(QFile::encodeName(p.res(QStringLiteral("a-old.bmp"))).constData(), &old), 0);
+        const timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(p.res(QStringLiteral("a-new.bmp"))).constData(),
+                             times, 0),
+                 0);
         QVERIFY(QFile::link(QStringLiteral("a-old.bmp"), path));
     }
 
@@ -134,7 +141,7 @@ struct SavingProgram {
         case Saving::LinkTurnedMidRead:
             // A new link renamed over the old one: the file read keeps its stamp, only the path moved on.
             if (once(BitmapReadStep::Reading))
-                save(QFile::link(QStringLiteral("a-other.bmp"), path + QStringLiteral(".saving")) &&
+                save(QFile::link(QStringLiteral("a-new.bmp"), path + QStringLiteral(".saving")) &&
                      std::rename(QFile::encodeName(path + QStringLiteral(".saving")).constData(),
                                  QFile::encodeName(path).constData()) == 0);
             break;
@@ -219,8 +226,9 @@ void TestBitmapRead::readsOneWholeVersion_data() {
                                                              << "other" << false;
     QTest::newRow("renamed over mid-read: read again") << Saving::RenamedMidRead << "other"
                                                        << "other" << false;
-    QTest::newRow("link turned to another file mid-read: read again") << Saving::LinkTurnedMidRead << "other"
-                                                                      << "other" << false;
+    QTest::newRow("link turned mid-read to a file of the same size and time: read again")
+        << Saving::LinkTurnedMidRead << "same"
+        << "same" << false;
     QTest::newRow("rewritten in place mid-read: read again, never stitched")
         << Saving::RewrittenMidRead << "same"
         << "same" << false;
