@@ -83,23 +83,26 @@ QImage opaqueRgb(QImage decoded) {
     return out;
 }
 
-// Size and modification time of a regular file, by one stat call; nothing when there is no such file.
-struct FileStamp {
-    std::int64_t size = 0;
-    std::int64_t modified = 0; // nanoseconds
-};
-std::optional<FileStamp> stampOf(const QString& path) {
+// The stamp of a stat result.
+BitmapFileStamp stampFrom(const struct stat& st) {
+    return BitmapFileStamp{static_cast<std::int64_t>(st.st_size),
+                           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                           static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+                           static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The stamp of the regular file a path names, by one stat call; nothing when there is no such file.
+std::optional<BitmapFileStamp> stampOf(const QString& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return FileStamp{static_cast<std::int64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return stampFrom(st);
 }
 
 // The file of a project bitmap: res/<name> exactly, else found ignoring case (projects come from
 // Windows). Nothing for an empty name or a name with a folder in it.
 struct ProjectFile {
     QString path;
-    FileStamp stamp;
+    BitmapFileStamp stamp; // as the path was looked at, before any reading
 };
 std::optional<ProjectFile> projectFile(const Designer& d, const std::string& name) {
     if (name.empty()) return std::nullopt;
@@ -333,57 +336,105 @@ QImage DecodeBitmapDataWithQt(const QByteArray& file) {
 
 namespace {
 
-// The file's first `size` bytes, its size by the stat just made; empty when the file cannot be read or
-// is shorter. One open, one read and one close: a build reads every bitmap, and each call into the
-// system costs more than decoding a small picture. A file changed since its stat gets another stamp,
-// and is read again the next time it is asked for.
-QByteArray readFileOfSize(const QString& path, qint64 size) {
-    if (size <= 0 || size > MaxBitmapFileBytes) return {};
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
+// Times one file is read before the reader gives up on a file that keeps changing.
+constexpr int ReadAttempts = 3;
+
+enum class FileReadResult { Whole, Changing, Unreadable };
+struct FileRead {
+    FileReadResult result = FileReadResult::Unreadable;
+    QByteArray bytes;
+    BitmapFileStamp stamp; // of the file read
+};
+
+// One reading of the open file `fd`, opened by the path `name`: Whole when it gave every byte of the
+// size the open file has, the file kept its stamp while it was read and the path still names it
+// afterwards; Changing when the read came back short or any of that changed.
+FileReadResult readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt,
+                            FileRead& out) {
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return FileReadResult::Unreadable;
+    const qint64 size = before.st_size;
+    if (size <= 0 || size > MaxBitmapFileBytes) return FileReadResult::Unreadable;
+    if (seam.At) seam.At(BitmapReadStep::Opened, attempt);
+
     QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 piece = seam.ReadPiece > 0 ? seam.ReadPiece : size;
     qint64 got = 0;
     while (got < size) {
-        const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(size - got));
+        const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(std::min(size - got, piece)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += n;
+        if (got < size) {
+            if (attempt <= seam.ShortReads) break; // the seam ends the file here
+            if (seam.At) seam.At(BitmapReadStep::Reading, attempt);
+        }
     }
-    ::close(fd);
-    return got == size ? bytes : QByteArray();
+    // Cut while it was read, or shorter than the open file said: the bytes past the end are not the file's.
+    if (got != size) return FileReadResult::Changing;
+    // Changed while it was read: written in place, the bytes may hold the old file's start and the new
+    // file's rest; renamed over (which moves its status-change time), a link turned or a folder replaced,
+    // what was read is not the file at the path any more. One stat of the path tells both: while the
+    // path names the file read, the stat gives that file's stamp.
+    const BitmapFileStamp stamp = stampFrom(before);
+    struct stat after {};
+    if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return FileReadResult::Changing;
+    out.bytes = std::move(bytes);
+    out.stamp = stamp;
+    return FileReadResult::Whole;
 }
 
-QImage decodeFile(const QString& path, const FileStamp& stamp) {
-    return DecodeBitmapData(readFileOfSize(path, stamp.size));
+// The whole of one version of the file at `path`, read from one open file whose size is taken from that
+// file (not from a stat of the path, which another file may have replaced by the open). A read that
+// comes back short, or a file written or replaced while it is read, is read again, up to ReadAttempts
+// times; a file that keeps changing is refused, so that no picture is stitched from two versions. The
+// normal case is one open, one fstat, one read, one stat and one close: a build reads every bitmap, and
+// each call into the system costs more than decoding a small picture.
+FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam) {
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
+        if (seam.At) seam.At(BitmapReadStep::Opening, attempt);
+        // Not blocking: a pipe put at the path after its stat must not hang the designer.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return {};
+        FileRead read;
+        read.result = readOpenFile(fd, name.constData(), seam, attempt, read);
+        ::close(fd);
+        if (read.result != FileReadResult::Changing) return read;
+    }
+    return FileRead{FileReadResult::Changing, {}, {}};
 }
 
 } // namespace
 
 QImage DecodeBitmapFile(const QString& path) {
-    const auto stamp = stampOf(path);
-    return stamp ? decodeFile(path, *stamp) : QImage();
+    const BitmapReadSeam none;
+    const FileRead file = readWholeFile(path, none);
+    return file.result == FileReadResult::Whole ? DecodeBitmapData(file.bytes) : QImage();
 }
 
 namespace {
 
-QImage cachedDecode(Designer& d, const QString& path, const FileStamp& fileStamp) {
+// The picture of the file at `path`, whose stat gave `looked`: the cached one while the path keeps the
+// stamp of the file it was read from, else read and decoded, and kept under the stamp of the file read.
+QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& looked) {
     BitmapFileCache& cache = d.Bitmaps.Cache;
-    const std::int64_t size = fileStamp.size;
-    const std::int64_t stamp = fileStamp.modified;
-
     auto it = cache.Entries.find(path);
-    if (it != cache.Entries.end() && it->second.FileSize == size && it->second.Modified == stamp) {
+    if (it != cache.Entries.end() && it->second.Stamp == looked) {
         it->second.LastUse = ++cache.UseCounter;
         return it->second.Image;
     }
-    QImage image = decodeFile(path, fileStamp);
     if (it != cache.Entries.end()) {
         cache.Bytes -= it->second.Image.sizeInBytes();
         cache.Entries.erase(it);
     }
+    const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam);
+    // A file that could not be opened or kept changing is read again when next asked for: by then the
+    // program saving it may be done.
+    if (file.result != FileReadResult::Whole) return {};
+    QImage image = DecodeBitmapData(file.bytes);
     BitmapFileCache::Entry entry;
-    entry.FileSize = size;
-    entry.Modified = stamp;
+    entry.Stamp = file.stamp;
     entry.Image = image;
     entry.LastUse = ++cache.UseCounter;
     cache.Bytes += image.sizeInBytes();

@@ -1,7 +1,7 @@
 #pragma once
-// Bitmap files into pixels: decoding a BMP (every variant Qt reads, refusing files shorter than the
-// pixel data their header declares), the 24-bit pixel reader, drawing a project bitmap on a Surface,
-// the missing-bitmap mark and the stretched preview.
+// Bitmap files into pixels: reading a file whole from one version of it, decoding a BMP (every variant
+// Qt reads, refusing files shorter than the pixel data their header declares), the 24-bit pixel reader,
+// drawing a project bitmap on a Surface, the missing-bitmap mark and the stretched preview.
 #include "resources/BitmapState.h"
 
 #include <QByteArray>
@@ -52,9 +52,12 @@ QImage DecodeBitmapData(const QByteArray& file);
 // The same through Qt's reader alone, for every file (the designer decodes plain 24-bit files itself,
 // to the same pixels).
 QImage DecodeBitmapDataWithQt(const QByteArray& file);
-// The same for a file; null when it cannot be read.
+// The same for a file, read whole from one version of it: a file written or replaced by another program
+// while it is read is read again, and refused when it keeps changing, so the picture is never stitched
+// from two versions. Null when it cannot be read or decoded.
 QImage DecodeBitmapFile(const QString& path);
-// DecodeBitmapFile through the Designer's cache (path, size and modification time).
+// DecodeBitmapFile through the Designer's cache, which keeps each picture under the stamp (identity,
+// size, modification and status-change times) of the file it was read from, and with d.Bitmaps.ReadSeam.
 QImage CachedBitmapFile(Designer& d, const QString& path);
 
 // GetDIBPixels24Bit: the picture's pixels as red, green, blue bytes, top row first, and the header of

@@ -1,12 +1,13 @@
 #pragma once
 // Working state of the bitmap table: status codes, the last file's facts, the pixel store, the picker
-// hand-shake and the decoded-file cache.
+// hand-shake, the decoded-file cache and the file reader's seam.
 #include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -56,20 +57,51 @@ struct LastBitmapInfoRecord {
     float KeyColor = 0;
 };
 
-// Decoded bitmap files by path. An entry is valid while the file keeps its size and modification time,
-// so a file changed on disk is decoded again and draws its new pixels. Files that failed to decode are
-// remembered too, so a broken file is not decoded again on every redraw.
+// One version of one file: the file itself (device and inode), its size, and its modification and
+// status-change times. A file written again gets other times, one renamed over the path another inode
+// and status-change time, even when it keeps the old one's size and modification time.
+struct BitmapFileStamp {
+    std::int64_t Size = -1;
+    std::int64_t Modified = 0; // nanoseconds of the file clock
+    std::int64_t Changed = 0;  // nanoseconds of the file clock
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    friend bool operator==(const BitmapFileStamp&, const BitmapFileStamp&) = default;
+};
+
+// Decoded bitmap files by path, each with the stamp of the file that was read. An entry serves while the
+// path keeps that stamp, so a file changed or replaced on disk is read again and draws its new pixels.
+// Files that were read whole but failed to decode are remembered too, so a broken file is not decoded
+// again on every redraw; a read refused because the file kept changing is not remembered.
 struct BitmapFileCache {
     struct Entry {
-        std::int64_t FileSize = -1;
-        std::int64_t Modified = 0; // nanoseconds of the file clock
-        QImage Image;              // RGB32, opaque; null when the file could not be decoded
+        BitmapFileStamp Stamp;
+        QImage Image; // RGB32, opaque; null when the file could not be decoded
         std::uint64_t LastUse = 0;
     };
     std::unordered_map<QString, Entry> Entries;
     std::int64_t Bytes = 0;                             // pixel bytes held
     std::int64_t BudgetBytes = std::int64_t(128) << 20; // least recently used entries go beyond this
     std::uint64_t UseCounter = 0;
+};
+
+// Where the bitmap file reader is when it calls its seam.
+enum class BitmapReadStep {
+    Opening, // the path was looked at; the file is about to be opened
+    Opened,  // the file is open and its size taken from it
+    Reading, // a read call returned part of the file; more is to come
+};
+
+// A seam in the bitmap file reader, so that a test can change the file between the reader's calls into
+// the system, as another program saving it would. Unset in the program; unset, it costs a test of each
+// member.
+struct BitmapReadSeam {
+    // Called at each step with the attempt (1 for the first reading of the file, more when read again).
+    std::function<void(BitmapReadStep step, int attempt)> At;
+    // Above 0: no read call asks for more bytes than this, so that Reading comes between reads.
+    std::int64_t ReadPiece = 0;
+    // The first this many attempts find the file ending after their first read call (a short read).
+    int ShortReads = 0;
 };
 
 struct BitmapState {
@@ -91,6 +123,7 @@ struct BitmapState {
     bool PickerWaiting = false;
 
     BitmapFileCache Cache;
+    BitmapReadSeam ReadSeam;
 
 private:
     static std::array<std::int16_t, 256> filledList() {
