@@ -28,17 +28,6 @@ Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
     return picture.format() == QImage::Format_RGB32 ? Read::Ok : Read::Unreadable;
 }
 
-// RGB565 = (R div 8) x 2048 + (G div 4) x 32 + (B div 8), two bytes a pixel, high byte first: the high
-// byte holds red's top five bits and green's top three, the low byte green's next three and blue's
-// top five.
-PEXTA_PIXEL_LOOP void rowToRgb565(const QRgb* from, std::uint8_t* to, int width) {
-    for (int x = 0; x < width; ++x) {
-        const QRgb p = from[x];
-        to[2 * x] = static_cast<std::uint8_t>((p >> 16 & 0xF8u) | (p >> 13 & 0x07u));
-        to[2 * x + 1] = static_cast<std::uint8_t>((p >> 5 & 0xE0u) | (p >> 3 & 0x1Fu));
-    }
-}
-
 void failBitmapCheck(Designer& d, std::int16_t code, const std::string& name = {}) {
     d.Build.BitmapCheckCode = code;
     d.Build.BitmapCheckName = name;
@@ -134,6 +123,6 @@ bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
     const int width = r.Width;
     std::uint8_t* o = out.data();
     for (int y = 0; y < r.Height; ++y, o += 2 * std::size_t(width))
-        rowToRgb565(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), o, width);
+        RowToRgb565(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), o, width);
     return true;
 }

@@ -227,11 +227,6 @@ bool indexesWithinPalette(const QByteArray& file, const BmpHeaderFields& h) {
     return true;
 }
 
-// One row of 24-bit pixels: blue, green and red bytes.
-PEXTA_PIXEL_LOOP void decodeRow24(const std::uint8_t* from, QRgb* to, int width) {
-    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
-}
-
 // The common file, uncompressed 24-bit pixels after a Windows header of 40, 108 or 124 bytes, decoded
 // row by row: blue, green, red bytes, rows padded to 4 bytes, bottom row first unless the height is
 // negative. Null for any other file, which Qt's reader then decodes. The pixel data is known to be
@@ -252,7 +247,7 @@ QImage decodePlain24(const QByteArray& file) {
     if (out.isNull()) return {};
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(file.constData()) + h->offset;
     for (int y = 0; y < height; ++y)
-        decodeRow24(pixels + stride * (topDown ? y : height - 1 - y),
+        DecodeRow24(pixels + stride * (topDown ? y : height - 1 - y),
                     reinterpret_cast<QRgb*>(out.scanLine(y)), width);
     return out;
 }

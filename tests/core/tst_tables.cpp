@@ -184,8 +184,8 @@ private slots:
         QVERIFY(tree.contains("Scr0Wid2"));
     }
 
-    // A damaged project can name a key twice: the rebuild keeps the first node of each key, and a form
-    // left out takes its widgets with it.
+    // A damaged project can name a key twice: the rebuild keeps the first node of each key, whether the
+    // repeat is in the middle of a form or its last record, and a form left out takes its widgets with it.
     void rebuildKeepsTheFirstNodeOfAKey() {
         auto d = std::make_unique<Designer>();
         useScreen(*d, 0, "Screen_0");
@@ -197,20 +197,26 @@ private slots:
         d->ScreenTable[1].Key = ScreenKey(0);
         useWidget(*d, 1, 0, "d");
         useScreen(*d, 2, "Screen_2");
+        useScreen(*d, 3, "Screen_3");
+        useWidget(*d, 3, 0, "e");
+        useWidget(*d, 3, 1, "f");
+        d->Widget(3, 1).TreeKey = WidgetKey(0, 2);
         QSignalSpy shown(&d->Tree, &ProjectTree::nodeMadeVisible);
 
         RebuildProjectTree(*d, d->Tree);
         const ProjectTree& tree = d->Tree;
         QStringList keys;
         for (int i = 1; i <= tree.count(); ++i) keys << QString::fromStdString(tree.node(i).Key);
-        QCOMPARE(keys, QStringList({"Project", "Scr0", "Scr0Wid0", "Scr0Wid2", "Scr2"}));
+        QCOMPARE(keys, QStringList({"Project", "Scr0", "Scr0Wid0", "Scr0Wid2", "Scr2", "Scr3", "Scr3Wid0"}));
         QCOMPARE(tree.find("Scr0")->Text, std::string("Screen_0"));
         QCOMPARE(tree.find("Scr0Wid0")->Text, std::string("a"));
+        QCOMPARE(tree.find("Scr0Wid2")->Text, std::string("c"));
+        QCOMPARE(tree.find("Scr0Wid2")->ParentKey, std::string("Scr0"));
         QVERIFY(!tree.contains("Scr1Wid0"));
         // The last node of each form kept is made visible, as adding them one by one does.
-        QCOMPARE(shown.count(), 2);
-        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Scr0Wid2"));
-        QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("Scr2"));
+        QStringList shownKeys;
+        for (const auto& signal : shown) shownKeys << signal.at(0).toString();
+        QCOMPARE(shownKeys, QStringList({"Scr0Wid2", "Scr2", "Scr3Wid0"}));
     }
 
     void deleteAllScreens() {

@@ -49,6 +49,10 @@ private slots:
     void scriptedDialogParametersRecorded();
     void systemColors();
 
+    // PixelLoops
+    void pixelLoopCopies_data();
+    void pixelLoopCopies();
+
     // Paths, SerialPortName
     void pathJoin_data();
     void pathJoin();

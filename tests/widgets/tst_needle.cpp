@@ -28,6 +28,15 @@ QString linePixels(std::initializer_list<std::array<int, 4>> lines, int width = 
     return pixelsOf(ref, Ink);
 }
 
+// The pixels of a dial mark from the preview's centre to `end`, but for the centre, which the needle
+// covers.
+QString markPixels(QPoint end) {
+    Surface ref(128, 128, Canvas);
+    ref.line(64, 64, end.x(), end.y(), Ink);
+    ref.pset(64, 64, Canvas);
+    return pixelsOf(ref, Ink);
+}
+
 } // namespace
 
 class tst_Needle : public QObject {
@@ -270,6 +279,34 @@ private slots:
         DrawNeedlePreview(box, w, 135);
         QCOMPARE(boundsOf(box, 0xFFFFFF), QStringLiteral("23,65-63,105"));
         QCOMPARE(boundsOf(box, Ink), QStringLiteral("64,5-64,64")); // straight up to (64, 4)
+    }
+
+    // The white mark at value 0, MinAngle clockwise from straight down, and the green one MaxAngle the
+    // other way; the needle points straight up, clear of both.
+    void previewMarksAtItsAngles_data() {
+        QTest::addColumn<int>("minAngle");
+        QTest::addColumn<int>("maxAngle");
+        QTest::addColumn<QPoint>("minEnd");
+        QTest::addColumn<QPoint>("maxEnd");
+        QTest::newRow("min 30, max 60") << 30 << 60 << QPoint(34, 116) << QPoint(116, 94);
+        QTest::newRow("min 60, max 30") << 60 << 30 << QPoint(12, 94) << QPoint(94, 116);
+        QTest::newRow("min 0, max 90: over the cross") << 0 << 90 << QPoint(64, 124) << QPoint(124, 64);
+        QTest::newRow("min 135, max 10: above the centre") << 135 << 10 << QPoint(22, 22) << QPoint(74, 123);
+    }
+    void previewMarksAtItsAngles() {
+        QFETCH(int, minAngle);
+        QFETCH(int, maxAngle);
+        QFETCH(QPoint, minEnd);
+        QFETCH(QPoint, maxEnd);
+        WidgetRecord w;
+        SetNeedleDefaults(w);
+        w.RangeB = static_cast<std::int16_t>(minAngle);
+        w.Range = static_cast<std::int16_t>(maxAngle);
+        Surface box(128, 128, 0);
+        DrawNeedlePreview(box, w, 180 - minAngle);
+        QCOMPARE(boundsOf(box, Ink), QStringLiteral("64,5-64,64"));
+        QCOMPARE(pixelsOf(box, 0xFFFFFF), markPixels(minEnd));
+        QCOMPARE(pixelsOf(box, Green), markPixels(maxEnd));
     }
 
     void previewThickLine() {

@@ -1,0 +1,116 @@
+#include "platform/PixelLoops.h"
+
+namespace {
+
+using DecodeRow24Loop = void (*)(const std::uint8_t*, QRgb*, int);
+using RowToRgb565Loop = void (*)(const QRgb*, std::uint8_t*, int);
+
+// The loops are written once; each copy below takes them in whole and is compiled for its instruction
+// set.
+[[gnu::always_inline]] inline void decodeRow24Body(const std::uint8_t* from, QRgb* to, int width) {
+    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
+}
+
+[[gnu::always_inline]] inline void rowToRgb565Body(const QRgb* from, std::uint8_t* to, int width) {
+    for (int x = 0; x < width; ++x) {
+        const QRgb p = from[x];
+        to[2 * x] = static_cast<std::uint8_t>((p >> 16 & 0xF8u) | (p >> 13 & 0x07u));
+        to[2 * x + 1] = static_cast<std::uint8_t>((p >> 5 & 0xE0u) | (p >> 3 & 0x1Fu));
+    }
+}
+
+void decodeRow24Baseline(const std::uint8_t* from, QRgb* to, int width) {
+    decodeRow24Body(from, to, width);
+}
+
+void rowToRgb565Baseline(const QRgb* from, std::uint8_t* to, int width) {
+    rowToRgb565Body(from, to, width);
+}
+
+} // namespace
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
+
+namespace {
+
+// Code that runs while the program is loaded, before the sanitizers have set up their memory, must not
+// be instrumented.
+#define PEXTA_LOAD_TIME __attribute__((no_sanitize("address", "undefined")))
+
+__attribute__((target("arch=x86-64-v4"))) void decodeRow24X86_64_v4(const std::uint8_t* from, QRgb* to,
+                                                                    int width) {
+    decodeRow24Body(from, to, width);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void rowToRgb565X86_64_v4(const QRgb* from, std::uint8_t* to,
+                                                                    int width) {
+    rowToRgb565Body(from, to, width);
+}
+
+__attribute__((target("avx2"))) void decodeRow24Avx2(const std::uint8_t* from, QRgb* to, int width) {
+    decodeRow24Body(from, to, width);
+}
+
+__attribute__((target("avx2"))) void rowToRgb565Avx2(const QRgb* from, std::uint8_t* to, int width) {
+    rowToRgb565Body(from, to, width);
+}
+
+PEXTA_LOAD_TIME bool hasX86_64_v4() {
+    __builtin_cpu_init();
+#if defined(__clang__)
+    // Clang cannot ask for the level by name, nor for its F16C, LZCNT and MOVBE, which every processor
+    // with the rest has.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma") &&
+           __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512vl");
+#else
+    return __builtin_cpu_supports("x86-64-v4");
+#endif
+}
+
+PEXTA_LOAD_TIME bool hasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+} // namespace
+
+// The loader asks these which copy the entry points run.
+extern "C" {
+PEXTA_LOAD_TIME DecodeRow24Loop pextaPickDecodeRow24() {
+    return hasX86_64_v4() ? decodeRow24X86_64_v4 : hasAvx2() ? decodeRow24Avx2 : decodeRow24Baseline;
+}
+
+PEXTA_LOAD_TIME RowToRgb565Loop pextaPickRowToRgb565() {
+    return hasX86_64_v4() ? rowToRgb565X86_64_v4 : hasAvx2() ? rowToRgb565Avx2 : rowToRgb565Baseline;
+}
+}
+
+void DecodeRow24(const std::uint8_t* from, QRgb* to, int width)
+    __attribute__((ifunc("pextaPickDecodeRow24")));
+void RowToRgb565(const QRgb* from, std::uint8_t* to, int width)
+    __attribute__((ifunc("pextaPickRowToRgb565")));
+
+std::vector<PixelLoopCopy> PixelLoopCopies() {
+    return {{"x86-64-v4", hasX86_64_v4(), decodeRow24X86_64_v4, rowToRgb565X86_64_v4},
+            {"avx2", hasAvx2(), decodeRow24Avx2, rowToRgb565Avx2},
+            {"baseline", true, decodeRow24Baseline, rowToRgb565Baseline}};
+}
+
+#else
+
+void DecodeRow24(const std::uint8_t* from, QRgb* to, int width) {
+    decodeRow24Baseline(from, to, width);
+}
+
+void RowToRgb565(const QRgb* from, std::uint8_t* to, int width) {
+    rowToRgb565Baseline(from, to, width);
+}
+
+std::vector<PixelLoopCopy> PixelLoopCopies() {
+    return {{"baseline", true, decodeRow24Baseline, rowToRgb565Baseline}};
+}
+
+#endif
