@@ -1,9 +1,9 @@
 #pragma once
-// One descriptor per object kind (widget kinds 1..10 and the form, 11): everything the editor, the
-// tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its
-// descriptor in its own folder and is registered by one line in widgets/common/KindList.cpp (which the
-// Designer calls); its dialog opener by one line in widgets/common/frmDialogRegistry.cpp (window side).
-// Code outside widgets/ reads the descriptor instead of switching on the kind code.
+// One descriptor per object kind (the widget kinds of Kind::Widgets and the form, 11): everything the editor,
+// the tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its descriptor
+// in its own folder and is registered by one line in widgets/common/KindList.cpp (which the Designer calls);
+// its dialog opener by one line in widgets/common/frmDialogRegistry.cpp (window side). Code outside widgets/
+// reads the descriptor instead of switching on the kind code.
 #include "core/Kinds.h"
 
 #include <array>
@@ -65,10 +65,10 @@ struct SimulationTouch {
 };
 
 struct KindDescriptor {
-    int code = 0;                         // kind code 1..11
+    int code = 0;                         // one of Kind::Widgets, or Kind::Form
     std::string_view kindName;            // KindName field of the widget record
     std::string_view namePrefix;          // a new widget's name: prefix + slot number
-    int toolbarButton = 0;                // 1..10 on the object toolbar; also the tree's picture index
+    int toolbarButton = 0;                // object toolbar button 1..WidgetCount; also the tree's picture
     const char* toolbarPicture = nullptr; // Qt resource path of the toolbar button's picture
     const char* toolbarTip = nullptr;     // tool tip of the toolbar button
     TouchBlockCodes touch;
@@ -82,9 +82,10 @@ struct KindDescriptor {
 
 class KindRegistry {
 public:
-    // Index 1..10 are the widget kinds, 11 the form itself.
+    // Whether `kind` has an entry: a widget kind or the form.
+    static constexpr bool holds(int kind) { return Kind::isWidget(kind) || kind == Kind::Form; }
     void set(int kind, const KindDescriptor& entry) {
-        if (kind >= Kind::First && kind <= Kind::Form) entries_[kind] = entry;
+        if (holds(kind)) entries_[kind] = entry;
     }
     // Registers the descriptor under its own code, keeping a dialog opener already registered.
     void add(const KindDescriptor& entry) {
@@ -92,17 +93,17 @@ public:
         if (!e.openDialog) e.openDialog = (*this)[entry.code].openDialog;
         set(entry.code, e);
     }
-    const KindDescriptor& operator[](int kind) const {
-        return (kind >= Kind::First && kind <= Kind::Form) ? entries_[kind] : entries_[0];
-    }
-    // The widget kind of object toolbar button 1..10, 0 for none.
+    // The entry of a kind; an empty one (code 0) for any other code.
+    const KindDescriptor& operator[](int kind) const { return holds(kind) ? entries_[kind] : entries_[0]; }
+    // The widget kind of object toolbar button 1..Kind::WidgetCount, 0 for none.
     int kindOfToolbarButton(int button) const {
         if (button < 1) return 0;
-        for (int k = Kind::First; k <= Kind::Last; ++k)
+        for (const int k : Kind::Widgets)
             if (entries_[k].toolbarButton == button) return k;
         return 0;
     }
 
 private:
-    std::array<KindDescriptor, 12> entries_{};
+    // Indexed by code; entry 0 stays empty.
+    std::array<KindDescriptor, Kind::CodeCount> entries_{};
 };
