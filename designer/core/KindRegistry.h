@@ -22,6 +22,16 @@ using DrawProc = void (*)(Designer& d, Surface& canvas, int form, int slot, int 
 using ResizeRule = bool (*)(const WidgetRecord& w);
 // The kind's own fields of a new widget, after the common ones (name, kind, position) are set.
 using DefaultsProc = void (*)(WidgetRecord& w);
+// The end of a drag that placed a new widget of a kind drawn out with the mouse: the press point is in
+// Left and Top, the pointer's signed distance from it in Width and Height; this makes them the
+// widget's position and size.
+using DragOutEnd = void (*)(WidgetRecord& w);
+// Whether the widget is a circle kept as its centre (Left, Top) and radius (Width): the canvas hits it
+// by the square around it, and moves and resizes it by its centre and radius.
+using CircleRule = bool (*)(const WidgetRecord& w);
+// Whether Left and Top are the widget's pivot rather than its top-left corner: while it waits to be
+// dropped, a small square around the pointer shows it.
+using PivotRule = bool (*)(const WidgetRecord& w);
 
 // Whether a property dialog adds a new object or edits the highlighted one.
 enum class DialogMode { Add, Edit };
@@ -73,6 +83,9 @@ struct KindDescriptor {
     const char* toolbarTip = nullptr;     // tool tip of the toolbar button
     TouchBlockCodes touch;
     ResizeRule resizable = nullptr; // null: never resized on the canvas
+    DragOutEnd dragOut = nullptr;   // null: a new widget is dropped with a click, not drawn out
+    CircleRule circle = nullptr;    // null: never a circle
+    PivotRule pivot = nullptr;      // null: Left and Top are always the top-left corner
     DrawProc draw = nullptr;        // null: draws nothing
     DefaultsProc setDefaults = nullptr;
     const DeviceContract* contract = nullptr; // null: no device tables
