@@ -1,5 +1,7 @@
-# Fails when a source file of the designer reaches an area above its own.
-#   cmake -DSOURCE_DIR=<designer folder> -DALLOW_LIST=<file> -P CheckLayers.cmake
+# Fails when a source file of the designer reaches an area above its own, or when a file of the model
+# library includes a Qt Widgets header.
+#   cmake -DSOURCE_DIR=<designer folder> -DALLOW_LIST=<file> -DWIDGETS_INCLUDE_DIR=<QtWidgets folder>
+#         -DMODEL_INCLUDE_DIRS=<the QtCore, QtGui and QtSerialPort folders> -P CheckLayers.cmake
 # The areas, lowest first; a file may use its own area and the areas before it. Two ways up are read:
 # - includes, quoted or in angle brackets. Every quoted include names its area ("core/Project.h"); an
 #   angle include that names an area (<core/Project.h>) is read the same way, any other (<QString>,
@@ -8,6 +10,11 @@
 #   lets the lower area call up with no include. Read from lines that start in column 0 at namespace
 #   scope (members sit indented in their class); a member defined out of its class counts as declared
 #   where its class is. File-local functions (static, or in an unnamed namespace) are not read.
+# Qt Widgets includes: pexta_model (every file of the areas below app/ but the windows frm*, the Qt
+# sides Qt* and the views *View, as designer/CMakeLists.txt sorts them) links no Qt Widgets, yet
+# <QtWidgets/QLabel> compiles there through Qt Gui's include root. A model file may name no header of
+# the QtWidgets folder, bare (<QLabel>, "QLabel", <qlabel.h>) or under QtWidgets/ (<QtWidgets/QLabel>,
+# <QtWidgets>), but for the names the model's own Qt modules have too (<qaction.h> is Qt Gui's).
 # The allow-list holds the ways up that remain, one a line ('#' starts a comment):
 #   <file> <included header>
 #   <file> <header declaring the function> <function>
@@ -17,7 +24,7 @@ cmake_minimum_required(VERSION 3.20)
 set(areas platform core resources widgets device compile editor app)
 list(JOIN areas " < " order)
 
-foreach(var SOURCE_DIR ALLOW_LIST)
+foreach(var SOURCE_DIR ALLOW_LIST WIDGETS_INCLUDE_DIR MODEL_INCLUDE_DIRS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckLayers.cmake needs -D${var}=...")
   endif()
@@ -25,6 +32,22 @@ endforeach()
 
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR BASE_DIRECTORY "$ENV{PWD}")
 file(REAL_PATH "${ALLOW_LIST}" ALLOW_LIST BASE_DIRECTORY "$ENV{PWD}")
+
+# The header names of Qt Widgets alone: qt_widgets_<name> is set for each.
+file(GLOB widgets_headers LIST_DIRECTORIES false RELATIVE "${WIDGETS_INCLUDE_DIR}"
+     "${WIDGETS_INCLUDE_DIR}/*")
+if(NOT "QWidget" IN_LIST widgets_headers)
+  message(FATAL_ERROR "No Qt Widgets headers in ${WIDGETS_INCLUDE_DIR}")
+endif()
+foreach(name IN LISTS widgets_headers)
+  set("qt_widgets_${name}" 1)
+endforeach()
+foreach(dir IN LISTS MODEL_INCLUDE_DIRS)
+  file(GLOB model_headers LIST_DIRECTORIES false RELATIVE "${dir}" "${dir}/*")
+  foreach(name IN LISTS model_headers)
+    unset("qt_widgets_${name}")
+  endforeach()
+endforeach()
 
 set(allowed "")
 file(STRINGS "${ALLOW_LIST}" allow_lines)
@@ -64,6 +87,13 @@ foreach(source IN LISTS sources)
     list(APPEND problems "${source}: not in one of the areas ${order}")
     continue()
   endif()
+  # The model library's files, sorted by name as designer/CMakeLists.txt sorts them.
+  get_filename_component(file_name "${source}" NAME)
+  if(area STREQUAL "app" OR file_name MATCHES "^(frm|Qt)" OR file_name MATCHES "View\\.(cpp|h)$")
+    set(is_model FALSE)
+  else()
+    set(is_model TRUE)
+  endif()
   file(READ "${SOURCE_DIR}/${source}" text)
   string(REPLACE ";" "${SEMI}" text "${text}")
   string(REPLACE "[" "${OPEN}" text "${text}")
@@ -80,14 +110,20 @@ foreach(source IN LISTS sources)
     elseif(line MATCHES "include[ \t]*<([^>]*)>")
       set(header "${CMAKE_MATCH_1}")
       set(shown "<${header}>")
+    else()
+      continue()
+    endif()
+    if(is_model AND (header MATCHES "^QtWidgets(/|$)" OR DEFINED "qt_widgets_${header}"))
+      list(APPEND problems "${source}: Qt Widgets include ${shown} in a file of pexta_model")
+      continue()
+    endif()
+    if(shown MATCHES "^<")
       string(REGEX MATCH "^[^/]+/" first "${header}")
       string(REGEX REPLACE "/$" "" first "${first}")
       list(FIND areas "${first}" first_rank)
       if(first_rank EQUAL -1)
         continue() # Qt, the standard library, a system header
       endif()
-    else()
-      continue()
     endif()
     if(header MATCHES "\\.moc$")
       continue() # the file's own meta-object code
