@@ -9,7 +9,9 @@
 # - definitions: a function declared in a header of one area and defined in a .cpp of a higher one
 #   lets the lower area call up with no include. Read from lines that start in column 0 at namespace
 #   scope (members sit indented in their class); a member defined out of its class counts as declared
-#   where its class is. File-local functions (static, or in an unnamed namespace) are not read.
+#   where its class is. File-local functions (static, or in an unnamed namespace) are not read. The
+#   braces are followed through the whole file, strings, character constants and comments left out,
+#   so that every line is known to lie in which namespaces, in an unnamed one, or in a body.
 # Qt Widgets includes: pexta_model (every file of the areas below app/ but the windows frm*, the Qt
 # sides Qt* and the views *View, as designer/CMakeLists.txt sorts them) links no Qt Widgets, yet
 # <QtWidgets/QLabel> compiles there through Qt Gui's include root. A model file may name no header of
@@ -71,6 +73,23 @@ set(ident "[A-Za-z_][A-Za-z0-9_]*")
 set(function_line "^([A-Za-z_][A-Za-z0-9_:<>,*&${OPEN}${CLOSE} ]*[ *&])?(~?${ident}(::~?${ident})*)\\(")
 set(not_a_function "^(return|using|typedef|template|friend|class|struct|union|enum|namespace|static|extern|if|else|for|while|do|switch|case|goto|throw|delete|new)[^A-Za-z0-9_]")
 set(ends_declaration "${SEMI}[ \t]*(//.*)?$")
+
+# Of the open braces in `scope`: whether only namespaces are open (no unnamed one, no body), and the
+# qualifier they give a name declared there ("a::b::").
+function(scope_names namespace_var prefix_var)
+  set(only_namespaces TRUE)
+  if("-" IN_LIST scope OR "+" IN_LIST scope)
+    set(only_namespaces FALSE)
+  endif()
+  set(prefix "")
+  foreach(entry IN LISTS scope)
+    if(NOT entry STREQUAL "=")
+      string(APPEND prefix "${entry}::")
+    endif()
+  endforeach()
+  set(${namespace_var} ${only_namespaces} PARENT_SCOPE)
+  set(${prefix_var} "${prefix}" PARENT_SCOPE)
+endfunction()
 
 set(problems "")
 set(used "")
@@ -146,40 +165,64 @@ foreach(source IN LISTS sources)
 
   # ---- declarations (headers) and definitions (.cpp) at namespace scope ----
   string(REGEX MATCH "\\.h$" is_header "${source}")
-  string(REGEX MATCHALL "\n[A-Za-z_}][^\n]*" lines "${text}")
-  set(scope "") # the open namespaces, innermost last; "-" for an unnamed one
+  # The code alone: character constants, strings, comments and preprocessor lines left out.
+  set(code "${text}")
+  string(REGEX REPLACE "'(\\\\.[^'\n]*|[^'\\\\\n])'" "''" code "${code}")
+  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" code "${code}")
+  string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+  string(REGEX REPLACE "/\\*([^*\n]|\\*+[^*/\n])*\\*+/" " " code "${code}")
+  string(REGEX REPLACE "\n[ \t]*#[^\n]*" "\n" code "${code}")
+  # The lines that matter: those that start in column 0, and those with a brace.
+  string(REGEX MATCHALL "\n([A-Za-z_][^\n]*|[^\n]*[{}][^\n]*)" lines "${code}")
+  # One entry per open brace: a namespace's name, "-" an unnamed namespace, "=" extern "C", "+" any
+  # other (a class, a function, an initialiser).
+  set(scope "")
   foreach(line IN LISTS lines)
     string(SUBSTRING "${line}" 1 -1 line)
-    if(line MATCHES "^namespace([ \t]+([A-Za-z_:][A-Za-z0-9_:]*))?[ \t]*{")
-      if(CMAKE_MATCH_2 STREQUAL "")
+    scope_names(at_namespace_scope prefix)
+
+    # A function declared (header) or defined (.cpp) at namespace scope; a class's line is its members'.
+    if(at_namespace_scope AND line MATCHES "^[A-Za-z_]" AND NOT line MATCHES "^(class|struct)[ \t]"
+       AND NOT line MATCHES "${not_a_function}" AND (is_header OR NOT line MATCHES "${ends_declaration}"))
+      if(line MATCHES "${function_line}")
+        set(name "${prefix}${CMAKE_MATCH_2}")
+        if(is_header)
+          list(APPEND "declared_${name}" "${area_rank}|${source}")
+        else()
+          list(APPEND definitions "${area_rank}|${source}|${name}")
+        endif()
+      endif()
+    endif()
+
+    if(NOT line MATCHES "[{}]")
+      continue()
+    endif()
+    string(REGEX REPLACE "template[ \t]*<[^<>]*(<[^<>]*>[^<>]*)*>" "" line "${line}")
+    string(REGEX MATCHALL
+           "namespace[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*{|namespace[ \t]*{|extern[ \t]*\"\"[ \t]*{|enum[ \t]+(class|struct)[^{};]*{|(class|struct|union)[ \t]+${ident}[^{};()]*{|[{}]"
+           tokens "${line}")
+    foreach(token IN LISTS tokens)
+      if(token STREQUAL "}")
+        list(POP_BACK scope)
+      elseif(token MATCHES "^namespace[ \t]+([A-Za-z0-9_:]+)")
+        list(APPEND scope "${CMAKE_MATCH_1}")
+      elseif(token MATCHES "^namespace")
         list(APPEND scope "-")
+      elseif(token MATCHES "^extern")
+        list(APPEND scope "=")
       else()
-        list(APPEND scope "${CMAKE_MATCH_2}")
+        # A class defined in a header at namespace scope: its members defined elsewhere count as
+        # declared here.
+        if(is_header AND token MATCHES "^(class|struct)[ \t]+(${ident})")
+          set(class_name "${CMAKE_MATCH_2}")
+          scope_names(inside_namespaces owner_prefix)
+          if(inside_namespaces)
+            list(APPEND "class_${owner_prefix}${class_name}" "${area_rank}|${source}")
+          endif()
+        endif()
+        list(APPEND scope "+")
       endif()
-      continue()
-    elseif(line MATCHES "^}[ \t]*//[ \t]*namespace")
-      list(POP_BACK scope)
-      continue()
-    elseif("-" IN_LIST scope OR line MATCHES "${ends_declaration}" AND NOT is_header)
-      continue()
-    endif()
-    list(JOIN scope "::" prefix)
-    if(NOT prefix STREQUAL "")
-      string(APPEND prefix "::")
-    endif()
-    if(line MATCHES "^(class|struct)[ \t]+(${ident})")
-      if(is_header AND NOT line MATCHES "${ends_declaration}")
-        string(REGEX MATCH "^(class|struct)[ \t]+(${ident})" name "${line}")
-        list(APPEND "class_${prefix}${CMAKE_MATCH_2}" "${area_rank}|${source}")
-      endif()
-    elseif(NOT line MATCHES "${not_a_function}" AND line MATCHES "${function_line}")
-      set(name "${prefix}${CMAKE_MATCH_2}")
-      if(is_header)
-        list(APPEND "declared_${name}" "${area_rank}|${source}")
-      else()
-        list(APPEND definitions "${area_rank}|${source}|${name}")
-      endif()
-    endif()
+    endforeach()
   endforeach()
 endforeach()
 

@@ -148,6 +148,51 @@ case_run(member_of_a_class_core_only_names pass
                widgets/Registry.h "#pragma once\nclass KindRegistry {\n    void add(int kind)${S}\n}${S}"
                widgets/Registry.cpp "void KindRegistry::add(int kind) {\n}")
 
+# Members of a class inside a namespace, declared in a lower area's header: defined qualified, or
+# inside the namespace, in a higher area.
+set(shape_h "#pragma once\nnamespace Draw {\nstruct Shape {\n    void fill()${S}\n}${S}\n} // namespace Draw")
+set(shape_problem "widgets/Shape.cpp: defines Draw::Shape::fill, declared in core/Shape.h (core is below widgets)")
+case_run(namespaced_member_defined_qualified "${shape_problem}"
+         FILES core/Shape.h "${shape_h}" widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(namespaced_member_defined_inside "${shape_problem}"
+         FILES core/Shape.h "${shape_h}"
+               widgets/Shape.cpp "namespace Draw {\n\nvoid Shape::fill() {\n}\n\n} // namespace Draw")
+case_run(namespaced_member_class_on_one_line "${shape_problem}"
+         FILES core/Shape.h "#pragma once\nnamespace Draw { struct Shape { void fill()${S} }${S} }"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(namespaced_member_after_a_short_namespace "${shape_problem}"
+         FILES core/Shape.h "#pragma once\nnamespace Other {\nint n${S}\n}\nnamespace Draw {\nclass Shape final : public Base {\npublic:\n    void fill()${S}\n}${S}\n}"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(member_of_a_namesake_class_elsewhere pass
+         FILES core/Shape.h "#pragma once\nnamespace Other {\nstruct Shape {\n    void fill()${S}\n}${S}\n} // namespace Other"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}\nnamespace Draw {\nvoid Shape::fill() {\n}\n} // namespace Draw")
+
+# ---- the file goes on being read after a nested unnamed namespace closes ----
+# clang-format leaves a short namespace's closing brace without its comment; two may close on a line.
+set(row 0)
+foreach(nested
+        "namespace Parts {\nnamespace {\nint n${S}\n}\n} // namespace Parts"
+        "namespace Parts {\nnamespace {\nint n${S}\n} // namespace\n}"
+        "namespace Parts { namespace {\nint n${S}\n} }"
+        "namespace Parts {\nnamespace {\nvoid helper() {\n    if (true) {\n    }\n}\n} // namespace\n} // namespace Parts")
+  math(EXPR row "${row} + 1")
+  case_run(definition_after_nested_unnamed_${row} "${defined_above_problem}"
+           FILES core/KindRegistry.h "${registry_h}"
+                 widgets/common/KindList.cpp "${nested}\n${kind_list_cpp}")
+  case_run(include_after_nested_unnamed_${row} "core/Project.cpp: upward include \"editor/frmMain.h\""
+           FILES core/Project.cpp "${nested}\n#include \"editor/frmMain.h\"" editor/frmMain.h "#pragma once")
+endforeach()
+case_run(declaration_after_nested_unnamed "${defined_above_problem}"
+         FILES core/KindRegistry.h "#pragma once\nnamespace Parts {\nnamespace {\nint n${S}\n}\n}\n${registry_h}"
+               widgets/common/KindList.cpp "${kind_list_cpp}")
+case_run(defined_inside_nested_unnamed pass
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/common/KindList.cpp "namespace Parts {\nnamespace {\n${kind_list_cpp}\n}\n}")
+# Braces in strings, character constants and comments open and close nothing.
+case_run(braces_in_strings_and_comments "${defined_above_problem}"
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/common/KindList.cpp "const char* open = \"{\\\"\"${S} // {\nchar brace = '{'${S} /* { */\nchar quote = '\\''${S}\n${kind_list_cpp}")
+
 # ---- Qt Widgets headers: none in a file of pexta_model ----
 set(row 0)
 foreach(include "<QLabel>" "\"QLabel\"" "<qlabel.h>" "<QtWidgets/QLabel>" "\"QtWidgets/QLabel\"" "<QtWidgets>")
