@@ -11,11 +11,13 @@
 
 namespace {
 
-// The touch list's kind order: Button, Slider, Image, TextBox, PictureBox, NumberBox, Shape, Chart,
-// BarGraph, Needle.
-constexpr std::array<int, 10> TouchListKinds = {Kind::Button,     Kind::Slider,    Kind::Image, Kind::TextBox,
-                                                Kind::PictureBox, Kind::NumberBox, Kind::Shape, Kind::Chart,
-                                                Kind::BarGraph,   Kind::Needle};
+// The touch list's kind order. Every widget kind has its place: one left out would leave its widgets'
+// touch zones out of the list.
+constexpr std::array<int, Kind::WidgetCount> TouchListKinds = {
+    Kind::Button,    Kind::Slider, Kind::Image, Kind::TextBox,  Kind::PictureBox,
+    Kind::NumberBox, Kind::Shape,  Kind::Chart, Kind::BarGraph, Kind::Needle};
+static_assert(Kind::namesEachWidgetOnce(TouchListKinds),
+              "every widget kind needs its place in the touch list");
 
 } // namespace
 

@@ -128,7 +128,8 @@ public:
     std::int16_t BacklightOn = 0;
     std::int16_t BacklightLevel = 0;
     std::int16_t SplashTimeUp = 0;
-    std::array<std::int16_t, 10> WidgetDrawOrder{};
+    // The kinds in the order a form paints them, one entry per widget kind (set by InitDefaults).
+    std::array<std::int16_t, Kind::WidgetCount> WidgetDrawOrder{};
 
     // ---- editor state ----------------------------------------------------------------------------
     EditorState Editor; // flags no file stores

@@ -1,9 +1,9 @@
 #pragma once
-// One descriptor per object kind (widget kinds 1..10 and the form, 11): everything the editor, the
-// tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its
-// descriptor in its own folder and is registered by one line in widgets/common/KindList.cpp (which the
-// Designer calls); its dialog opener by one line in widgets/common/frmDialogRegistry.cpp (window side).
-// Code outside widgets/ reads the descriptor instead of switching on the kind code.
+// One descriptor per object kind (the widget kinds of Kind::Widgets and the form, 11): everything the editor,
+// the tree, the toolbars, the device tables and the dialogs ask of a kind. Each kind defines its descriptor
+// in its own folder and is registered by one line in widgets/common/KindList.cpp (which the Designer calls);
+// its dialog opener by one line in widgets/common/frmDialogRegistry.cpp (window side). Code outside widgets/
+// reads the descriptor instead of switching on the kind code.
 #include "core/Kinds.h"
 
 #include <array>
@@ -22,6 +22,16 @@ using DrawProc = void (*)(Designer& d, Surface& canvas, int form, int slot, int 
 using ResizeRule = bool (*)(const WidgetRecord& w);
 // The kind's own fields of a new widget, after the common ones (name, kind, position) are set.
 using DefaultsProc = void (*)(WidgetRecord& w);
+// The end of a drag that placed a new widget of a kind drawn out with the mouse: the press point is in
+// Left and Top, the pointer's signed distance from it in Width and Height; this makes them the
+// widget's position and size.
+using DragOutEnd = void (*)(WidgetRecord& w);
+// Whether the widget is a circle kept as its centre (Left, Top) and radius (Width): the canvas hits it
+// by the square around it, and moves and resizes it by its centre and radius.
+using CircleRule = bool (*)(const WidgetRecord& w);
+// Whether Left and Top are the widget's pivot rather than its top-left corner: while it waits to be
+// dropped, a small square around the pointer shows it.
+using PivotRule = bool (*)(const WidgetRecord& w);
 
 // Whether a property dialog adds a new object or edits the highlighted one.
 enum class DialogMode { Add, Edit };
@@ -65,14 +75,17 @@ struct SimulationTouch {
 };
 
 struct KindDescriptor {
-    int code = 0;                         // kind code 1..11
+    int code = 0;                         // one of Kind::Widgets, or Kind::Form
     std::string_view kindName;            // KindName field of the widget record
     std::string_view namePrefix;          // a new widget's name: prefix + slot number
-    int toolbarButton = 0;                // 1..10 on the object toolbar; also the tree's picture index
+    int toolbarButton = 0;                // object toolbar button 1..WidgetCount; also the tree's picture
     const char* toolbarPicture = nullptr; // Qt resource path of the toolbar button's picture
     const char* toolbarTip = nullptr;     // tool tip of the toolbar button
     TouchBlockCodes touch;
     ResizeRule resizable = nullptr; // null: never resized on the canvas
+    DragOutEnd dragOut = nullptr;   // null: a new widget is dropped with a click, not drawn out
+    CircleRule circle = nullptr;    // null: never a circle
+    PivotRule pivot = nullptr;      // null: Left and Top are always the top-left corner
     DrawProc draw = nullptr;        // null: draws nothing
     DefaultsProc setDefaults = nullptr;
     const DeviceContract* contract = nullptr; // null: no device tables
@@ -82,9 +95,10 @@ struct KindDescriptor {
 
 class KindRegistry {
 public:
-    // Index 1..10 are the widget kinds, 11 the form itself.
+    // Whether `kind` has an entry: a widget kind or the form.
+    static constexpr bool holds(int kind) { return Kind::isWidget(kind) || kind == Kind::Form; }
     void set(int kind, const KindDescriptor& entry) {
-        if (kind >= Kind::First && kind <= Kind::Form) entries_[kind] = entry;
+        if (holds(kind)) entries_[kind] = entry;
     }
     // Registers the descriptor under its own code, keeping a dialog opener already registered.
     void add(const KindDescriptor& entry) {
@@ -92,17 +106,17 @@ public:
         if (!e.openDialog) e.openDialog = (*this)[entry.code].openDialog;
         set(entry.code, e);
     }
-    const KindDescriptor& operator[](int kind) const {
-        return (kind >= Kind::First && kind <= Kind::Form) ? entries_[kind] : entries_[0];
-    }
-    // The widget kind of object toolbar button 1..10, 0 for none.
+    // The entry of a kind; an empty one (code 0) for any other code.
+    const KindDescriptor& operator[](int kind) const { return holds(kind) ? entries_[kind] : entries_[0]; }
+    // The widget kind of object toolbar button 1..Kind::WidgetCount, 0 for none.
     int kindOfToolbarButton(int button) const {
         if (button < 1) return 0;
-        for (int k = Kind::First; k <= Kind::Last; ++k)
+        for (const int k : Kind::Widgets)
             if (entries_[k].toolbarButton == button) return k;
         return 0;
     }
 
 private:
-    std::array<KindDescriptor, 12> entries_{};
+    // Indexed by code; entry 0 stays empty.
+    std::array<KindDescriptor, Kind::CodeCount> entries_{};
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Object kind codes shared by the editor, the widget kinds, the device link and the build.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,22 +18,65 @@ inline constexpr int Image = 9;
 inline constexpr int Shape = 10;
 inline constexpr int Form = 11; // the form itself, where a selection or a command target is meant
 
-inline constexpr int First = TextBox;
-inline constexpr int Last = Shape;
+// The widget kinds in code order. Arrays of one entry per widget kind take their size from
+// WidgetCount; arrays indexed by code take CodeCount. Codes are what project files and the module
+// see: a new kind takes the next free code (12, as the form has 11), and no code changes.
+inline constexpr std::array Widgets = {TextBox, Button,   Needle,     NumberBox, Slider,
+                                       Chart,   BarGraph, PictureBox, Image,     Shape};
+inline constexpr int WidgetCount = int(Widgets.size());
+inline constexpr int CodeCount = [] {
+    int highest = Form;
+    for (const int kind : Widgets) highest = kind > highest ? kind : highest;
+    return highest + 1;
+}();
+
+// Whether a code is a widget kind's (not the form's, not free), by code.
+inline constexpr std::array<bool, CodeCount> WidgetCodes = [] {
+    std::array<bool, CodeCount> widget{};
+    for (const int kind : Widgets) widget[kind] = true;
+    return widget;
+}();
 
 constexpr bool isWidget(int kind) {
-    return kind >= First && kind <= Last;
+    return kind >= 0 && kind < CodeCount && WidgetCodes[kind];
 }
 
-// KindName field of the widget record, indexed by kind code (0 and 11 unused).
-inline constexpr std::array<std::string_view, 12> Names = {"",           "TextBox", "Button", "Needle",
-                                                           "NumberBox",  "Slider",  "Graph",  "BarGraph",
-                                                           "PictureBox", "Image",   "Shape",  ""};
+// Whether `order` names each widget kind exactly once and nothing else (a paint order, the touch
+// list's order).
+template <class T, std::size_t N> constexpr bool namesEachWidgetOnce(const std::array<T, N>& order) {
+    if (int(N) != WidgetCount) return false;
+    std::array<int, CodeCount> seen{};
+    for (const T kind : order) {
+        if (!isWidget(kind) || seen[kind]++ != 0) return false;
+    }
+    return true;
+}
+
+// The widget codes as one range, First..Last, for loops over the kinds in code order. They are one
+// range while no kind has a code past the form's; the assertion stops the build when one does, so that
+// those loops move to Widgets first.
+inline constexpr int First = TextBox;
+inline constexpr int Last = Shape;
+static_assert(Last - First + 1 == WidgetCount && Widgets.front() == First && Widgets.back() == Last,
+              "the widget codes are no longer First..Last: loop over Kind::Widgets instead");
+
+// KindName field of the widget record, indexed by kind code (empty: the form or no kind).
+inline constexpr std::array<std::string_view, CodeCount> Names = {
+    "",      "TextBox",  "Button",     "Needle", "NumberBox", "Slider",
+    "Graph", "BarGraph", "PictureBox", "Image",  "Shape",     ""};
 
 // Default name prefix of a new widget, followed by its slot number.
-inline constexpr std::array<std::string_view, 12> NamePrefixes = {
+inline constexpr std::array<std::string_view, CodeCount> NamePrefixes = {
     "",       "TextBox_",  "Button_",     "Needle_", "NumberBox_", "Slider_",
     "Graph_", "BarGraph_", "PictureBox_", "Image_",  "Shape_",     ""};
+
+// Every widget kind has both names; no other code has one.
+static_assert([] {
+    for (int code = 0; code < CodeCount; ++code)
+        if (Names[code].empty() == isWidget(code) || NamePrefixes[code].empty() == isWidget(code))
+            return false;
+    return true;
+}());
 
 constexpr std::string_view name(int kind) {
     return isWidget(kind) ? Names[kind] : std::string_view{};

@@ -12,6 +12,13 @@
 
 namespace {
 
+// The paint order of a form's widgets, kind by kind: the ones drawn later lie on top.
+constexpr std::array<std::int16_t, Kind::WidgetCount> DefaultWidgetDrawOrder = {
+    Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
+    Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
+static_assert(Kind::namesEachWidgetOnce(DefaultWidgetDrawOrder),
+              "every widget kind needs its place in the paint order");
+
 float systemColor(int index) {
     return static_cast<float>(SystemColorToRgb(SystemColors::fromIndex(index)));
 }
@@ -161,8 +168,7 @@ void InitDefaults(Designer& d) {
     // start from them.
     d.OptionsRecord = OptionsRecordType{};
     WriteDefaultSettings(d);
-    d.WidgetDrawOrder = {Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
-                         Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
+    d.WidgetDrawOrder = DefaultWidgetDrawOrder;
     d.SerialTimeoutMs = 65535;
 
     // A good Options.inc replaces the serial settings and the resolution; a bad one is reported and

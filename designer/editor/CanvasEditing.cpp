@@ -8,8 +8,6 @@
 #include "editor/EditorCommands.h"
 #include "platform/Ansi.h"
 #include "platform/VbNumber.h"
-#include "widgets/needle/Wid_Needle.h"
-#include "widgets/shape/Wid_Shape.h"
 
 #include <QString>
 
@@ -26,9 +24,15 @@ bool isEditMode(EditMode mode) {
     return mode != Mode::None;
 }
 
-// A Shape drawn as a circle keeps its centre in Left and Top and its radius in Width.
-bool isCircle(const WidgetRecord& w) {
-    return w.Kind == Kind::Shape && IsCircleShape(w.Style);
+// A circle keeps its centre in Left and Top and its radius in Width.
+bool isCircle(const Designer& d, const WidgetRecord& w) {
+    const CircleRule rule = d.Kinds[w.Kind].circle;
+    return rule && rule(w);
+}
+
+// Whether a new widget of the kind is drawn out with the mouse instead of dropped with a click.
+bool drawnOut(const Designer& d, int kind) {
+    return d.Kinds[kind].dragOut != nullptr;
 }
 
 // Kinds (and styles) whose size the Adjust modes change; the others only show the outline.
@@ -40,9 +44,9 @@ bool isResizable(const Designer& d, const WidgetRecord& w) {
 // The closed box a press hits. A circle's is the square around it, from |Left - radius|; any other
 // widget's spans Left..Left + Width and Top..Top + Height in whichever direction its extent points (a
 // Line dragged up or left keeps a negative one).
-bool boxContains(const WidgetRecord& w, int x, int y) {
+bool boxContains(const Designer& d, const WidgetRecord& w, int x, int y) {
     int x0, y0, x1, y1;
-    if (isCircle(w)) {
+    if (isCircle(d, w)) {
         x0 = std::abs(w.Left - w.Width);
         y0 = std::abs(w.Top - w.Width);
         x1 = x0 + 2 * w.Width;
@@ -119,7 +123,7 @@ CanvasMousePointer CanvasPointerFor(const Designer& d) {
     default:
         break;
     }
-    if (d.Editor.PlacingWidget && d.PlacingWidgetKind == Kind::Shape) return CanvasMousePointer::Cross;
+    if (d.Editor.PlacingWidget && drawnOut(d, d.PlacingWidgetKind)) return CanvasMousePointer::Cross;
     return CanvasMousePointer::Arrow;
 }
 
@@ -142,7 +146,7 @@ bool BeginPlacingWidget(Designer& d, int slot, int kind) {
         return false;
     d.Editor.PlacingWidget = true;
     d.PlacingWidgetIndex = static_cast<std::int16_t>(slot);
-    d.PlacingWidgetKind = static_cast<std::int16_t>(kind == Kind::Shape ? Kind::Shape : 0);
+    d.PlacingWidgetKind = static_cast<std::int16_t>(drawnOut(d, kind) ? kind : 0);
     d.Editor.ShapeDragActive = false;
     emit d.events.mainWindowChanged();
     return true;
@@ -218,8 +222,8 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
             redraw();
             w->Left = ClampToInt16(px);
             w->Top = ClampToInt16(py);
-            if (w->Kind == Kind::Needle && w->Style == NeedleStyle::NeedleOnly) {
-                // Left and Top are the needle's pivot: a small square around it.
+            if (const PivotRule pivot = d_.Kinds[w->Kind].pivot; pivot && pivot(*w)) {
+                // Left and Top are the widget's pivot: a small square around it.
                 outline(d_.Canvas, z * px - 4 * z, z * py - 4 * z, z * px + 4 * z, z * py + 4 * z,
                         d_.CanvasColors.Place);
             } else {
@@ -228,7 +232,7 @@ void CanvasEditing::MouseMove(int button, int, double x, double y) {
             }
             emit d_.events.canvasChanged();
         } else if (d_.Editor.ShapeDragActive && leftHeld) {
-            // The Shape's extent follows the pointer, signed: dragging up or left gives negative values.
+            // The extent follows the pointer, signed: dragging up or left gives negative values.
             redraw();
             w->Width = ClampToInt16(px - w->Left);
             w->Height = ClampToInt16(py - w->Top);
@@ -262,7 +266,7 @@ void CanvasEditing::previewModeDrag(int x, int y) {
     const float colour = d_.CanvasColors.Highlight;
 
     if (d_.Editor.MouseEditMode == Mode::Move) {
-        const int extentY = isCircle(*w) ? w->Width : w->Height;
+        const int extentY = isCircle(d_, *w) ? w->Width : w->Height;
         doubleOutline(d_.Canvas, z * x, z * y, z * x + z * w->Width, z * y + z * extentY, colour);
         emit d_.events.canvasChanged();
         return;
@@ -276,7 +280,7 @@ void CanvasEditing::previewModeDrag(int x, int y) {
     if ((adjustsWidth && newWidth < 1) || (adjustsHeight && newHeight < 1)) return;
 
     int width = newWidth, height = newHeight;
-    if (isCircle(*w)) {
+    if (isCircle(d_, *w)) {
         switch (d_.Editor.MouseEditMode) {
         case Mode::AdjustWidth:
             width = height = std::abs(x - w->Left);
@@ -308,8 +312,8 @@ void CanvasEditing::MouseDown(int, int) {
     // Every drag starts without a size of its own.
     e.PendingValid = false;
 
-    // A Shape waiting to be drawn: the press fixes its origin and places it.
-    if (d_.Editor.PlacingWidget && d_.PlacingWidgetKind == Kind::Shape && g.Active == VbFalse &&
+    // A widget waiting to be drawn out: the press fixes its origin and places it.
+    if (d_.Editor.PlacingWidget && drawnOut(d_, d_.PlacingWidgetKind) && g.Active == VbFalse &&
         !d_.Editor.ShapeDragActive) {
         WidgetRecord* w = placingWidget(d_);
         if (!w) {
@@ -350,7 +354,7 @@ void CanvasEditing::selectAt(int x, int y) {
     if (!validForm(form)) return;
     for (int slot = 0; slot < MaxWidgets; ++slot) {
         WidgetRecord& w = d_.Widget(form, slot);
-        if (!w.used() || w.Placed != VbTrue || !boxContains(w, x, y)) continue;
+        if (!w.used() || w.Placed != VbTrue || !boxContains(d_, w, x, y)) continue;
 
         DeselectScreenWidgets(d_);
         ClearNodeMarks(d_.Tree);
@@ -388,7 +392,7 @@ void CanvasEditing::MouseUp(int, int) {
         return;
     }
     if (d_.Editor.PlacingWidget && d_.Editor.ShapeDragActive && d_.GroupSelection.RubberBand == VbFalse) {
-        endShapeDrag();
+        endDragOut();
         return;
     }
     if (!d_.Editor.PlacingWidget && !d_.Editor.ShapeDragActive && d_.GroupSelection.RubberBand == VbTrue)
@@ -414,16 +418,16 @@ void CanvasEditing::commitModeDrag(int x, int y) {
             switch (d_.Editor.MouseEditMode) {
             case Mode::AdjustWidth:
                 w->Width = e.PendingWidth;
-                if (isCircle(*w)) w->Height = e.PendingWidth;
+                if (isCircle(d_, *w)) w->Height = e.PendingWidth;
                 break;
             case Mode::AdjustHeight:
                 w->Height = e.PendingHeight;
-                if (isCircle(*w)) w->Height = w->Width; // the radius does not change
+                if (isCircle(d_, *w)) w->Height = w->Width; // the radius does not change
                 break;
             case Mode::AdjustBoth:
                 w->Height = e.PendingHeight;
                 w->Width = e.PendingWidth;
-                if (isCircle(*w)) w->Height = e.PendingWidth;
+                if (isCircle(d_, *w)) w->Height = e.PendingWidth;
                 break;
             default:
                 break;
@@ -436,39 +440,15 @@ void CanvasEditing::commitModeDrag(int x, int y) {
     emit d_.events.mainWindowChanged();
 }
 
-// The release that ends a Shape's drag: the extent is made positive by the Shape's style (a Line
-// keeps its direction), and the Shape is placed.
-void CanvasEditing::endShapeDrag() {
+// The release that ends drawing a widget out: its kind makes the dragged extent its position and
+// size, and the widget is placed.
+void CanvasEditing::endDragOut() {
     WidgetRecord* w = placingWidget(d_);
     if (!w) {
         abandonPlacing();
         return;
     }
-    // Without a move the Shape keeps its dialog's size; every move set the size to the pointer's
-    // distance from the press point, so one back at that point leaves 0 x 0.
-    switch (w->Style) {
-    case ShapeStyle::Rectangle:
-    case ShapeStyle::Bevel:
-    case ShapeStyle::FilledBevel:
-    case ShapeStyle::FilledRectangle:
-        if (w->Height < 0) {
-            w->Height = ClampToInt16(std::abs(w->Height));
-            w->Top = ClampToInt16(w->Top - w->Height);
-        }
-        if (w->Width < 0) {
-            w->Width = ClampToInt16(std::abs(w->Width));
-            w->Left = ClampToInt16(w->Left - w->Width);
-        }
-        break;
-    case ShapeStyle::Circle:
-    case ShapeStyle::FilledCircle:
-        // The radius is the horizontal distance from the centre.
-        w->Width = ClampToInt16(std::abs(w->Width));
-        w->Height = w->Width;
-        break;
-    default: // a Line keeps its direction
-        break;
-    }
+    if (const DragOutEnd end = d_.Kinds[d_.PlacingWidgetKind].dragOut) end(*w);
     emit d_.events.widgetChanged(d_.CurrentScreen, d_.PlacingWidgetIndex);
 
     d_.Main.clearObjectLabels();
@@ -532,8 +512,7 @@ void CanvasEditing::endRubberBand() {
 // -------------------------------------------------------------------------------------------------
 
 void CanvasEditing::Click() {
-    if (!d_.Editor.PlacingWidget || d_.PlacingWidgetKind == Kind::Shape ||
-        d_.GroupSelection.Active != VbFalse)
+    if (!d_.Editor.PlacingWidget || drawnOut(d_, d_.PlacingWidgetKind) || d_.GroupSelection.Active != VbFalse)
         return;
     WidgetRecord* w = placingWidget(d_);
     if (!w) {

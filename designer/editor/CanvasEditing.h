@@ -1,12 +1,14 @@
 #pragma once
 // The canvas's direct-manipulation editor: the four mouse handlers of the canvas as one state
-// machine over the editor state. It drops a widget that a property dialog has just added, drags out
-// a new Shape, selects the widget under the pointer, moves and resizes the highlighted widget in the
-// mouse edit mode of the alignment toolbar, and takes a group with a rubber band.
+// machine over the editor state. It drops a widget that a property dialog has just added, or has it
+// drawn out when its kind's descriptor places it so (the Shape), selects the widget under the pointer,
+// moves and resizes the highlighted widget in the mouse edit mode of the alignment toolbar, and takes
+// a group with a rubber band.
 //
 // Positions arrive in canvas pixels and are kept in LCD pixels (d.CanvasEdit), clamped to the form.
 // While dragging, each move only restores the stored picture of the last full drawing and draws an
-// outline (or the one Shape) over it; the form is fully redrawn on press, release and drop.
+// outline (or the widget being drawn out) over it; the form is fully redrawn on press, release and
+// drop.
 //
 // The handlers write the labels and enabled states of d.Main (through the editor commands' object
 // edit controls) and announce d.events.mainWindowChanged().
@@ -24,7 +26,7 @@ inline constexpr int Middle = 4;
 // The mouse pointer the canvas wants in its present state.
 enum class CanvasMousePointer {
     Arrow,
-    Cross,    // a Shape waits to be dragged out, or is being dragged
+    Cross,    // a widget waits to be drawn out, or is being drawn out
     SizeAll,  // Move
     SizeWE,   // Adjust Width
     SizeNS,   // Adjust Height
@@ -33,7 +35,7 @@ enum class CanvasMousePointer {
 CanvasMousePointer CanvasPointerFor(const Designer& d);
 
 // Enabled states of the main-window controls that follow the canvas state. While a mouse edit mode
-// or a group selection is on, or a widget waits to be dropped (or a Shape is dragged out), the
+// or a group selection is on, or a widget waits to be dropped (or is drawn out), the
 // object toolbar and the project tree are off, so that no other widget can be added or chosen.
 struct CanvasControlStates {
     bool objectToolbar = true;  // Toolbar2
@@ -46,9 +48,9 @@ struct CanvasControlStates {
 CanvasControlStates CanvasControlsFor(const Designer& d);
 
 // The hand-off of a property dialog closed after an Add: widget `slot` of CurrentScreen waits to be
-// dropped on the canvas (a Shape, kind 10, to be dragged out). Announces mainWindowChanged so that the
-// window turns the tree and the object toolbar off. False, and nothing changes, for a slot outside
-// the table or a free one.
+// dropped on the canvas (or drawn out, when its kind's descriptor says so). Announces
+// mainWindowChanged so that the window turns the tree and the object toolbar off. False, and nothing
+// changes, for a slot outside the table or a free one.
 bool BeginPlacingWidget(Designer& d, int slot, int kind);
 
 class CanvasEditing {
@@ -70,7 +72,7 @@ private:
     void selectAt(int x, int y);
     void previewModeDrag(int x, int y);
     void commitModeDrag(int x, int y);
-    void endShapeDrag();
+    void endDragOut();
     void endRubberBand();
     void abandonPlacing();
     void restoreCanvas();

@@ -1,5 +1,7 @@
-# Fails when a source file of the designer reaches an area above its own.
-#   cmake -DSOURCE_DIR=<designer folder> -DALLOW_LIST=<file> -P CheckLayers.cmake
+# Fails when a source file of the designer reaches an area above its own, or when a file of the model
+# library includes a Qt Widgets header.
+#   cmake -DSOURCE_DIR=<designer folder> -DALLOW_LIST=<file> -DWIDGETS_INCLUDE_DIR=<QtWidgets folder>
+#         -DMODEL_INCLUDE_DIRS=<the QtCore, QtGui and QtSerialPort folders> -P CheckLayers.cmake
 # The areas, lowest first; a file may use its own area and the areas before it. Two ways up are read:
 # - includes, quoted or in angle brackets. Every quoted include names its area ("core/Project.h"); an
 #   angle include that names an area (<core/Project.h>) is read the same way, any other (<QString>,
@@ -7,7 +9,14 @@
 # - definitions: a function declared in a header of one area and defined in a .cpp of a higher one
 #   lets the lower area call up with no include. Read from lines that start in column 0 at namespace
 #   scope (members sit indented in their class); a member defined out of its class counts as declared
-#   where its class is. File-local functions (static, or in an unnamed namespace) are not read.
+#   where its class is. File-local functions (static, or in an unnamed namespace) are not read. The
+#   braces are followed through the whole file, strings, character constants and comments left out,
+#   so that every line is known to lie in which namespaces, in an unnamed one, or in a body.
+# Qt Widgets includes: pexta_model (every file of the areas below app/ but the windows frm*, the Qt
+# sides Qt* and the views *View, as designer/CMakeLists.txt sorts them) links no Qt Widgets, yet
+# <QtWidgets/QLabel> compiles there through Qt Gui's include root. A model file may name no header of
+# the QtWidgets folder, bare (<QLabel>, "QLabel", <qlabel.h>) or under QtWidgets/ (<QtWidgets/QLabel>,
+# <QtWidgets>), but for the names the model's own Qt modules have too (<qaction.h> is Qt Gui's).
 # The allow-list holds the ways up that remain, one a line ('#' starts a comment):
 #   <file> <included header>
 #   <file> <header declaring the function> <function>
@@ -17,7 +26,7 @@ cmake_minimum_required(VERSION 3.20)
 set(areas platform core resources widgets device compile editor app)
 list(JOIN areas " < " order)
 
-foreach(var SOURCE_DIR ALLOW_LIST)
+foreach(var SOURCE_DIR ALLOW_LIST WIDGETS_INCLUDE_DIR MODEL_INCLUDE_DIRS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "CheckLayers.cmake needs -D${var}=...")
   endif()
@@ -25,6 +34,22 @@ endforeach()
 
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR BASE_DIRECTORY "$ENV{PWD}")
 file(REAL_PATH "${ALLOW_LIST}" ALLOW_LIST BASE_DIRECTORY "$ENV{PWD}")
+
+# The header names of Qt Widgets alone: qt_widgets_<name> is set for each.
+file(GLOB widgets_headers LIST_DIRECTORIES false RELATIVE "${WIDGETS_INCLUDE_DIR}"
+     "${WIDGETS_INCLUDE_DIR}/*")
+if(NOT "QWidget" IN_LIST widgets_headers)
+  message(FATAL_ERROR "No Qt Widgets headers in ${WIDGETS_INCLUDE_DIR}")
+endif()
+foreach(name IN LISTS widgets_headers)
+  set("qt_widgets_${name}" 1)
+endforeach()
+foreach(dir IN LISTS MODEL_INCLUDE_DIRS)
+  file(GLOB model_headers LIST_DIRECTORIES false RELATIVE "${dir}" "${dir}/*")
+  foreach(name IN LISTS model_headers)
+    unset("qt_widgets_${name}")
+  endforeach()
+endforeach()
 
 set(allowed "")
 file(STRINGS "${ALLOW_LIST}" allow_lines)
@@ -49,6 +74,23 @@ set(function_line "^([A-Za-z_][A-Za-z0-9_:<>,*&${OPEN}${CLOSE} ]*[ *&])?(~?${ide
 set(not_a_function "^(return|using|typedef|template|friend|class|struct|union|enum|namespace|static|extern|if|else|for|while|do|switch|case|goto|throw|delete|new)[^A-Za-z0-9_]")
 set(ends_declaration "${SEMI}[ \t]*(//.*)?$")
 
+# Of the open braces in `scope`: whether only namespaces are open (no unnamed one, no body), and the
+# qualifier they give a name declared there ("a::b::").
+function(scope_names namespace_var prefix_var)
+  set(only_namespaces TRUE)
+  if("-" IN_LIST scope OR "+" IN_LIST scope)
+    set(only_namespaces FALSE)
+  endif()
+  set(prefix "")
+  foreach(entry IN LISTS scope)
+    if(NOT entry STREQUAL "=")
+      string(APPEND prefix "${entry}::")
+    endif()
+  endforeach()
+  set(${namespace_var} ${only_namespaces} PARENT_SCOPE)
+  set(${prefix_var} "${prefix}" PARENT_SCOPE)
+endfunction()
+
 set(problems "")
 set(used "")
 set(definitions "") # "<rank>|<source>|<name>" of every function a .cpp defines
@@ -63,6 +105,13 @@ foreach(source IN LISTS sources)
   if(area_rank EQUAL -1 OR source STREQUAL area)
     list(APPEND problems "${source}: not in one of the areas ${order}")
     continue()
+  endif()
+  # The model library's files, sorted by name as designer/CMakeLists.txt sorts them.
+  get_filename_component(file_name "${source}" NAME)
+  if(area STREQUAL "app" OR file_name MATCHES "^(frm|Qt)" OR file_name MATCHES "View\\.(cpp|h)$")
+    set(is_model FALSE)
+  else()
+    set(is_model TRUE)
   endif()
   file(READ "${SOURCE_DIR}/${source}" text)
   string(REPLACE ";" "${SEMI}" text "${text}")
@@ -80,14 +129,20 @@ foreach(source IN LISTS sources)
     elseif(line MATCHES "include[ \t]*<([^>]*)>")
       set(header "${CMAKE_MATCH_1}")
       set(shown "<${header}>")
+    else()
+      continue()
+    endif()
+    if(is_model AND (header MATCHES "^QtWidgets(/|$)" OR DEFINED "qt_widgets_${header}"))
+      list(APPEND problems "${source}: Qt Widgets include ${shown} in a file of pexta_model")
+      continue()
+    endif()
+    if(shown MATCHES "^<")
       string(REGEX MATCH "^[^/]+/" first "${header}")
       string(REGEX REPLACE "/$" "" first "${first}")
       list(FIND areas "${first}" first_rank)
       if(first_rank EQUAL -1)
         continue() # Qt, the standard library, a system header
       endif()
-    else()
-      continue()
     endif()
     if(header MATCHES "\\.moc$")
       continue() # the file's own meta-object code
@@ -110,40 +165,64 @@ foreach(source IN LISTS sources)
 
   # ---- declarations (headers) and definitions (.cpp) at namespace scope ----
   string(REGEX MATCH "\\.h$" is_header "${source}")
-  string(REGEX MATCHALL "\n[A-Za-z_}][^\n]*" lines "${text}")
-  set(scope "") # the open namespaces, innermost last; "-" for an unnamed one
+  # The code alone: character constants, strings, comments and preprocessor lines left out.
+  set(code "${text}")
+  string(REGEX REPLACE "'(\\\\.[^'\n]*|[^'\\\\\n])'" "''" code "${code}")
+  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" code "${code}")
+  string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+  string(REGEX REPLACE "/\\*([^*\n]|\\*+[^*/\n])*\\*+/" " " code "${code}")
+  string(REGEX REPLACE "\n[ \t]*#[^\n]*" "\n" code "${code}")
+  # The lines that matter: those that start in column 0, and those with a brace.
+  string(REGEX MATCHALL "\n([A-Za-z_][^\n]*|[^\n]*[{}][^\n]*)" lines "${code}")
+  # One entry per open brace: a namespace's name, "-" an unnamed namespace, "=" extern "C", "+" any
+  # other (a class, a function, an initialiser).
+  set(scope "")
   foreach(line IN LISTS lines)
     string(SUBSTRING "${line}" 1 -1 line)
-    if(line MATCHES "^namespace([ \t]+([A-Za-z_:][A-Za-z0-9_:]*))?[ \t]*{")
-      if(CMAKE_MATCH_2 STREQUAL "")
+    scope_names(at_namespace_scope prefix)
+
+    # A function declared (header) or defined (.cpp) at namespace scope; a class's line is its members'.
+    if(at_namespace_scope AND line MATCHES "^[A-Za-z_]" AND NOT line MATCHES "^(class|struct)[ \t]"
+       AND NOT line MATCHES "${not_a_function}" AND (is_header OR NOT line MATCHES "${ends_declaration}"))
+      if(line MATCHES "${function_line}")
+        set(name "${prefix}${CMAKE_MATCH_2}")
+        if(is_header)
+          list(APPEND "declared_${name}" "${area_rank}|${source}")
+        else()
+          list(APPEND definitions "${area_rank}|${source}|${name}")
+        endif()
+      endif()
+    endif()
+
+    if(NOT line MATCHES "[{}]")
+      continue()
+    endif()
+    string(REGEX REPLACE "template[ \t]*<[^<>]*(<[^<>]*>[^<>]*)*>" "" line "${line}")
+    string(REGEX MATCHALL
+           "namespace[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*{|namespace[ \t]*{|extern[ \t]*\"\"[ \t]*{|enum[ \t]+(class|struct)[^{};]*{|(class|struct|union)[ \t]+${ident}[^{};()]*{|[{}]"
+           tokens "${line}")
+    foreach(token IN LISTS tokens)
+      if(token STREQUAL "}")
+        list(POP_BACK scope)
+      elseif(token MATCHES "^namespace[ \t]+([A-Za-z0-9_:]+)")
+        list(APPEND scope "${CMAKE_MATCH_1}")
+      elseif(token MATCHES "^namespace")
         list(APPEND scope "-")
+      elseif(token MATCHES "^extern")
+        list(APPEND scope "=")
       else()
-        list(APPEND scope "${CMAKE_MATCH_2}")
+        # A class defined in a header at namespace scope: its members defined elsewhere count as
+        # declared here.
+        if(is_header AND token MATCHES "^(class|struct)[ \t]+(${ident})")
+          set(class_name "${CMAKE_MATCH_2}")
+          scope_names(inside_namespaces owner_prefix)
+          if(inside_namespaces)
+            list(APPEND "class_${owner_prefix}${class_name}" "${area_rank}|${source}")
+          endif()
+        endif()
+        list(APPEND scope "+")
       endif()
-      continue()
-    elseif(line MATCHES "^}[ \t]*//[ \t]*namespace")
-      list(POP_BACK scope)
-      continue()
-    elseif("-" IN_LIST scope OR line MATCHES "${ends_declaration}" AND NOT is_header)
-      continue()
-    endif()
-    list(JOIN scope "::" prefix)
-    if(NOT prefix STREQUAL "")
-      string(APPEND prefix "::")
-    endif()
-    if(line MATCHES "^(class|struct)[ \t]+(${ident})")
-      if(is_header AND NOT line MATCHES "${ends_declaration}")
-        string(REGEX MATCH "^(class|struct)[ \t]+(${ident})" name "${line}")
-        list(APPEND "class_${prefix}${CMAKE_MATCH_2}" "${area_rank}|${source}")
-      endif()
-    elseif(NOT line MATCHES "${not_a_function}" AND line MATCHES "${function_line}")
-      set(name "${prefix}${CMAKE_MATCH_2}")
-      if(is_header)
-        list(APPEND "declared_${name}" "${area_rank}|${source}")
-      else()
-        list(APPEND definitions "${area_rank}|${source}|${name}")
-      endif()
-    endif()
+    endforeach()
   endforeach()
 endforeach()
 

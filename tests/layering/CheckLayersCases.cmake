@@ -1,5 +1,7 @@
 # Runs CheckLayers.cmake over small made-up source trees: each case writes its files and its
-# allow-list, and says whether the check passes or which message it fails with.
+# allow-list, and says whether the check passes or which message it fails with. Each tree has a
+# made-up Qt include folder: QtWidgets holds QLabel, qlabel.h, QWidget, QtWidgets and qaction.h (or the
+# case's WIDGETS), QtGui holds QImage and qaction.h.
 #   cmake -DCHECK=<CheckLayers.cmake> -DWORK_DIR=<scratch folder> -P CheckLayersCases.cmake
 cmake_minimum_required(VERSION 3.20)
 
@@ -7,13 +9,23 @@ set(failures "")
 
 # Contents are never empty (an unquoted list drops empty elements), and a ';' in them is written ${S}
 # (a list would split there).
-# case_run(<name> <expected: "pass" or a text the failure shows> FILES <path> <content> ... ALLOW <lines>...)
+# case_run(<name> <expected: "pass" or a text the failure shows> FILES <path> <content> ... ALLOW <lines>...
+#          [WIDGETS <header names>...])
 set(S "<semicolon>")
 function(case_run name expected)
-  cmake_parse_arguments(C "" "" "FILES;ALLOW" ${ARGN})
+  cmake_parse_arguments(C "" "" "FILES;ALLOW;WIDGETS" ${ARGN})
   set(root "${WORK_DIR}/${name}")
   file(REMOVE_RECURSE "${root}")
   file(MAKE_DIRECTORY "${root}/src")
+  if(NOT C_WIDGETS)
+    set(C_WIDGETS QLabel qlabel.h QWidget QtWidgets qaction.h)
+  endif()
+  foreach(header IN LISTS C_WIDGETS)
+    file(WRITE "${root}/qt/QtWidgets/${header}" "")
+  endforeach()
+  foreach(header QImage qaction.h)
+    file(WRITE "${root}/qt/QtGui/${header}" "")
+  endforeach()
   set(files ${C_FILES})
   while(files)
     list(POP_FRONT files path content)
@@ -22,7 +34,8 @@ function(case_run name expected)
   endwhile()
   list(JOIN C_ALLOW "\n" allow)
   file(WRITE "${root}/allowed.txt" "# made-up list\n${allow}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root}/src -DALLOW_LIST=${root}/allowed.txt -P ${CHECK}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root}/src -DALLOW_LIST=${root}/allowed.txt
+                          -DWIDGETS_INCLUDE_DIR=${root}/qt/QtWidgets -DMODEL_INCLUDE_DIRS=${root}/qt/QtGui -P ${CHECK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(out "${out}${err}")
   if(expected STREQUAL "pass")
@@ -134,6 +147,68 @@ case_run(member_of_a_class_core_only_names pass
          FILES core/KindRegistry.h "${registry_h}"
                widgets/Registry.h "#pragma once\nclass KindRegistry {\n    void add(int kind)${S}\n}${S}"
                widgets/Registry.cpp "void KindRegistry::add(int kind) {\n}")
+
+# Members of a class inside a namespace, declared in a lower area's header: defined qualified, or
+# inside the namespace, in a higher area.
+set(shape_h "#pragma once\nnamespace Draw {\nstruct Shape {\n    void fill()${S}\n}${S}\n} // namespace Draw")
+set(shape_problem "widgets/Shape.cpp: defines Draw::Shape::fill, declared in core/Shape.h (core is below widgets)")
+case_run(namespaced_member_defined_qualified "${shape_problem}"
+         FILES core/Shape.h "${shape_h}" widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(namespaced_member_defined_inside "${shape_problem}"
+         FILES core/Shape.h "${shape_h}"
+               widgets/Shape.cpp "namespace Draw {\n\nvoid Shape::fill() {\n}\n\n} // namespace Draw")
+case_run(namespaced_member_class_on_one_line "${shape_problem}"
+         FILES core/Shape.h "#pragma once\nnamespace Draw { struct Shape { void fill()${S} }${S} }"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(namespaced_member_after_a_short_namespace "${shape_problem}"
+         FILES core/Shape.h "#pragma once\nnamespace Other {\nint n${S}\n}\nnamespace Draw {\nclass Shape final : public Base {\npublic:\n    void fill()${S}\n}${S}\n}"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}")
+case_run(member_of_a_namesake_class_elsewhere pass
+         FILES core/Shape.h "#pragma once\nnamespace Other {\nstruct Shape {\n    void fill()${S}\n}${S}\n} // namespace Other"
+               widgets/Shape.cpp "void Draw::Shape::fill() {\n}\nnamespace Draw {\nvoid Shape::fill() {\n}\n} // namespace Draw")
+
+# ---- the file goes on being read after a nested unnamed namespace closes ----
+# clang-format leaves a short namespace's closing brace without its comment; two may close on a line.
+set(row 0)
+foreach(nested
+        "namespace Parts {\nnamespace {\nint n${S}\n}\n} // namespace Parts"
+        "namespace Parts {\nnamespace {\nint n${S}\n} // namespace\n}"
+        "namespace Parts { namespace {\nint n${S}\n} }"
+        "namespace Parts {\nnamespace {\nvoid helper() {\n    if (true) {\n    }\n}\n} // namespace\n} // namespace Parts")
+  math(EXPR row "${row} + 1")
+  case_run(definition_after_nested_unnamed_${row} "${defined_above_problem}"
+           FILES core/KindRegistry.h "${registry_h}"
+                 widgets/common/KindList.cpp "${nested}\n${kind_list_cpp}")
+  case_run(include_after_nested_unnamed_${row} "core/Project.cpp: upward include \"editor/frmMain.h\""
+           FILES core/Project.cpp "${nested}\n#include \"editor/frmMain.h\"" editor/frmMain.h "#pragma once")
+endforeach()
+case_run(declaration_after_nested_unnamed "${defined_above_problem}"
+         FILES core/KindRegistry.h "#pragma once\nnamespace Parts {\nnamespace {\nint n${S}\n}\n}\n${registry_h}"
+               widgets/common/KindList.cpp "${kind_list_cpp}")
+case_run(defined_inside_nested_unnamed pass
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/common/KindList.cpp "namespace Parts {\nnamespace {\n${kind_list_cpp}\n}\n}")
+# Braces in strings, character constants and comments open and close nothing.
+case_run(braces_in_strings_and_comments "${defined_above_problem}"
+         FILES core/KindRegistry.h "${registry_h}"
+               widgets/common/KindList.cpp "const char* open = \"{\\\"\"${S} // {\nchar brace = '{'${S} /* { */\nchar quote = '\\''${S}\n${kind_list_cpp}")
+
+# ---- Qt Widgets headers: none in a file of pexta_model ----
+set(row 0)
+foreach(include "<QLabel>" "\"QLabel\"" "<qlabel.h>" "<QtWidgets/QLabel>" "\"QtWidgets/QLabel\"" "<QtWidgets>")
+  math(EXPR row "${row} + 1")
+  case_run(widgets_include_in_model_${row} "core/Project.cpp: Qt Widgets include ${include} in a file of pexta_model"
+           FILES core/Project.cpp "#include \"core/Project.h\"\n#include ${include}" core/Project.h "#pragma once")
+endforeach()
+case_run(model_includes_what_qt_gui_has pass
+         FILES core/Project.cpp "#include <qaction.h>\n#include <QImage>\n#include <QtGui/QImage>")
+case_run(windows_views_and_app_include_widgets pass
+         FILES core/frmOptions.cpp "#include <QLabel>\n#include <QtWidgets/QLabel>"
+               editor/CanvasView.h "#include <QWidget>" platform/QtUiHooks.cpp "#include <QtWidgets>"
+               app/Menus.cpp "#include <QLabel>")
+case_run(view_within_a_model_name "core/ProjectViewState.h: Qt Widgets include <QWidget> in a file of pexta_model"
+         FILES core/ProjectViewState.h "#include <QWidget>")
+case_run(no_widgets_headers_found "No Qt Widgets headers in" FILES ${down_only} WIDGETS qlabel.h)
 
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -1,4 +1,4 @@
-// A form holding widgets of every kind the designer draws, taken through the project file: every
+// A form holding widgets of every widget kind, taken through the project file: every
 // record comes back as it was and the form draws the same, at zoom 1 and 2, in both draw modes.
 #include "AllKindsFixture.h"
 #include "WidgetFixtures.h"
@@ -28,8 +28,9 @@ private slots:
         d->ZoomFactor = static_cast<std::int16_t>(zoom);
         SetupEditorFrame(*d);
         AllKindsFixture::addBitmaps(*d);
+        // Every widget kind is on the form: one without a draw procedure is missing, not skipped.
         const std::vector<int> kinds = AllKindsFixture::drawnKinds(*d);
-        QVERIFY(!kinds.empty());
+        QCOMPARE(kinds, std::vector<int>(Kind::Widgets.begin(), Kind::Widgets.end()));
         AllKindsFixture::fillForm(*d, 0, 2 * int(kinds.size()));
         d->Widget(0, 3).Selected = VbTrue;
         const std::vector<WidgetRecord> before = [&] {

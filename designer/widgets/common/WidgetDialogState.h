@@ -8,7 +8,8 @@
 
 struct WidgetDialogState {
     // Each kind's working copy as its dialog left it (index = kind code).
-    std::vector<WidgetRecord> Working = std::vector<WidgetRecord>(12);
-    // The bitmap position each kind's dialog showed last; a dialog loaded for editing starts there.
-    std::array<int, 12> BitmapShown{};
+    std::vector<WidgetRecord> Working = std::vector<WidgetRecord>(Kind::CodeCount);
+    // The bitmap position each kind's dialog showed last (index = kind code); a dialog loaded for editing
+    // starts there.
+    std::array<int, Kind::CodeCount> BitmapShown{};
 };

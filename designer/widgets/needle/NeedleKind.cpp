@@ -13,6 +13,7 @@ using Field::Bitmap, Field::Byte, Field::Colour, Field::Computed, Field::Zero, F
 
 constexpr TouchBlockCodes NeedleTouch{24, 25, 26, 27, 42, 28};
 
+// A Needle drawn alone: Left and Top are its pivot.
 bool isNeedleOnly(const WidgetRecord& w) {
     return w.Style == NeedleStyle::NeedleOnly;
 }
@@ -65,6 +66,7 @@ KindDescriptor NeedleKind() {
     k.toolbarPicture = ":/kinds/toolbar-needle.png";
     k.toolbarTip = "Needle";
     k.touch = NeedleRows::NeedleTouch;
+    k.pivot = NeedleRows::isNeedleOnly;
     k.draw = DrawNeedleWidget;
     k.setDefaults = SetNeedleDefaults;
     k.contract = &NeedleContract;

@@ -3,6 +3,8 @@
 #include "widgets/common/DeviceContract.h"
 #include "widgets/shape/Wid_Shape.h"
 
+#include <cstdlib>
+
 namespace {
 
 // The contract's fields and commands, written with the field makers' short names.
@@ -38,6 +40,40 @@ bool shapeResizable(const WidgetRecord&) {
     return true;
 }
 
+// The two circle styles keep their centre in Left and Top and their radius in Width.
+bool shapeIsCircle(const WidgetRecord& w) {
+    return IsCircleShape(w.Style);
+}
+
+// A Shape is drawn out on the canvas; its style makes the dragged extent positive (a Line keeps its
+// direction). Without a move the Shape keeps its dialog's size; every move set the size to the
+// pointer's distance from the press point, so one back at that point leaves 0 x 0.
+void shapeDragOut(WidgetRecord& w) {
+    switch (w.Style) {
+    case ShapeStyle::Rectangle:
+    case ShapeStyle::Bevel:
+    case ShapeStyle::FilledBevel:
+    case ShapeStyle::FilledRectangle:
+        if (w.Height < 0) {
+            w.Height = ClampToInt16(std::abs(w.Height));
+            w.Top = ClampToInt16(w.Top - w.Height);
+        }
+        if (w.Width < 0) {
+            w.Width = ClampToInt16(std::abs(w.Width));
+            w.Left = ClampToInt16(w.Left - w.Width);
+        }
+        break;
+    case ShapeStyle::Circle:
+    case ShapeStyle::FilledCircle:
+        // The radius is the horizontal distance from the centre.
+        w.Width = ClampToInt16(std::abs(w.Width));
+        w.Height = w.Width;
+        break;
+    default: // a Line keeps its direction
+        break;
+    }
+}
+
 } // namespace
 
 const DeviceContract ShapeContract = WidgetContract<ShapeRows::ShapeFields>(ShapeRows::ShapeCommands);
@@ -52,6 +88,8 @@ KindDescriptor ShapeKind() {
     k.toolbarTip = "Shape";
     k.touch = ShapeRows::ShapeTouch;
     k.resizable = shapeResizable;
+    k.dragOut = shapeDragOut;
+    k.circle = shapeIsCircle;
     k.draw = DrawShapeWidget;
     k.setDefaults = SetShapeDefaults;
     k.contract = &ShapeContract;

@@ -1,0 +1,150 @@
+// Every widget kind of Kind::Widgets has each part the program asks of a kind: its descriptor under its
+// own code, its names, its object toolbar button with picture and tip, a tree picture of its own, a draw
+// procedure that draws it (as the all-kinds form of AllKindsFixture holds it), its defaults, a dialog opener
+// that opens its dialog, and a device contract whose slot begins with the kind code and object ID and lists
+// its touch block. The rows come from the kind list, so a kind added there is checked without a row of its
+// own. (Its places in the paint order and the touch list, and its names, are checked when the program
+// compiles.)
+#include "AllKindsFixture.h"
+#include "WidgetFixtures.h"
+#include "core/DrawScreen.h"
+#include "core/TreeNodes.h"
+#include "editor/ProjectTreeView.h"
+#include "editor/ToolbarCommands.h"
+#include "widgets/common/frmDialogRegistry.h"
+#include "widgets/common/frmWidgetDialog.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace WidgetFixtures;
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The code of the listed property of that name, -1 for none.
+int listedCode(const DeviceContract& c, std::string_view name) {
+    for (const PropertyRow& r : c.properties)
+        if (r.name == name) return r.code;
+    return -1;
+}
+
+} // namespace
+
+class tst_KindParts : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ScriptedUiHooks ui_;
+    std::unique_ptr<Designer> d_;
+
+    Designer& d() { return *d_; }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(KindPictures); }
+
+    void init() {
+        ui_.clear();
+        d_ = makeDesigner(dir_.path(), &ui_);
+        SetupEditorFrame(d());
+        RegisterWidgetDialogs(d().Kinds);
+    }
+
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void everyPart_data() {
+        QTest::addColumn<int>("kind");
+        for (const int kind : Kind::Widgets) QTest::addRow("code %d", kind) << kind;
+    }
+    void everyPart() {
+        QFETCH(int, kind);
+        const KindDescriptor& k = d().Kinds[kind];
+        QCOMPARE(k.code, kind);
+
+        // Names.
+        QVERIFY(!k.kindName.empty() && !k.namePrefix.empty());
+        QCOMPARE(text(k.kindName), text(Kind::name(kind)));
+        QCOMPARE(text(k.namePrefix), text(Kind::namePrefix(kind)));
+
+        // The object toolbar's button, and the tree's picture.
+        QVERIFY(k.toolbarButton >= 1 && k.toolbarButton <= ObjectToolbarButtons);
+        QCOMPARE(ObjectToolbarKind(d(), k.toolbarButton), kind);
+        QVERIFY(k.toolbarTip && *k.toolbarTip);
+        QVERIFY(k.toolbarPicture);
+        QCOMPARE(QPixmap(QString::fromLatin1(k.toolbarPicture)).size(), QSize(24, 24));
+        const int treePicture = TreeImage::forKind(d(), kind);
+        QVERIFY(treePicture >= 1 && treePicture <= ProjectTreeView::ImageCount);
+        const QSet<int> notKinds{TreeImage::Screen, TreeImage::Window1, TreeImage::Window2,
+                                 TreeImage::Project};
+        QVERIFY2(!notKinds.contains(treePicture), "a form's or the project's picture");
+        QVERIFY(!ProjectTreeView::imageListIcon(treePicture).isNull());
+
+        // Defaults, and a draw procedure that draws the widget as the all-kinds form holds it.
+        QVERIFY(k.setDefaults);
+        QVERIFY(k.draw);
+        AllKindsFixture::addBitmaps(d());
+        const int slot = AllKindsFixture::placeKind(d(), 0, kind, 20, 20);
+        QVERIFY(slot >= 0);
+        DrawScreenBackground(d(), d().Canvas, 0, 0);
+        const QImage empty = d().Canvas.image();
+        k.draw(d(), d().Canvas, 0, slot, kind, 0);
+        QVERIFY(d().Canvas.image() != empty);
+
+        // The dialog opener opens this kind's dialog.
+        QVERIFY(k.openDialog);
+        k.openDialog(d(), nullptr, DialogMode::Add);
+        QPointer<frmWidgetDialog> dialog = OpenWidgetDialogOf(d(), kind);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->kind(), kind);
+
+        // The device contract: the slot's head and the touch block that the build and the console read.
+        QVERIFY(k.contract);
+        const DeviceContract& c = *k.contract;
+        QVERIFY(c.header.empty());
+        QVERIFY(c.slot.size() > 2);
+        QCOMPARE(c.slot[0].offset, 0);
+        QVERIFY(c.slot[0].source.number == &WidgetRecord::Kind);
+        QCOMPARE(c.slot[1].offset, 1);
+        QVERIFY(c.slot[1].source.number == &WidgetRecord::ObjectID);
+        int end = 0;
+        for (const SlotField<WidgetRecord>& f : c.slot) {
+            QVERIFY2(f.offset >= end && f.offset + f.size <= 128, "fields in byte order within the slot");
+            end = f.offset + f.size;
+        }
+        QVERIFY(k.touch.TouchZone > 0);
+        QCOMPARE(listedCode(c, "TouchZone"), k.touch.TouchZone);
+        QCOMPARE(listedCode(c, "SoundEvent"), k.touch.SoundEvent);
+        QCOMPARE(listedCode(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
+        QCOMPARE(listedCode(c, "FunctionCode"), k.touch.FunctionCode);
+    }
+
+    // What tells the kinds apart is each kind's own.
+    void partsAreTheKindsOwn() {
+        QSet<QString> names, prefixes, pictures;
+        QSet<int> treePictures;
+        for (const int kind : Kind::Widgets) {
+            const KindDescriptor& k = d().Kinds[kind];
+            names.insert(text(k.kindName));
+            prefixes.insert(text(k.namePrefix));
+            pictures.insert(QString::fromLatin1(k.toolbarPicture ? k.toolbarPicture : ""));
+            treePictures.insert(TreeImage::forKind(d(), kind));
+        }
+        QCOMPARE(names.size(), Kind::WidgetCount);
+        QCOMPARE(prefixes.size(), Kind::WidgetCount);
+        QCOMPARE(pictures.size(), Kind::WidgetCount);
+        QCOMPARE(treePictures.size(), Kind::WidgetCount);
+    }
+};
+
+QTEST_MAIN(tst_KindParts)
+#include "tst_kindparts.moc"
