@@ -208,10 +208,6 @@ bool editButtonOn(const Designer& d, int) {
     return d.Main.EditButtonsEnabled;
 }
 
-// The object toolbar has a button for each widget kind.
-static_assert(ObjectToolbarButtons == Kind::WidgetCount,
-              "ObjectToolbarButtons must follow Kind::WidgetCount");
-
 const auto ToolbarTable = std::to_array<ToolbarRow>({
     {"Toolbar2", ObjectToolbarButtons, objectTip, objectPicture, objectClick, ObjectToolbarButtonEnabled,
      objectToolbarOn},

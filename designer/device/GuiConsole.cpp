@@ -254,7 +254,7 @@ void OpenConsoleTarget(Designer& d, ConsoleState& s) {
     s = ConsoleState{};
     s.HighlightedKind = d.CurrentWidgetKind;
     s.HighlightedId = d.CurrentWidget;
-    if (s.HighlightedKind != 11 && d.CurrentScreen >= 0 && d.CurrentScreen < MaxScreens) {
+    if (s.HighlightedKind != Kind::Form && d.CurrentScreen >= 0 && d.CurrentScreen < MaxScreens) {
         const int layer = d.ScreenTable[static_cast<std::size_t>(d.CurrentScreen)].Type;
         if (layer == 1) s.HighlightedId += 64;
         if (layer == 2) s.HighlightedId += 128;
@@ -262,7 +262,7 @@ void OpenConsoleTarget(Designer& d, ConsoleState& s) {
     s.HighlightedName = d.CurrentWidgetName;
     d.ObjectPropertyTable.fill({});
     d.ObjectCommandTable.fill({});
-    if (s.HighlightedKind < 1 || s.HighlightedKind > 11) return;
+    if (s.HighlightedKind < 1 || s.HighlightedKind > Kind::Form) return;
     BuildObjectPropertyTable(d, s.HighlightedKind);
     BuildObjectCommandTable(d, s.HighlightedKind);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's three toolbars apart from their buttons: the object toolbar `Toolbar2` (adds a
-// widget of one of ten kinds), the alignment toolbar `ToolbarAligment` (aligns, centres and snaps the
+// widget of each kind), the alignment toolbar `ToolbarAligment` (aligns, centres and snaps the
 // highlighted widget or the group, switches the canvas's mouse edit modes, turns group selection on
 // and off) and the edit toolbar `ToolbarEdit`. Each click writes the editor state and d.Main and
 // announces d.events.mainWindowChanged(); the window builds the buttons and shows the states.
+#include "core/Kinds.h"
+
 #include <array>
 
 struct Designer;
@@ -11,11 +13,12 @@ class QWidget;
 
 // ---- object toolbar ---------------------------------------------------------------------------------
 
-inline constexpr int ObjectToolbarButtons = 10;
-// Kind code of the widget that button 1..10 adds (its descriptor's toolbar place; the picture and the
-// tool tip are the descriptor's too); 0 for any other index.
+// A button for each widget kind.
+inline constexpr int ObjectToolbarButtons = Kind::WidgetCount;
+// Kind code of the widget that button 1..ObjectToolbarButtons adds (its descriptor's toolbar place; the
+// picture and the tool tip are the descriptor's too); 0 for any other index.
 int ObjectToolbarKind(const Designer& d, int button);
-// Whether button 1..10 can add its kind now: the kind has a property dialog, and the toolbar is on
+// Whether a button can add its kind now: the kind has a property dialog, and the toolbar is on
 // (no mouse edit mode, no group selection, no widget waiting to be dropped).
 bool ObjectToolbarButtonEnabled(const Designer& d, int button);
 // Opens the kind's property dialog in add mode; false, and nothing changes, when the button cannot add now.
