@@ -119,6 +119,8 @@ private slots:
             << QStringLiteral("Font ") + repeated(QString::fromUcs4(U"\U0001D11E"), 80) << false;
         QTest::newRow("characters outside the basic plane, odd widths")
             << repeated(QString::fromUcs4(U"\U0001D400\U0001F600\U0001D5A0"), 150) << false;
+        QTest::newRow("characters outside the basic plane among letters")
+            << repeated(QString::fromUcs4(U"a\U0001D11E\U0001D11Eb\U0001D11E"), 300) << false;
         QTest::newRow("combining accents") << repeated(QStringLiteral("e\u0301a\u0300\u0323"), 300) << false;
         QTest::newRow("separator with a mark") << repeated(QStringLiteral("abcdefgh/\u0301"), 200) << false;
     }
