@@ -80,6 +80,10 @@ void MessageText::lay() {
     }
     cursor.insertText(shown);
     origins_.push_back(text_.size());
+
+    const std::unique_ptr<QTextDocument> unwrapped(document()->clone());
+    unwrapped->setTextWidth(-1);
+    naturalWidth_ = int(std::ceil(unwrapped->idealWidth()));
 }
 
 qsizetype MessageText::origin(int position) const {
@@ -119,12 +123,6 @@ void MessageText::setWrapWidth(int width) {
     wrapWidth_ = std::max(1, width);
     lay();
     updateGeometry();
-}
-
-int MessageText::naturalWidth() const {
-    const std::unique_ptr<QTextDocument> probe(document()->clone());
-    probe->setTextWidth(-1);
-    return int(std::ceil(probe->idealWidth()));
 }
 
 int MessageText::heightForWidth(int width) const {

@@ -27,7 +27,7 @@ public:
     // Lines wrap at `width` pixels (and no text is wider than the widest line it would be unwrapped).
     void setWrapWidth(int width);
     // The width of the widest line, unwrapped.
-    int naturalWidth() const;
+    int naturalWidth() const { return naturalWidth_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,6 +44,7 @@ private:
 
     QString text_;
     int wrapWidth_;
+    int naturalWidth_ = 0; // measured when the text is laid out
     // For each position of the document (and its end), the index in text_ where it begins: a place to
     // break inserted for the layout has the index of the character after it.
     std::vector<qsizetype> origins_;

@@ -171,14 +171,10 @@ QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
     return b;
 }
 
-void showPlainText(QLabel* label) {
-    label->setTextFormat(Qt::PlainText);
-}
-
 QLabel* textLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    showPlainText(l);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

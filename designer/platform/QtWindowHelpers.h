@@ -62,8 +62,6 @@ QPixmap productPicture(int size);
 
 // A label that shows plain text (a value, a name, a status line, a reply of the module).
 QLabel* textLabel(const char* name, QWidget* parent);
-// Makes a label made elsewhere show plain text.
-void showPlainText(QLabel* label);
 // The tool tip that shows `text` as it is: a text Qt would take for markup is escaped, and a long run
 // (a path, a file name) is given places to break (see breakableText), so that a tip that wraps breaks
 // it instead of running off the screen. A tool tip cannot be selected, so its places to break are never

@@ -344,12 +344,11 @@ struct FileRead {
 // One reading of the open file `fd`, opened by the path `name`: Whole when it gave every byte of the
 // size the open file has, the file kept its stamp while it was read and the path still names it
 // afterwards; Changing when the read came back short or any of that changed.
-FileReadResult readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt,
-                            FileRead& out) {
+FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt) {
     struct stat before {};
-    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return FileReadResult::Unreadable;
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return {FileReadResult::Unreadable, {}, {}};
     const qint64 size = before.st_size;
-    if (size <= 0 || size > MaxBitmapFileBytes) return FileReadResult::Unreadable;
+    if (size <= 0 || size > MaxBitmapFileBytes) return {FileReadResult::Unreadable, {}, {}};
     if (seam.At) seam.At(BitmapReadStep::Opened, attempt);
 
     QByteArray bytes(size, Qt::Uninitialized);
@@ -366,17 +365,15 @@ FileReadResult readOpenFile(int fd, const char* name, const BitmapReadSeam& seam
         }
     }
     // Cut while it was read, or shorter than the open file said: the bytes past the end are not the file's.
-    if (got != size) return FileReadResult::Changing;
+    if (got != size) return {FileReadResult::Changing, {}, {}};
     // Changed while it was read: written in place, the bytes may hold the old file's start and the new
     // file's rest; renamed over (which moves its status-change time), a link turned or a folder replaced,
     // what was read is not the file at the path any more. One stat of the path tells both: while the
     // path names the file read, the stat gives that file's stamp.
     const BitmapFileStamp stamp = stampFrom(before);
     struct stat after {};
-    if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return FileReadResult::Changing;
-    out.bytes = std::move(bytes);
-    out.stamp = stamp;
-    return FileReadResult::Whole;
+    if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return {FileReadResult::Changing, {}, {}};
+    return {FileReadResult::Whole, std::move(bytes), stamp};
 }
 
 // The whole of one version of the file at `path`, read from one open file whose size is taken from that
@@ -392,8 +389,7 @@ FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam) {
         // Not blocking: a pipe put at the path after its stat must not hang the designer.
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return {};
-        FileRead read;
-        read.result = readOpenFile(fd, name.constData(), seam, attempt, read);
+        FileRead read = readOpenFile(fd, name.constData(), seam, attempt);
         ::close(fd);
         if (read.result != FileReadResult::Changing) return read;
     }

@@ -37,7 +37,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace WidgetFixtures {
@@ -276,6 +278,28 @@ inline void pickThroughPicker(Designer& d, QPushButton* getBitmap, int slot) {
 #endif
 
 // ---- device contracts ---------------------------------------------------------------------------
+
+// A kind's name (Windows-1252 bytes, ASCII here) as a QString.
+inline QString KindText(std::string_view s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The code of the contract's property row of that name, -1 for none.
+inline int PropertyCodeOf(const DeviceContract& c, std::string_view name) {
+    for (const PropertyRow& r : c.properties)
+        if (r.name == name) return r.code;
+    return -1;
+}
+
+// Whether the rows are in ascending byte order, without overlap, within `size` bytes.
+template <class R> bool InByteOrder(std::span<const SlotField<R>> layout, int size) {
+    int end = 0;
+    for (const SlotField<R>& f : layout) {
+        if (f.offset < end || f.offset + f.size > size) return false;
+        end = f.offset + f.size;
+    }
+    return true;
+}
 
 // What a kind's device contract reads from a widget: "Name=value" per property row in table order,
 // "Name=computed" for a row whose value the slot writer computes.

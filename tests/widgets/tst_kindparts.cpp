@@ -23,21 +23,6 @@
 
 using namespace WidgetFixtures;
 
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-// The code of the listed property of that name, -1 for none.
-int listedCode(const DeviceContract& c, std::string_view name) {
-    for (const PropertyRow& r : c.properties)
-        if (r.name == name) return r.code;
-    return -1;
-}
-
-} // namespace
-
 class tst_KindParts : public QObject {
     Q_OBJECT
 
@@ -73,8 +58,8 @@ private slots:
 
         // Names.
         QVERIFY(!k.kindName.empty() && !k.namePrefix.empty());
-        QCOMPARE(text(k.kindName), text(Kind::name(kind)));
-        QCOMPARE(text(k.namePrefix), text(Kind::namePrefix(kind)));
+        QCOMPARE(KindText(k.kindName), KindText(Kind::name(kind)));
+        QCOMPARE(KindText(k.namePrefix), KindText(Kind::namePrefix(kind)));
 
         // The object toolbar's button, and the tree's picture.
         QVERIFY(k.toolbarButton >= 1 && k.toolbarButton <= ObjectToolbarButtons);
@@ -116,16 +101,12 @@ private slots:
         QVERIFY(c.slot[0].source.number == &WidgetRecord::Kind);
         QCOMPARE(c.slot[1].offset, 1);
         QVERIFY(c.slot[1].source.number == &WidgetRecord::ObjectID);
-        int end = 0;
-        for (const SlotField<WidgetRecord>& f : c.slot) {
-            QVERIFY2(f.offset >= end && f.offset + f.size <= 128, "fields in byte order within the slot");
-            end = f.offset + f.size;
-        }
+        QVERIFY2(InByteOrder(c.slot, 128), "fields in byte order within the slot");
         QVERIFY(k.touch.TouchZone > 0);
-        QCOMPARE(listedCode(c, "TouchZone"), k.touch.TouchZone);
-        QCOMPARE(listedCode(c, "SoundEvent"), k.touch.SoundEvent);
-        QCOMPARE(listedCode(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
-        QCOMPARE(listedCode(c, "FunctionCode"), k.touch.FunctionCode);
+        QCOMPARE(PropertyCodeOf(c, "TouchZone"), k.touch.TouchZone);
+        QCOMPARE(PropertyCodeOf(c, "SoundEvent"), k.touch.SoundEvent);
+        QCOMPARE(PropertyCodeOf(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
+        QCOMPARE(PropertyCodeOf(c, "FunctionCode"), k.touch.FunctionCode);
     }
 
     // What tells the kinds apart is each kind's own.
@@ -134,8 +115,8 @@ private slots:
         QSet<int> treePictures;
         for (const int kind : Kind::Widgets) {
             const KindDescriptor& k = d().Kinds[kind];
-            names.insert(text(k.kindName));
-            prefixes.insert(text(k.namePrefix));
+            names.insert(KindText(k.kindName));
+            prefixes.insert(KindText(k.namePrefix));
             pictures.insert(QString::fromLatin1(k.toolbarPicture ? k.toolbarPicture : ""));
             treePictures.insert(TreeImage::forKind(d(), kind));
         }

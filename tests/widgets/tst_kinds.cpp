@@ -3,6 +3,7 @@
 // tables have, beginning with the head and ending with the touch and function block at the
 // descriptor's codes, and the build's slot layout in byte order within the record.
 #include "ProjectFixture.h"
+#include "WidgetFixtures.h"
 #include "core/Designer.h"
 #include "widgets/common/DeviceContract.h"
 #include "widgets/common/frmDialogRegistry.h"
@@ -13,31 +14,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-// The code of the listed row of that name, -1 for none.
-int codeOf(const DeviceContract& c, std::string_view name) {
-    for (const PropertyRow& r : c.properties)
-        if (r.name == name) return r.code;
-    return -1;
-}
-
-// Whether the rows are in ascending byte order, without overlap, within `size` bytes.
-template <class R> bool inByteOrder(std::span<const SlotField<R>> layout, int size) {
-    int end = 0;
-    for (const SlotField<R>& f : layout) {
-        if (f.offset < end || f.offset + f.size > size) return false;
-        end = f.offset + f.size;
-    }
-    return true;
-}
-
-} // namespace
 
 class TestKinds : public QObject {
     Q_OBJECT
@@ -75,8 +51,8 @@ private slots:
 
         // Names, toolbar and pictures.
         QCOMPARE(k.code, kind);
-        QCOMPARE(text(k.kindName), kindName);
-        QCOMPARE(text(k.namePrefix), kindName + "_");
+        QCOMPARE(KindText(k.kindName), kindName);
+        QCOMPARE(KindText(k.namePrefix), kindName + "_");
         QCOMPARE(k.toolbarButton, button);
         QCOMPARE(d->Kinds.kindOfToolbarButton(button), kind);
         QCOMPARE(QString::fromLatin1(k.toolbarTip), tip);
@@ -105,17 +81,17 @@ private slots:
         }
         QCOMPARE(entries.mid(0, 4), (QStringList{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"}));
         QCOMPARE(entries.last(), QStringLiteral("%1,FunctionByte7,0,2").arg(k.touch.FunctionCode + 8));
-        QCOMPARE(codeOf(c, "TouchZone"), k.touch.TouchZone);
-        QCOMPARE(codeOf(c, "TouchZoneOffset"), k.touch.TouchZoneOffset);
-        QCOMPARE(codeOf(c, "SoundEvent"), k.touch.SoundEvent);
-        QCOMPARE(codeOf(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
-        QCOMPARE(codeOf(c, "BeepDuration"), k.touch.BeepDuration);
-        QCOMPARE(codeOf(c, "FunctionCode"), k.touch.FunctionCode);
+        QCOMPARE(PropertyCodeOf(c, "TouchZone"), k.touch.TouchZone);
+        QCOMPARE(PropertyCodeOf(c, "TouchZoneOffset"), k.touch.TouchZoneOffset);
+        QCOMPARE(PropertyCodeOf(c, "SoundEvent"), k.touch.SoundEvent);
+        QCOMPARE(PropertyCodeOf(c, "NotifyHostEvent"), k.touch.NotifyHostEvent);
+        QCOMPARE(PropertyCodeOf(c, "BeepDuration"), k.touch.BeepDuration);
+        QCOMPARE(PropertyCodeOf(c, "FunctionCode"), k.touch.FunctionCode);
 
         // The build's slot: the kind code and object ID first, every listed code a field of it.
         QVERIFY(c.header.empty());
         QVERIFY(c.slot.size() > 6);
-        QVERIFY(inByteOrder(c.slot, 128));
+        QVERIFY(InByteOrder(c.slot, 128));
         QCOMPARE(c.slot[0].offset, 0);
         QVERIFY(c.slot[0].source.number == &WidgetRecord::Kind);
         QCOMPARE(c.slot[1].offset, 1);
@@ -140,7 +116,7 @@ private slots:
         QCOMPARE(int(form.contract->properties.size()), 16);
         QCOMPARE(int(form.contract->commands.size()), 18);
         QVERIFY(form.contract->slot.empty());
-        QVERIFY(inByteOrder(form.contract->header, 64));
+        QVERIFY(InByteOrder(form.contract->header, 64));
         QVERIFY(form.contract->header[0].source.number == &ScreenRecord::ObjectCode);
     }
 };
