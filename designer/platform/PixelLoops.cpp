@@ -1,5 +1,11 @@
 #include "platform/PixelLoops.h"
 
+// The tests run the loops as users get them: built without optimisation, they neither vectorise nor take
+// the time users see.
+#if !defined(__OPTIMIZE__)
+#error "platform/PixelLoops.cpp must be compiled with optimisation (-O3) in every build type"
+#endif
+
 namespace {
 
 using DecodeRow24Loop = void (*)(const std::uint8_t*, QRgb*, int);
@@ -75,16 +81,44 @@ PEXTA_LOAD_TIME bool hasAvx2() {
     return __builtin_cpu_supports("avx2");
 }
 
+PEXTA_LOAD_TIME ProcessorFeatures thisProcessor() {
+    return {hasAvx2(), hasX86_64_v4()};
+}
+
+PEXTA_LOAD_TIME DecodeRow24Loop decodeRow24Of(PixelLoopSet set) {
+    switch (set) {
+    case PixelLoopSet::X86_64_v4:
+        return decodeRow24X86_64_v4;
+    case PixelLoopSet::Avx2:
+        return decodeRow24Avx2;
+    case PixelLoopSet::Baseline:
+        break;
+    }
+    return decodeRow24Baseline;
+}
+
+PEXTA_LOAD_TIME RowToRgb565Loop rowToRgb565Of(PixelLoopSet set) {
+    switch (set) {
+    case PixelLoopSet::X86_64_v4:
+        return rowToRgb565X86_64_v4;
+    case PixelLoopSet::Avx2:
+        return rowToRgb565Avx2;
+    case PixelLoopSet::Baseline:
+        break;
+    }
+    return rowToRgb565Baseline;
+}
+
 } // namespace
 
 // The loader asks these which copy the entry points run.
 extern "C" {
 PEXTA_LOAD_TIME DecodeRow24Loop pextaPickDecodeRow24() {
-    return hasX86_64_v4() ? decodeRow24X86_64_v4 : hasAvx2() ? decodeRow24Avx2 : decodeRow24Baseline;
+    return decodeRow24Of(PixelLoopSetFor(thisProcessor()));
 }
 
 PEXTA_LOAD_TIME RowToRgb565Loop pextaPickRowToRgb565() {
-    return hasX86_64_v4() ? rowToRgb565X86_64_v4 : hasAvx2() ? rowToRgb565Avx2 : rowToRgb565Baseline;
+    return rowToRgb565Of(PixelLoopSetFor(thisProcessor()));
 }
 }
 
@@ -93,10 +127,17 @@ void DecodeRow24(const std::uint8_t* from, QRgb* to, int width)
 void RowToRgb565(const QRgb* from, std::uint8_t* to, int width)
     __attribute__((ifunc("pextaPickRowToRgb565")));
 
+ProcessorFeatures ThisProcessor() {
+    return thisProcessor();
+}
+
 std::vector<PixelLoopCopy> PixelLoopCopies() {
-    return {{"x86-64-v4", hasX86_64_v4(), decodeRow24X86_64_v4, rowToRgb565X86_64_v4},
-            {"avx2", hasAvx2(), decodeRow24Avx2, rowToRgb565Avx2},
-            {"baseline", true, decodeRow24Baseline, rowToRgb565Baseline}};
+    const ProcessorFeatures here = thisProcessor();
+    const auto copy = [](const char* name, PixelLoopSet set, bool runs) {
+        return PixelLoopCopy{name, set, runs, decodeRow24Of(set), rowToRgb565Of(set)};
+    };
+    return {copy("x86-64-v4", PixelLoopSet::X86_64_v4, here.x86_64_v4),
+            copy("avx2", PixelLoopSet::Avx2, here.avx2), copy("baseline", PixelLoopSet::Baseline, true)};
 }
 
 #else
@@ -109,8 +150,12 @@ void RowToRgb565(const QRgb* from, std::uint8_t* to, int width) {
     rowToRgb565Baseline(from, to, width);
 }
 
+ProcessorFeatures ThisProcessor() {
+    return {};
+}
+
 std::vector<PixelLoopCopy> PixelLoopCopies() {
-    return {{"baseline", true, decodeRow24Baseline, rowToRgb565Baseline}};
+    return {{"baseline", PixelLoopSet::Baseline, true, decodeRow24Baseline, rowToRgb565Baseline}};
 }
 
 #endif

@@ -19,14 +19,37 @@ void DecodeRow24(const std::uint8_t* from, QRgb* to, int width);
 // three and blue's top five.
 void RowToRgb565(const QRgb* from, std::uint8_t* to, int width);
 
+// The instruction sets the loops are compiled for, narrowest first.
+enum class PixelLoopSet { Baseline, Avx2, X86_64_v4 };
+
+// What the processor runs, as far as the choice of a copy goes: AVX2, and the whole of x86-64-v4
+// (AVX-512 F, BW, CD, DQ and VL with the rest of the level).
+struct ProcessorFeatures {
+    bool avx2 = false;
+    bool x86_64_v4 = false;
+};
+
+// The copy for a processor: the widest set whose every instruction it runs. The loader makes this
+// choice for DecodeRow24 and RowToRgb565 with ThisProcessor(); a copy the processor cannot run stops the
+// program with an illegal instruction on the first bitmap.
+constexpr PixelLoopSet PixelLoopSetFor(ProcessorFeatures f) {
+    if (f.x86_64_v4 && f.avx2) return PixelLoopSet::X86_64_v4;
+    if (f.avx2) return PixelLoopSet::Avx2;
+    return PixelLoopSet::Baseline;
+}
+
+// The features of the processor the program runs on (none where the loops have no other copy).
+ProcessorFeatures ThisProcessor();
+
 // One instruction set's copy of the loops.
 struct PixelLoopCopy {
     const char* name;
+    PixelLoopSet set;
     bool runsHere; // the processor has the instructions it is compiled for
     void (*decodeRow24)(const std::uint8_t* from, QRgb* to, int width);
     void (*rowToRgb565)(const QRgb* from, std::uint8_t* to, int width);
 };
 
-// Every copy, widest first: DecodeRow24 and RowToRgb565 run the first that runs here; the tests run
-// each that does.
+// Every copy built, widest first: DecodeRow24 and RowToRgb565 run the one PixelLoopSetFor(ThisProcessor())
+// names; the tests run each that runs here.
 std::vector<PixelLoopCopy> PixelLoopCopies();

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -93,4 +94,39 @@ void TestPlatform::pixelLoopCopies() {
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
+}
+
+void TestPlatform::pixelLoopCopyForEachProcessor_data() {
+    QTest::addColumn<bool>("avx2");
+    QTest::addColumn<bool>("x86_64_v4");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("AVX-512 with AVX2") << true << true << "x86-64-v4";
+    QTest::newRow("AVX2 only") << true << false << "avx2";
+    QTest::newRow("neither") << false << false << "baseline";
+}
+
+// Each processor gets the widest copy it runs: a wider one stops the program with an illegal instruction
+// on the first 24-bit bitmap, and no processor the tests run on has every kind of feature.
+void TestPlatform::pixelLoopCopyForEachProcessor() {
+    QFETCH(bool, avx2);
+    QFETCH(bool, x86_64_v4);
+    QFETCH(QString, copy);
+    const PixelLoopSet set = PixelLoopSetFor(ProcessorFeatures{avx2, x86_64_v4});
+    const auto copies = PixelLoopCopies();
+    const auto chosen =
+        std::find_if(copies.begin(), copies.end(), [&](const PixelLoopCopy& c) { return c.set == set; });
+    if (copies.size() == 1) QSKIP("The loops have no other copy on this processor's architecture.");
+    QVERIFY(chosen != copies.end());
+    QCOMPARE(QString::fromLatin1(chosen->name), copy);
+    // Each set has loops of its own: none hands another set's copy on.
+    for (const PixelLoopCopy& other : copies) {
+        if (other.set == chosen->set) continue;
+        QVERIFY2(other.decodeRow24 != chosen->decodeRow24, other.name);
+        QVERIFY2(other.rowToRgb565 != chosen->rowToRgb565, other.name);
+    }
+    // And on this processor the copy chosen is one that runs here.
+    const auto here = std::find_if(copies.begin(), copies.end(), [&](const PixelLoopCopy& c) {
+        return c.set == PixelLoopSetFor(ThisProcessor());
+    });
+    QVERIFY(here != copies.end() && here->runsHere);
 }

@@ -52,6 +52,8 @@ private slots:
     // PixelLoops
     void pixelLoopCopies_data();
     void pixelLoopCopies();
+    void pixelLoopCopyForEachProcessor_data();
+    void pixelLoopCopyForEachProcessor();
 
     // Paths, SerialPortName
     void pathJoin_data();
