@@ -6,6 +6,8 @@
 #include "resources/BitmapDraw.h"
 #include "resources/BitmapState.h"
 
+#include "SettledFiles.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ struct Form {
             AddProjectBitmap(*d, name.toStdString());
             SetBitmapBackStyle(*d, name.toStdString(), backStyle);
         }
+        WaitTillFilesSettle();
     }
 
     void draw() {

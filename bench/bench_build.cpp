@@ -18,6 +18,7 @@
 #include "resources/FontTable.h"
 
 #include "FloorWrite.h"
+#include "SettledFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,7 @@ struct LargestProject {
             a.SampleCount = ClipSamples;
             inputs << f.fileName();
         }
+        WaitTillFilesSettle();
     }
 
     QString res(const QString& name) const { return dir.path() + QStringLiteral("/res/") + name; }

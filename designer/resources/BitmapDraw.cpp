@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <new>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -128,7 +131,7 @@ void evictBeyondBudget(BitmapFileCache& cache, const QString& keep) {
             if (oldest == cache.Entries.end() || it->second.LastUse < oldest->second.LastUse) oldest = it;
         }
         if (oldest == cache.Entries.end()) return;
-        cache.Bytes -= oldest->second.Image.sizeInBytes();
+        cache.Bytes -= oldest->second.Image.sizeInBytes() + oldest->second.Bytes.size();
         cache.Entries.erase(oldest);
     }
 }
@@ -331,24 +334,42 @@ QImage DecodeBitmapDataWithQt(const QByteArray& file) {
 
 namespace {
 
-// Times one file is read before the reader gives up on a file that keeps changing.
-constexpr int ReadAttempts = 3;
+// Readings of one file before the reader gives up on a file that keeps changing, and the pause before
+// each reading after the first.
+constexpr int ReadAttempts = 4;
+constexpr std::chrono::milliseconds RereadPause{2};
 
 enum class FileReadResult { Whole, Changing, Unreadable };
 struct FileRead {
     FileReadResult result = FileReadResult::Unreadable;
     QByteArray bytes;
     BitmapFileStamp stamp; // of the file read
+    bool settled = false;  // the file was last changed before the moment its reading ended
 };
+
+std::int64_t fileClockNow(const BitmapReadSeam& seam) {
+    if (seam.Now) return seam.Now();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// True when the file was last changed (written, or its times or links changed) before the moment that
+// ends at `now`. A write that starts later moves its modification or status-change time on; one that
+// started within the moment may not, as a file's clock ticks coarsely (two seconds on FAT) and is set
+// when a write starts, not when it ends.
+bool settledAt(const BitmapFileStamp& stamp, std::int64_t now) {
+    return std::max(stamp.Modified, stamp.Changed) <= now - BitmapSettleNanoseconds;
+}
 
 // One reading of the open file `fd`, opened by the path `name`: Whole when it gave every byte of the
 // size the open file has, the file kept its stamp while it was read and the path still names it
 // afterwards; Changing when the read came back short or any of that changed.
 FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt) {
     struct stat before {};
-    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return {FileReadResult::Unreadable, {}, {}};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return {};
     const qint64 size = before.st_size;
-    if (size <= 0 || size > MaxBitmapFileBytes) return {FileReadResult::Unreadable, {}, {}};
+    if (size <= 0 || size > MaxBitmapFileBytes) return {};
     if (seam.At) seam.At(BitmapReadStep::Opened, attempt);
 
     QByteArray bytes(size, Qt::Uninitialized);
@@ -366,6 +387,7 @@ FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int 
     }
     // Cut while it was read, or shorter than the open file said: the bytes past the end are not the file's.
     if (got != size) return {FileReadResult::Changing, {}, {}};
+    if (seam.Returned) seam.Returned(attempt, bytes);
     // Changed while it was read: written in place, the bytes may hold the old file's start and the new
     // file's rest; renamed over (which moves its status-change time), a link turned or a folder replaced,
     // what was read is not the file at the path any more. One stat of the path tells both: while the
@@ -373,25 +395,40 @@ FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int 
     const BitmapFileStamp stamp = stampFrom(before);
     struct stat after {};
     if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return {FileReadResult::Changing, {}, {}};
-    return {FileReadResult::Whole, std::move(bytes), stamp};
+    return {FileReadResult::Whole, std::move(bytes), stamp, settledAt(stamp, fileClockNow(seam))};
 }
 
 // The whole of one version of the file at `path`, read from one open file whose size is taken from that
 // file (not from a stat of the path, which another file may have replaced by the open). A read that
-// comes back short, or a file written or replaced while it is read, is read again, up to ReadAttempts
-// times; a file that keeps changing is refused, so that no picture is stitched from two versions. The
-// normal case is one open, one fstat, one read, one stat and one close: a build reads every bitmap, and
-// each call into the system costs more than decoding a small picture.
-FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam) {
+// comes back short, or a file written or replaced while it is read, is read again after a pause. A file
+// changed a moment before its reading ended may still be being written, and a read that copies pages
+// ahead of a write under way returns a mix of two versions that no stamp shows: it is read again too,
+// and taken when two readings give the same bytes under the same stamp (`earlier`, when given, is an
+// earlier reading to hold the first against). A file that does not settle within ReadAttempts readings
+// is refused, so that no picture is stitched from two versions. A file changed before that moment, as
+// nearly every file a build reads, costs one open, one fstat, one read, one stat, one clock reading and
+// one close: each call into the system costs more than decoding a small picture.
+FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam, FileRead earlier = {}) {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
+        if (attempt > 1) {
+            // Long enough for a program saving the file to end the write call it is in.
+            if (seam.At) seam.At(BitmapReadStep::Pausing, attempt);
+            std::this_thread::sleep_for(RereadPause);
+        }
         if (seam.At) seam.At(BitmapReadStep::Opening, attempt);
         // Not blocking: a pipe put at the path after its stat must not hang the designer.
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return {};
         FileRead read = readOpenFile(fd, name.constData(), seam, attempt);
         ::close(fd);
-        if (read.result != FileReadResult::Changing) return read;
+        if (read.result == FileReadResult::Unreadable) return read;
+        if (read.result == FileReadResult::Changing) continue;
+        if (read.settled) return read;
+        if (earlier.result == FileReadResult::Whole && earlier.stamp == read.stamp &&
+            earlier.bytes == read.bytes)
+            return read;
+        earlier = std::move(read);
     }
     return FileRead{FileReadResult::Changing, {}, {}};
 }
@@ -406,29 +443,45 @@ QImage DecodeBitmapFile(const QString& path) {
 
 namespace {
 
+std::int64_t entryBytes(const BitmapFileCache::Entry& entry) {
+    return entry.Image.sizeInBytes() + entry.Bytes.size();
+}
+
 // The picture of the file at `path`, whose stat gave `looked`: the cached one while the path keeps the
-// stamp of the file it was read from, else read and decoded, and kept under the stamp of the file read.
+// stamp of the file it was read from and that reading was settled, else read and decoded, and kept under
+// the stamp of the file read. An entry read a moment after its file changed holds the bytes it read: a
+// new reading that gives them again under the same stamp serves its picture without a pause or a decode.
 QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& looked) {
     BitmapFileCache& cache = d.Bitmaps.Cache;
     auto it = cache.Entries.find(path);
-    if (it != cache.Entries.end() && it->second.Stamp == looked) {
+    if (it != cache.Entries.end() && it->second.Stamp == looked && it->second.Settled) {
         it->second.LastUse = ++cache.UseCounter;
         return it->second.Image;
     }
+    FileRead earlier;
+    QImage earlierImage;
     if (it != cache.Entries.end()) {
-        cache.Bytes -= it->second.Image.sizeInBytes();
+        if (it->second.Stamp == looked) {
+            earlier = FileRead{FileReadResult::Whole, it->second.Bytes, it->second.Stamp, false};
+            earlierImage = it->second.Image;
+        }
+        cache.Bytes -= entryBytes(it->second);
         cache.Entries.erase(it);
     }
-    const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam);
+    const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam, earlier);
     // A file that could not be opened or kept changing is read again when next asked for: by then the
     // program saving it may be done.
     if (file.result != FileReadResult::Whole) return {};
-    QImage image = DecodeBitmapData(file.bytes);
+    const bool sameBytes =
+        earlier.result == FileReadResult::Whole && earlier.stamp == file.stamp && earlier.bytes == file.bytes;
+    QImage image = sameBytes ? earlierImage : DecodeBitmapData(file.bytes);
     BitmapFileCache::Entry entry;
     entry.Stamp = file.stamp;
     entry.Image = image;
+    entry.Settled = file.settled;
+    if (!file.settled) entry.Bytes = file.bytes;
     entry.LastUse = ++cache.UseCounter;
-    cache.Bytes += image.sizeInBytes();
+    cache.Bytes += entryBytes(entry);
     cache.Entries.emplace(path, std::move(entry));
     evictBeyondBudget(cache, path);
     return image;
@@ -582,6 +635,7 @@ void DrawProjectBitmap(Designer& d, Surface& target, const std::string& name, in
 
 void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name) {
     if (box.width() <= 0 || box.height() <= 0) return;
+    box.clear(); // what shows when the file cannot be
     const auto file = projectFile(d, name);
     if (!file) return;
     const QImage picture = cachedDecode(d, file->path, file->stamp);

@@ -52,9 +52,15 @@ QImage DecodeBitmapData(const QByteArray& file);
 // The same through Qt's reader alone, for every file (the designer decodes plain 24-bit files itself,
 // to the same pixels).
 QImage DecodeBitmapDataWithQt(const QByteArray& file);
+// How long after its last change a file may still be being written as far as its times can tell: a
+// file's clock ticks coarsely (FAT keeps modification times to two seconds) and is set when a write
+// starts. A file changed within this moment of the end of its reading (or later) is read twice.
+inline constexpr std::int64_t BitmapSettleNanoseconds = std::int64_t(3) * 1000000000;
+
 // The same for a file, read whole from one version of it: a file written or replaced by another program
-// while it is read is read again, and refused when it keeps changing, so the picture is never stitched
-// from two versions. Null when it cannot be read or decoded.
+// while it is read is read again, a file changed within BitmapSettleNanoseconds of the end of its reading
+// is taken only when two readings agree, and a file that keeps changing is refused, so the picture is
+// never stitched from two versions. Null when it cannot be read or decoded.
 QImage DecodeBitmapFile(const QString& path);
 // DecodeBitmapFile through the Designer's cache, which keeps each picture under the stamp (identity,
 // size, modification and status-change times) of the file it was read from, and with d.Bitmaps.ReadSeam.
@@ -88,8 +94,9 @@ void DrawProjectBitmap(Designer& d, Surface& target, const std::string& name, in
                        int limitX, int limitY);
 // A red 33 x 33 box with both diagonals, top-left corner at (x, y); one pixel wide whatever the pen.
 void DrawMissingBitmapMark(Surface& target, int x, int y);
-// res/<name> stretched over the whole box (aspect ratio not kept), as the box's image; a missing or
-// unreadable file leaves the box as it was.
+// res/<name> stretched over the whole box (aspect ratio not kept), as the box's image; a file that is
+// missing, refused or still changing clears the box to its background, so a preview never shows another
+// bitmap's picture.
 void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name);
 // Side of the square box that previews a bitmap, in the bitmap window and the widget dialogs alike.
 inline constexpr int BitmapPreviewSide = 128;

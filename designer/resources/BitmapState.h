@@ -1,6 +1,7 @@
 #pragma once
 // Working state of the bitmap table: status codes, the last file's facts, the pixel store, the picker
 // hand-shake, the decoded-file cache and the file reader's seam.
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -73,14 +74,19 @@ struct BitmapFileStamp {
 // path keeps that stamp, so a file changed or replaced on disk is read again and draws its new pixels.
 // Files that were read whole but failed to decode are remembered too, so a broken file is not decoded
 // again on every redraw; a read refused because the file kept changing is not remembered.
+// A file read while it was changed a moment ago can be written again without its stamp moving (its clock
+// has not moved on yet): such an entry keeps the bytes read and serves only after a new reading gives the
+// same bytes under the same stamp; the first reading after the moment has passed settles it.
 struct BitmapFileCache {
     struct Entry {
         BitmapFileStamp Stamp;
-        QImage Image; // RGB32, opaque; null when the file could not be decoded
+        QImage Image;        // RGB32, opaque; null when the file could not be decoded
+        bool Settled = true; // read after the moment the file was last changed
+        QByteArray Bytes;    // the bytes read, kept while the entry is not settled
         std::uint64_t LastUse = 0;
     };
     std::unordered_map<QString, Entry> Entries;
-    std::int64_t Bytes = 0;                             // pixel bytes held
+    std::int64_t Bytes = 0;                             // pixel and file bytes held
     std::int64_t BudgetBytes = std::int64_t(128) << 20; // least recently used entries go beyond this
     std::uint64_t UseCounter = 0;
 };
@@ -90,11 +96,12 @@ enum class BitmapReadStep {
     Opening, // the path was looked at; the file is about to be opened
     Opened,  // the file is open and its size taken from it
     Reading, // a read call returned part of the file; more is to come
+    Pausing, // the file changed or may still be being written: the reader pauses, then reads it again
 };
 
 // A seam in the bitmap file reader, so that a test can change the file between the reader's calls into
-// the system, as another program saving it would. Unset in the program; unset, it costs a test of each
-// member.
+// the system, as another program saving it would, and set the clock the file's times are held against.
+// Unset in the program; unset, it costs a test of each member.
 struct BitmapReadSeam {
     // Called at each step with the attempt (1 for the first reading of the file, more when read again).
     std::function<void(BitmapReadStep step, int attempt)> At;
@@ -102,6 +109,11 @@ struct BitmapReadSeam {
     std::int64_t ReadPiece = 0;
     // The first this many attempts find the file ending after their first read call (a short read).
     int ShortReads = 0;
+    // The file clock's time, in nanoseconds, when a reading ends; unset: the system's real-time clock.
+    std::function<std::int64_t()> Now;
+    // Called with the bytes of each whole reading, which it may change: what a read returns when it copies
+    // pages ahead of a write under way, which no stamp shows.
+    std::function<void(int attempt, QByteArray& bytes)> Returned;
 };
 
 struct BitmapState {

@@ -1,7 +1,9 @@
 // A bitmap file read while another program saves it: by a rename over the path, or truncated and
-// written again in place. What is read is one whole version of the file or nothing, for the cache, the
-// canvas, the preview and the build alike. The other program acts through the reader's seam, between
-// the reader's calls into the system.
+// written again in place, or written a moment before it is read, when a read can return a mix of two
+// versions that no stamp shows. What is read is one whole version of the file or nothing, for the cache,
+// the canvas, the preview and the build alike. The other program acts through the reader's seam, between
+// the reader's calls into the system and on what a reading returns; the clock the file's times are held
+// against is the test's.
 #include "BitmapProject.h"
 #include "BmpFixtures.h"
 #include "compile/BitmapRegion.h"
@@ -13,11 +15,13 @@
 #include "resources/BitmapState.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include <fcntl.h>
@@ -88,7 +92,22 @@ enum class Saving {
     RewrittenEveryAttempt, // between two reads of every reading
     ShortOnce,             // no other program: the first reading comes back short
     ShortEveryAttempt,     // every reading comes back short
+    MixedFirstReading,     // the file holds samePicture(), but the first reading returns the old picture's
+                           // first half and the new one's rest, as a read that copies pages ahead of a
+                           // write under way does; the stamp does not change
+    MixedKeptTime,         // the same, the file's modification time set back an hour as `cp -p` sets it:
+                           // only its status-change time tells it was written a moment ago
+    MixedEveryReading,     // every reading returns another such mix
+    WrittenUnseen,         // after the first read, readings return samePicture() under the old stamp: a
+                           // write within the tick of the file's clock the old picture was read in
 };
+
+// The clock the reader holds a file's times against: a moment after the file was saved, an hour after,
+// or an hour before (a file from a machine whose clock is ahead).
+enum class Clock { MomentAfter, HourAfter, HourBefore };
+
+// The old picture's first `cut` bytes and the new picture's rest: a file of the same size, neither version.
+QByteArray mixed(qsizetype cut);
 
 // Another program saving res/a.bmp, which holds oldPicture(), through the reader's seam; counts the
 // readings (opens) of the file.
@@ -96,10 +115,21 @@ struct SavingProgram {
     QString path;
     Saving saving = Saving::Not;
     int opens = 0;
+    int readings = 0; // readings that read every byte of the file
+    bool afterFirstRead = false;
     int saves = 0;
     int lastAttempt = 0;
 
     SavingProgram(Project& p, Saving how) : path(p.res(QStringLiteral("a.bmp"))), saving(how) {
+        if (how == Saving::MixedFirstReading || how == Saving::MixedKeptTime ||
+            how == Saving::MixedEveryReading) {
+            p.write(QStringLiteral("a.bmp"), bmpOf(samePicture()));
+            if (how == Saving::MixedKeptTime) {
+                const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+            }
+            return;
+        }
         if (how != Saving::LinkTurnedMidRead) {
             p.write(QStringLiteral("a.bmp"), bmpOf(oldPicture()));
             return;
@@ -115,12 +145,29 @@ struct SavingProgram {
         QVERIFY(QFile::link(QStringLiteral("a-old.bmp"), path));
     }
 
-    void install(Designer& d) {
+    void install(Designer& d, Clock clock = Clock::HourAfter) {
         BitmapReadSeam& seam = d.Bitmaps.ReadSeam;
         seam = BitmapReadSeam{};
         seam.ReadPiece = 64; // the header and a few pixels, then the rest piece by piece
         seam.ShortReads = saving == Saving::ShortOnce ? 1 : saving == Saving::ShortEveryAttempt ? 1000 : 0;
         seam.At = [this](BitmapReadStep step, int attempt) { at(step, attempt); };
+        seam.Returned = [this](int attempt, QByteArray& bytes) { returned(attempt, bytes); };
+        // Every file of the test was saved after this moment; an hour later, all of them long ago.
+        const std::int64_t now = std::int64_t(QDateTime::currentMSecsSinceEpoch()) * 1000000;
+        const std::int64_t hour = std::int64_t(3600) * 1000000000;
+        const std::int64_t time = clock == Clock::HourAfter    ? now + hour
+                                  : clock == Clock::HourBefore ? now - hour
+                                                               : now;
+        seam.Now = [time] { return time; };
+    }
+
+    void returned(int attempt, QByteArray& bytes) {
+        ++readings;
+        const qsizetype half = bytes.size() / 2;
+        if ((saving == Saving::MixedFirstReading || saving == Saving::MixedKeptTime) && attempt == 1)
+            bytes = mixed(half);
+        if (saving == Saving::MixedEveryReading) bytes = mixed(half - 64 + 32 * attempt);
+        if (saving == Saving::WrittenUnseen && afterFirstRead) bytes = bmpOf(samePicture());
     }
 
     void at(BitmapReadStep step, int attempt) {
@@ -166,6 +213,11 @@ struct SavingProgram {
     }
 };
 
+QByteArray mixed(qsizetype cut) {
+    const QByteArray from = bmpOf(oldPicture());
+    return from.left(cut) + bmpOf(samePicture()).mid(cut);
+}
+
 QString firstDifference(const QImage& got, const QImage& expected) {
     if (got.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
@@ -207,48 +259,66 @@ private slots:
     void readsOneWholeVersion();
     void buildPlacesOneVersion_data();
     void buildPlacesOneVersion();
+    void canvasAndPreviewDrawOneVersion_data();
     void canvasAndPreviewDrawOneVersion();
-    void replacedFileIsNotServedFromTheCache();
+    void changedFileIsNotServedFromTheCache_data();
+    void changedFileIsNotServedFromTheCache();
 };
 
 void TestBitmapRead::readsOneWholeVersion_data() {
     QTest::addColumn<Saving>("saving");
-    QTest::addColumn<QString>("first");      // the picture read while the file is saved; empty: refused
-    QTest::addColumn<QString>("then");       // the picture read afterwards
-    QTest::addColumn<bool>("thenReadsFile"); // false: served from the cache
+    QTest::addColumn<Clock>("clock");
+    QTest::addColumn<QString>("first");     // the picture read while the file is saved; empty: refused
+    QTest::addColumn<int>("firstReadings"); // whole readings it took; 0: not counted
+    QTest::addColumn<QString>("then");      // the picture read afterwards
+    QTest::addColumn<int>("thenReadings");  // whole readings it took: 0 when served from the cache
 
-    QTest::newRow("nothing changes") << Saving::Not << "old"
-                                     << "old" << false;
+    const Clock hour = Clock::HourAfter;
+    const Clock moment = Clock::MomentAfter;
+    QTest::newRow("nothing changes, changed long ago: read once")
+        << Saving::Not << hour << "old" << 1 << "old" << 0;
     QTest::newRow("renamed over before the open: the new file is read whole")
-        << Saving::RenamedBeforeOpen << "other"
-        << "other" << false;
-    QTest::newRow("renamed over after the open: read again") << Saving::RenamedAfterOpen << "other"
-                                                             << "other" << false;
-    QTest::newRow("renamed over mid-read: read again") << Saving::RenamedMidRead << "other"
-                                                       << "other" << false;
+        << Saving::RenamedBeforeOpen << hour << "other" << 1 << "other" << 0;
+    QTest::newRow("renamed over after the open: read again")
+        << Saving::RenamedAfterOpen << hour << "other" << 2 << "other" << 0;
+    QTest::newRow("renamed over mid-read: read again")
+        << Saving::RenamedMidRead << hour << "other" << 2 << "other" << 0;
     QTest::newRow("link turned mid-read to a file of the same size and time: read again")
-        << Saving::LinkTurnedMidRead << "same"
-        << "same" << false;
+        << Saving::LinkTurnedMidRead << hour << "same" << 2 << "same" << 0;
     QTest::newRow("rewritten in place mid-read: read again, never stitched")
-        << Saving::RewrittenMidRead << "same"
-        << "same" << false;
+        << Saving::RewrittenMidRead << hour << "same" << 2 << "same" << 0;
     QTest::newRow("rewritten in place on every reading: refused, read when done")
-        << Saving::RewrittenEveryAttempt << ""
-        << "same" << true;
-    QTest::newRow("short read once: read again") << Saving::ShortOnce << "old"
-                                                 << "old" << false;
-    QTest::newRow("short read on every reading: refused, not remembered") << Saving::ShortEveryAttempt << ""
-                                                                          << "old" << true;
+        << Saving::RewrittenEveryAttempt << hour << "" << 0 << "old" << 1;
+    QTest::newRow("short read once: read again") << Saving::ShortOnce << hour << "old" << 1 << "old" << 0;
+    QTest::newRow("short read on every reading: refused, not remembered")
+        << Saving::ShortEveryAttempt << hour << "" << 0 << "old" << 1;
+    // A file changed a moment ago may still be being written: it is taken when two readings agree, and
+    // its entry serves only after one more reading gives the same bytes again.
+    QTest::newRow("changed a moment ago: taken when two readings agree")
+        << Saving::Not << moment << "old" << 2 << "old" << 1;
+    QTest::newRow("changed later than the clock says it is: taken when two readings agree")
+        << Saving::Not << Clock::HourBefore << "old" << 2 << "old" << 1;
+    QTest::newRow("changed a moment ago, first reading mixed: read until two agree")
+        << Saving::MixedFirstReading << moment << "same" << 3 << "same" << 1;
+    QTest::newRow(
+        "written a moment ago, old modification time put back, first reading mixed: read until two agree")
+        << Saving::MixedKeptTime << moment << "same" << 3 << "same" << 1;
+    QTest::newRow("changed a moment ago, every reading mixed: refused, read when done")
+        << Saving::MixedEveryReading << moment << "" << 4 << "same" << 2;
+    QTest::newRow("written a moment after it was read, the stamp unmoved: the new picture once two agree")
+        << Saving::WrittenUnseen << moment << "old" << 2 << "same" << 2;
 }
 
 void TestBitmapRead::readsOneWholeVersion() {
     QFETCH(Saving, saving);
+    QFETCH(Clock, clock);
     QFETCH(QString, first);
+    QFETCH(int, firstReadings);
     QFETCH(QString, then);
-    QFETCH(bool, thenReadsFile);
+    QFETCH(int, thenReadings);
     Project p;
     SavingProgram program(p, saving);
-    program.install(*p.d);
+    program.install(*p.d, clock);
 
     QImage picture;
     const BitmapReadResult read = CachedProjectBitmap(*p.d, "a.bmp", picture);
@@ -261,33 +331,42 @@ void TestBitmapRead::readsOneWholeVersion() {
         const QString difference = firstDifference(picture, pictureNamed(first));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
+    if (firstReadings > 0) QCOMPARE(program.readings, firstReadings);
 
     // The other program is done: the file now at the path is what is read, from the cache when it is
-    // the file read before.
-    program.saving = Saving::Not;
+    // the file read before and that reading settled it.
+    if (saving != Saving::WrittenUnseen) program.saving = Saving::Not;
+    program.afterFirstRead = true;
     p.d->Bitmaps.ReadSeam.ShortReads = 0;
-    program.opens = 0;
+    program.readings = 0;
     QVERIFY(CachedProjectBitmap(*p.d, "a.bmp", picture) == BitmapReadResult::Ok);
     const QString difference = firstDifference(picture, pictureNamed(then));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QCOMPARE(program.opens > 0, thenReadsFile);
+    QCOMPARE(program.readings, thenReadings);
 }
 
 void TestBitmapRead::buildPlacesOneVersion_data() {
     QTest::addColumn<Saving>("saving");
+    QTest::addColumn<Clock>("clock");
     QTest::addColumn<QString>("placed"); // empty: the build stops at the file, as unreadable
-    QTest::newRow("rewritten in place mid-read") << Saving::RewrittenMidRead << "same";
-    QTest::newRow("rewritten in place on every reading") << Saving::RewrittenEveryAttempt << "";
+    QTest::newRow("rewritten in place mid-read") << Saving::RewrittenMidRead << Clock::HourAfter << "same";
+    QTest::newRow("rewritten in place on every reading")
+        << Saving::RewrittenEveryAttempt << Clock::HourAfter << "";
+    QTest::newRow("changed a moment ago, first reading mixed")
+        << Saving::MixedFirstReading << Clock::MomentAfter << "same";
+    QTest::newRow("changed a moment ago, every reading mixed")
+        << Saving::MixedEveryReading << Clock::MomentAfter << "";
 }
 
 void TestBitmapRead::buildPlacesOneVersion() {
     QFETCH(Saving, saving);
+    QFETCH(Clock, clock);
     QFETCH(QString, placed);
     Project p;
     SavingProgram program(p, saving);
     QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
     p.d->Bitmaps.Cache = BitmapFileCache{}; // as in a project just opened: the build reads the file
-    program.install(*p.d);
+    program.install(*p.d, clock);
 
     CheckBitmapList(*p.d);
     if (placed.isEmpty()) {
@@ -303,52 +382,125 @@ void TestBitmapRead::buildPlacesOneVersion() {
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(region.data()), expected.size()), expected);
 }
 
-void TestBitmapRead::canvasAndPreviewDrawOneVersion() {
-    {
-        Project p;
-        SavingProgram program(p, Saving::RewrittenMidRead);
-        QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
-        p.d->Bitmaps.Cache = BitmapFileCache{};
-        program.install(*p.d);
-        Surface canvas(40, 40, 0);
-        DrawProjectBitmap(*p.d, canvas, "a.bmp", 0, 0, 1, 0, 0);
-        const QImage expected = samePicture();
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                QCOMPARE(canvas.point(x, y), Surface::fromQRgb(expected.pixel(x, y)));
-    }
-    {
-        // Refused: the box keeps what it showed, as for any file that cannot be read.
-        Project p;
-        SavingProgram program(p, Saving::RewrittenEveryAttempt);
-        program.install(*p.d);
-        Surface box(BitmapPreviewSide, BitmapPreviewSide, 0x123456);
-        PreviewBitmapFile(*p.d, box, "a.bmp");
-        for (const QPoint at : {QPoint(0, 0), QPoint(64, 64), QPoint(127, 127)})
-            QCOMPARE(box.point(at.x(), at.y()), Surface::Color(0x123456));
+void TestBitmapRead::canvasAndPreviewDrawOneVersion_data() {
+    QTest::addColumn<bool>("preview"); // else the canvas
+    QTest::addColumn<Saving>("saving");
+    QTest::addColumn<Clock>("clock");
+    QTest::addColumn<QString>("drawn"); // empty: refused, drawn as a file that cannot be read
+    for (const bool preview : {false, true}) {
+        const char* where = preview ? "preview" : "canvas";
+        QTest::addRow("%s, rewritten in place mid-read", where)
+            << preview << Saving::RewrittenMidRead << Clock::HourAfter << "same";
+        QTest::addRow("%s, rewritten in place on every reading", where)
+            << preview << Saving::RewrittenEveryAttempt << Clock::HourAfter << "";
+        QTest::addRow("%s, changed a moment ago, first reading mixed", where)
+            << preview << Saving::MixedFirstReading << Clock::MomentAfter << "same";
+        QTest::addRow("%s, changed a moment ago, every reading mixed", where)
+            << preview << Saving::MixedEveryReading << Clock::MomentAfter << "";
     }
 }
 
-void TestBitmapRead::replacedFileIsNotServedFromTheCache() {
-    // Another file renamed over the path with the old one's size and modification time (as a copy that
-    // keeps times makes it) is another file: read anew.
+void TestBitmapRead::canvasAndPreviewDrawOneVersion() {
+    QFETCH(bool, preview);
+    QFETCH(Saving, saving);
+    QFETCH(Clock, clock);
+    QFETCH(QString, drawn);
+    Project p;
+    SavingProgram program(p, saving);
+    QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
+    p.d->Bitmaps.Cache = BitmapFileCache{};
+    program.install(*p.d, clock);
+
+    constexpr Surface::Color Background = 0x123456;
+    if (preview) {
+        // The box showed another picture before: what it shows now is this file's or its background.
+        Surface box(BitmapPreviewSide, BitmapPreviewSide, Background);
+        box.drawImage(otherPicture().scaled(BitmapPreviewSide, BitmapPreviewSide), 0, 0);
+        PreviewBitmapFile(*p.d, box, "a.bmp");
+        const QImage expected =
+            drawn.isEmpty() ? QImage()
+                            : pictureNamed(drawn).scaled(BitmapPreviewSide, BitmapPreviewSide,
+                                                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        for (int y = 0; y < BitmapPreviewSide; ++y)
+            for (int x = 0; x < BitmapPreviewSide; ++x)
+                QCOMPARE(box.point(x, y),
+                         expected.isNull() ? Background : Surface::fromQRgb(expected.pixel(x, y)));
+        return;
+    }
+    Surface canvas(40, 40, 0);
+    DrawProjectBitmap(*p.d, canvas, "a.bmp", 0, 0, 1, 0, 0);
+    if (drawn.isEmpty()) {
+        QCOMPARE(canvas.point(0, 0), Surface::Color(0x0000FF)); // the missing-bitmap mark
+        QCOMPARE(canvas.point(16, 16), Surface::Color(0x0000FF));
+        QCOMPARE(canvas.point(1, 2), Surface::Color(0));
+        return;
+    }
+    const QImage expected = pictureNamed(drawn);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            QCOMPARE(canvas.point(x, y), Surface::fromQRgb(expected.pixel(x, y)));
+}
+
+void TestBitmapRead::changedFileIsNotServedFromTheCache_data() {
+    QTest::addColumn<bool>("inPlace");
+    // As a copy that keeps times makes it: another file renamed over the path with the old one's size
+    // and modification time is another file.
+    QTest::newRow("renamed over, with the old size and modification time") << false;
+    // As `cp -p`, `rsync -t --inplace` or `touch -r` leave it: only its status-change time tells.
+    QTest::newRow("rewritten in place, the old modification time put back") << true;
+}
+
+void TestBitmapRead::changedFileIsNotServedFromTheCache() {
+    QFETCH(bool, inPlace);
     Project p;
     const QString path = p.res(QStringLiteral("a.bmp"));
     p.write(QStringLiteral("a.bmp"), bmpOf(oldPicture()));
+    // Every change counted long ago, so that the stamp alone decides what the cache serves.
+    const std::int64_t later = (std::int64_t(QDateTime::currentSecsSinceEpoch()) + 3600) * 1000000000;
+    p.d->Bitmaps.ReadSeam.Now = [later] { return later; };
     QImage picture;
     QVERIFY(CachedProjectBitmap(*p.d, "a.bmp", picture) == BitmapReadResult::Ok);
+    QVERIFY(firstDifference(picture, oldPicture()).isEmpty());
+    QVERIFY(p.d->Bitmaps.Cache.Entries.begin()->second.Settled);
     struct stat old {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &old), 0);
-
-    const QString beside = path + QStringLiteral(".saving");
-    writeFile(beside, bmpOf(samePicture()));
     const timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
-    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(beside).constData(), times, 0), 0);
-    QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+
+    if (inPlace) {
+        // The same size written over the old bytes; the status-change time moves on a clock tick, so wait
+        // for one (coarse clocks tick every few milliseconds).
+        QTest::qWait(20);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const QByteArray bytes = bmpOf(samePicture());
+        QCOMPARE(::write(fd, bytes.constData(), std::size_t(bytes.size())), ssize_t(bytes.size()));
+        QCOMPARE(::futimens(fd, times), 0);
+        QCOMPARE(::close(fd), 0);
+        struct stat now {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+        QCOMPARE(now.st_ino, old.st_ino);
+        QCOMPARE(now.st_size, old.st_size);
+        QCOMPARE(now.st_mtim.tv_sec, old.st_mtim.tv_sec);
+        QCOMPARE(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
+    } else {
+        const QString beside = path + QStringLiteral(".saving");
+        writeFile(beside, bmpOf(samePicture()));
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(beside).constData(), times, 0), 0);
+        QCOMPARE(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+    }
 
     QVERIFY(CachedProjectBitmap(*p.d, "a.bmp", picture) == BitmapReadResult::Ok);
-    const QString difference = firstDifference(picture, samePicture());
+    QString difference = firstDifference(picture, samePicture());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // And the build places the new picture, not the one the cache held.
+    QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
+    CheckBitmapList(*p.d);
+    QCOMPARE(p.d->Build.BitmapCheckCode, BuildCheckCode::Ok);
+    QVERIFY(CompileBitmaps(*p.d));
+    const QByteArray expected = rgb565Of(samePicture());
+    const auto& region = p.d->Build.Image.BitmapRegion;
+    QVERIFY(region.size() >= std::size_t(expected.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(region.data()), expected.size()), expected);
 }
 
 QTEST_MAIN(TestBitmapRead)

@@ -2,6 +2,7 @@
 #include "BitmapProject.h"
 #include "BmpFixtures.h"
 #include "ScriptedUiHooks.h"
+#include "UnshowableBitmap.h"
 #include "core/Designer.h"
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
@@ -104,7 +105,9 @@ private slots:
     void drawSizeIsRecordAndFile();
     void changedFileDrawsNewPixels();
     void otherBackStyleDrawsNothing();
-    void previewStretchesAndKeepsOnFailure();
+    void previewStretches();
+    void previewOfAFileThatCannotBeShownIsEmpty_data();
+    void previewOfAFileThatCannotBeShownIsEmpty();
 };
 
 void TestBitmaps::variantsReadTheSamePixels_data() {
@@ -814,7 +817,7 @@ void TestBitmaps::otherBackStyleDrawsNothing() {
     QCOMPARE(paintedPoints(s, Black).size(), 64);
 }
 
-void TestBitmaps::previewStretchesAndKeepsOnFailure() {
+void TestBitmaps::previewStretches() {
     Project p;
     QImage picture = solid(2, 2, qRgb(255, 0, 0));
     picture.setPixel(1, 1, qRgb(0, 0, 255));
@@ -827,13 +830,33 @@ void TestBitmaps::previewStretchesAndKeepsOnFailure() {
     QCOMPARE(box.point(127, 127), 0xFF0000u);
     QCOMPARE(box.point(127, 0), Red);
     QCOMPARE(box.point(0, 127), Red);
+}
 
-    PreviewBitmapFile(*p.d, box, "missing.bmp");
-    PreviewBitmapFile(*p.d, box, "");
-    p.write(QStringLiteral("broken.bmp"), QByteArray("BM broken"));
-    PreviewBitmapFile(*p.d, box, "broken.bmp");
-    QCOMPARE(box.point(0, 0), Red);
-    QCOMPARE(box.point(127, 127), 0xFF0000u);
+void TestBitmaps::previewOfAFileThatCannotBeShownIsEmpty_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("how"); // -1: the name alone cannot be shown; else an Unshowable
+    QTest::newRow("no name") << "" << -1;
+    QTest::newRow("a name with a folder") << "../p.bmp" << -1;
+    QTest::newRow("no such file") << "q.bmp" << -1;
+    for (const Unshowable how : {Unshowable::Missing, Unshowable::NotABitmap, Unshowable::StillChanging})
+        QTest::newRow(UnshowableName(how)) << "p.bmp" << int(how);
+}
+
+void TestBitmaps::previewOfAFileThatCannotBeShownIsEmpty() {
+    // The box showed another picture: what it shows now is its background, never that picture.
+    QFETCH(QString, name);
+    QFETCH(int, how);
+    Project p;
+    p.save(QStringLiteral("p.bmp"), solid(2, 2, qRgb(255, 0, 0)));
+    p.save(QStringLiteral("other.bmp"), solid(2, 2, qRgb(0, 255, 0)));
+    constexpr Surface::Color Background = 0x123456;
+    Surface box(128, 128, Background);
+    PreviewBitmapFile(*p.d, box, "other.bmp");
+    QCOMPARE(box.point(64, 64), 0x00FF00u);
+    if (how >= 0) MakeUnshowable(*p.d, QStringLiteral("p.bmp"), Unshowable(how));
+    PreviewBitmapFile(*p.d, box, name.toStdString());
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x) QCOMPARE(box.point(x, y), Background);
 }
 
 QTEST_MAIN(TestBitmaps)

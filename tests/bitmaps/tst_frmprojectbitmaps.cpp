@@ -1,6 +1,7 @@
 // The Project Bitmaps window in manage and pick mode, driven by clicks.
 #include "BitmapProject.h"
 #include "BmpFixtures.h"
+#include "UnshowableBitmap.h"
 #include "core/QtWindowRegistry.h"
 #include "platform/Ansi.h"
 #include "resources/Bitmap.h"
@@ -94,6 +95,8 @@ class TestProjectBitmapsWindow : public QObject {
 private slots:
     void manageModeControls();
     void detailsOfTheCurrentEntry();
+    void previewOfABitmapThatCannotBeShownIsEmpty_data();
+    void previewOfABitmapThatCannotBeShownIsEmpty();
     void loadStatuses_data();
     void loadStatuses();
     void loadGoesOnAfterAMissingFile();
@@ -178,12 +181,37 @@ void TestProjectBitmapsWindow::detailsOfTheCurrentEntry() {
     QCOMPARE(text(w, "lblStartAddress"), QStringLiteral("100"));
     QCOMPARE(text(w, "lblEndAddress"), QStringLiteral("100"));
     QCOMPARE(w->preview().point(64, 64), 0x0000FFu);
+}
 
-    // A bitmap whose file went missing keeps the previous preview.
-    QFile::remove(p.res(QStringLiteral("one.bmp")));
+void TestProjectBitmapsWindow::previewOfABitmapThatCannotBeShownIsEmpty_data() {
+    QTest::addColumn<Unshowable>("how");
+    for (const Unshowable how : {Unshowable::Missing, Unshowable::NotABitmap, Unshowable::StillChanging})
+        QTest::newRow(UnshowableName(how)) << how;
+}
+
+void TestProjectBitmapsWindow::previewOfABitmapThatCannotBeShownIsEmpty() {
+    // One bitmap shown, then another whose file cannot be: the box is cleared to its background beside
+    // the other's facts, never left showing the first one's picture.
+    QFETCH(Unshowable, how);
+    Project p;
+    p.save(QStringLiteral("one.bmp"), solid(30, 20, qRgb(0, 0, 255)));
+    p.save(QStringLiteral("two.bmp"), solid(3, 3, qRgb(255, 0, 0)));
+    QCOMPARE(AddProjectBitmap(*p.d, std::string("one.bmp")), BitmapStatusCode::Success);
+    QCOMPARE(AddProjectBitmap(*p.d, std::string("two.bmp")), BitmapStatusCode::Success);
+    frmProjectBitmaps* w = ShowProjectBitmaps(*p.d, nullptr);
+    QCOMPARE(w->preview().point(64, 64), 0xFF0000u);
+
+    MakeUnshowable(*p.d, QStringLiteral("two.bmp"), how);
+    clickRow(w, 1);
+    QCOMPARE(text(w, "lblWidth"), QStringLiteral("3"));
+    const QImage& shown = w->preview().image();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) QCOMPARE(w->preview().point(x, y), 0u);
+    QCOMPARE(control<QLabel>(w, "Pic")->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
+
+    p.d->Bitmaps.ReadSeam = BitmapReadSeam{};
     clickRow(w, 0);
-    QCOMPARE(text(w, "lblWidth"), QStringLiteral("30"));
-    QCOMPARE(w->preview().point(64, 64), 0x0000FFu);
+    QCOMPARE(w->preview().point(64, 64), 0xFF0000u);
 }
 
 void TestProjectBitmapsWindow::loadStatuses_data() {

@@ -2,6 +2,7 @@
 // whole Add / Cancel / Close life, the colour buttons, and Get Bitmap through a picker driven by clicks.
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
+#include "UnshowableBitmap.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawScreen.h"
 #include "core/KindRegistry.h"
@@ -147,6 +148,8 @@ private slots:
     void colourButtons();
     void getBitmapThroughThePicker();
     void cancelledPickChangesNothing();
+    void previewOfABitmapThatCannotBeShownIsEmpty_data();
+    void previewOfABitmapThatCannotBeShownIsEmpty();
     void dialogGoingAwayEndsTheWait();
     void singleDialogOpenedThroughTheKindRegistry();
 };
@@ -460,6 +463,41 @@ void TestScreenDialogWindow::getBitmapThroughThePicker() {
     QVERIFY(f.ui.messages().isEmpty());
     QCOMPARE(f.d->ScreenTable[1].BackgroundBitmap, std::string("b1.bmp"));
     QCOMPARE(f.d->ScreenTable[1].BackgroundBitmapValid, 1);
+}
+
+void TestScreenDialogWindow::previewOfABitmapThatCannotBeShownIsEmpty_data() {
+    QTest::addColumn<Unshowable>("how");
+    for (const Unshowable how : {Unshowable::Missing, Unshowable::NotABitmap, Unshowable::StillChanging})
+        QTest::newRow(UnshowableName(how)) << how;
+}
+
+void TestScreenDialogWindow::previewOfABitmapThatCannotBeShownIsEmpty() {
+    // One bitmap picked, then another whose file cannot be shown: its facts beside an empty box, never
+    // the first one's picture.
+    QFETCH(Unshowable, how);
+    Fixture f;
+    f.addBitmap(QStringLiteral("b0.bmp"), 10, 10, qRgb(0, 255, 0));
+    f.addBitmap(QStringLiteral("b1.bmp"), 30, 20, qRgb(255, 0, 0));
+    frmWid_Screen* w = f.openAdd(2);
+    const auto pick = [&](int row) {
+        PickScript script;
+        script.run(f, [&](frmProjectBitmaps* picker) {
+            clickRow(picker, row);
+            click(picker, "CmdClose");
+        });
+        click(w, "cmdLoad");
+        QVERIFY2(script.failure.isEmpty(), qPrintable(script.failure));
+    };
+    pick(0);
+    QCOMPARE(w->preview().point(64, 64), Surface::Color(0x00FF00));
+
+    MakeUnshowable(*f.d, QStringLiteral("b1.bmp"), how);
+    pick(1);
+    QCOMPARE(text(w, "lblBitmapName"), QStringLiteral("b1.bmp"));
+    QCOMPARE(text(w, "lblBitmapWidth"), QStringLiteral("30"));
+    for (int y = 0; y < w->preview().height(); ++y)
+        for (int x = 0; x < w->preview().width(); ++x) QCOMPARE(w->preview().point(x, y), Surface::Color(0));
+    QCOMPARE(control<QLabel>(w, "Pic")->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
 }
 
 void TestScreenDialogWindow::cancelledPickChangesNothing() {

@@ -2,6 +2,7 @@
 // of the bitmap styles, Get Bitmap for each entry, sizes and margins by style, the label with its
 // statistics and the character map, the six colour buttons, Edit of a pressed Button, a full form,
 // and the object toolbar button that opens it.
+#include "UnshowableBitmap.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
 #include "core/QtWindowRegistry.h"
@@ -297,6 +298,33 @@ private slots:
     }
 
     // ---- bitmaps ----------------------------------------------------------------------------------
+
+    void previewOfABitmapThatCannotBeShownIsEmpty_data() {
+        QTest::addColumn<Unshowable>("how");
+        for (const Unshowable how : {Unshowable::Missing, Unshowable::NotABitmap, Unshowable::StillChanging})
+            QTest::newRow(UnshowableName(how)) << how;
+    }
+
+    // The Up entry's bitmap shown, then the Down entry's, whose file cannot be shown: its facts beside an
+    // empty box, never the Up bitmap's picture.
+    void previewOfABitmapThatCannotBeShownIsEmpty() {
+        QFETCH(Unshowable, how);
+        addBitmaps({QSize(80, 40), QSize(60, 60)});
+        frmWid_Button* w = open(true);
+        pick(w, 0);
+        w->ComboWidBitmap->setCurrentIndex(ButtonBitmap::Down);
+        pick(w, 1);
+        w->ComboWidBitmap->setCurrentIndex(ButtonBitmap::Up);
+        QCOMPARE(w->preview().point(64, 64), Color(0x1E1400)); // b0's colour, stretched
+
+        MakeUnshowable(d(), QStringLiteral("b1.bmp"), how);
+        w->ComboWidBitmap->setCurrentIndex(ButtonBitmap::Down);
+        QCOMPARE(w->lblBitmapName->text(), QStringLiteral("b1.bmp"));
+        QCOMPARE(w->lblBitmapWidth->text(), QStringLiteral("60"));
+        for (int y = 0; y < w->preview().height(); ++y)
+            for (int x = 0; x < w->preview().width(); ++x) QCOMPARE(w->preview().point(x, y), Color(0));
+        QCOMPARE(w->Pic->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
+    }
 
     void bitmapsThroughThePicker() {
         addBitmaps({QSize(80, 40), QSize(60, 60)});
