@@ -337,7 +337,7 @@ namespace {
 // Readings of one file before the reader gives up on a file that keeps changing, and the pause before
 // each reading after the first.
 constexpr int ReadAttempts = 4;
-constexpr std::chrono::milliseconds RereadPause{2};
+constexpr std::chrono::milliseconds RereadPause{10};
 
 enum class FileReadResult { Whole, Changing, Unreadable };
 struct FileRead {
