@@ -156,6 +156,8 @@ void everyWindow() {
                              "mnuNewProject",
                              "mnuAddScreen",
                              "mnuAddWindow",
+                             "mnuAddChildWindow",
+                             "mnuRun",
                              "mnuTerminalCommands",
                              "mnuTouchScreen",
                              "mnuDigitalIO",
