@@ -42,7 +42,7 @@ constexpr bool isWidget(int kind) {
 }
 
 // Whether `order` names each widget kind exactly once and nothing else (a paint order, the touch
-// list's order). tests/core/KindOrderChecks.cpp tries it on lists that miss in each way.
+// list's order). tests/core/CompileTimeChecks.cpp tries it on lists that miss in each way.
 template <class T, std::size_t N> constexpr bool namesEachWidgetOnce(const std::array<T, N>& order) {
     if (int(N) != WidgetCount) return false;
     std::array<int, CodeCount> seen{};

@@ -1,6 +1,8 @@
-// Kind::namesEachWidgetOnce, tried when this file compiles: the paint order and the touch list rely on
-// it to stop the build when they leave a kind out, so a wrong answer here stops the build too.
+// Checks of what the compiler can answer, tried when this file compiles: a wrong answer stops the
+// build. Kind::namesEachWidgetOnce, on which the paint order and the touch list rely to stop the build
+// when they leave a kind out; and the tree's picture numbers of the kinds' toolbar buttons.
 #include "core/Kinds.h"
+#include "core/TreeNodes.h"
 
 #include <array>
 #include <cstddef>
@@ -39,5 +41,30 @@ static_assert(!namesEachOnceEndingIn(Kind::Form));
 static_assert(!namesEachOnceEndingIn(0));
 static_assert(!namesEachOnceEndingIn(Kind::CodeCount));
 static_assert(!namesEachOnceEndingIn(-1));
+
+// The first ten buttons keep their pictures; the next ones take the numbers after the project's.
+static_assert([] {
+    for (int button = 1; button <= TreeImage::KindsBeforeForms; ++button)
+        if (TreeImage::forToolbarButton(button) != button) return false;
+    return true;
+}());
+static_assert(TreeImage::forToolbarButton(11) == 15 && TreeImage::forToolbarButton(12) == 16);
+static_assert(TreeImage::forToolbarButton(0) == 0 && TreeImage::forToolbarButton(-1) == 0);
+
+// Each of `buttons` buttons has a picture of its own within the first `count`, and none is a form's or
+// the project's.
+constexpr bool buttonsHaveTheirOwnPictures(int buttons, int count) {
+    std::array<bool, 64> taken{};
+    taken[TreeImage::Screen] = taken[TreeImage::Window1] = taken[TreeImage::Window2] = true;
+    taken[TreeImage::Project] = true;
+    for (int button = 1; button <= buttons; ++button) {
+        const int picture = TreeImage::forToolbarButton(button);
+        if (picture < 1 || picture > count || taken[std::size_t(picture)]) return false;
+        taken[std::size_t(picture)] = true;
+    }
+    return true;
+}
+static_assert(buttonsHaveTheirOwnPictures(Kind::WidgetCount, TreeImage::Count));
+static_assert(buttonsHaveTheirOwnPictures(12, 16) && !buttonsHaveTheirOwnPictures(12, 15));
 
 } // namespace
