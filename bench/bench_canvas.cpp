@@ -1,5 +1,5 @@
 // One mouse move on the canvas while a widget is dragged on an 800 x 480 form at zoom 2 (a 1600 x 960
-// canvas): the stored picture comes back and the outline is drawn over it. The form holds 64 widgets,
+// canvas): the stored picture comes back and the outline is drawn over it. The form holds 63 widgets,
 // drawn by a simple kind registered for the benchmark; they cost nothing here, since a move never
 // repaints them. Also the same move while a new widget is placed and while a rubber band is drawn.
 #include "core/ColorHelpers.h"
@@ -10,9 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
+
+// The kinds of the form's widgets, taken in turn: every widget kind but Shape.
+constexpr auto FormKinds = [] {
+    std::array<int, Kind::WidgetCount - 1> kinds{};
+    std::ranges::copy_if(Kind::Widgets, kinds.begin(), [](int kind) { return kind != Kind::Shape; });
+    return kinds;
+}();
 
 void DrawBenchBox(Designer& d, Surface& canvas, int form, int slot, int kind, int mode) {
     const WidgetRecord& w = d.Widget(form, slot);
@@ -38,7 +47,7 @@ std::unique_ptr<Designer> makeDesigner() {
     s.Width = 800;
     s.Height = 480;
     s.BackColor = d->ObjectColors.ActiveButtonFace;
-    for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+    for (const int kind : Kind::Widgets) {
         KindDescriptor k = d->Kinds[kind];
         k.draw = DrawBenchBox;
         d->Kinds.set(kind, k);
@@ -46,7 +55,7 @@ std::unique_ptr<Designer> makeDesigner() {
     for (int i = 0; i < 63; ++i) {
         auto& w = d->Widget(0, i);
         w.Name = std::string(1, 'W').append(std::to_string(i));
-        w.Kind = static_cast<std::int16_t>(Kind::TextBox + i % 9); // no Shape: slot 63 is one
+        w.Kind = static_cast<std::int16_t>(FormKinds[std::size_t(i) % FormKinds.size()]);
         w.Index = static_cast<std::int16_t>(i);
         w.Left = static_cast<std::int16_t>((i % 8) * 96 + 8);
         w.Top = static_cast<std::int16_t>((i / 8) * 56 + 8);

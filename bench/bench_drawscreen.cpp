@@ -46,7 +46,7 @@ std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
     s.BackColor = d->ObjectColors.ActiveButtonFace;
     s.BorderStyle = 2;
     s.BorderColor = d->ObjectColors.ActiveWindowFrame;
-    for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+    for (const int kind : Kind::Widgets) {
         KindDescriptor k = d->Kinds[kind];
         k.draw = DrawBenchBox;
         d->Kinds.set(kind, k);
@@ -54,7 +54,7 @@ std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
     for (int i = 0; i < widgets; ++i) {
         auto& w = d->Widget(0, i);
         w.Name = std::string(1, 'W').append(std::to_string(i));
-        w.Kind = static_cast<std::int16_t>(Kind::First + i % 10);
+        w.Kind = static_cast<std::int16_t>(Kind::Widgets[i % Kind::WidgetCount]);
         w.Index = static_cast<std::int16_t>(i);
         w.Left = static_cast<std::int16_t>((i % 8) * 96 + 8);
         w.Top = static_cast<std::int16_t>((i / 8) * 56 + 8);

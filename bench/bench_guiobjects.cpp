@@ -33,7 +33,7 @@ std::unique_ptr<Designer> largestProject() {
     }
     for (int f = 0; f < MaxScreens; ++f)
         for (int w = 0; w < MaxWidgets; ++w) {
-            const int kind = Kind::First + (f + w) % 10;
+            const int kind = Kind::Widgets[(f + w) % Kind::WidgetCount];
             const int slot = ProjectFixture::addWidget(*d, f, kind);
             WidgetRecord& r = d->Widget(f, slot);
             r.Text = std::string(40, 'T');

@@ -198,7 +198,7 @@ constexpr auto MenuTable = std::to_array<MenuRow>({
     item("mnuColorConverter", "Color Converter", shows<frmEditPalette>),
     item("mnuGenerateHeaderFile", "Generate Project Header File", opens<OpenGenerateHeaderFile>),
     separator(),
-    item("mnuCheckMainComm", "Check Main Communication", opens<OpenCommunicationTest>),
+    item("mnuCheckMainComm", "Check Main Communication", opens<OpenCommunication>),
     item("mnuTouchScreen", "Touch Screen", opens<OpenTouchScreen>),
     item("mnuAudio", "Audio", opens<OpenAudio>),
     item("mnuDigitalIO", "Digital I/O", opens<OpenDigitalIO>),

@@ -78,7 +78,7 @@ struct KindDescriptor {
     int code = 0;                         // one of Kind::Widgets, or Kind::Form
     std::string_view kindName;            // KindName field of the widget record
     std::string_view namePrefix;          // a new widget's name: prefix + slot number
-    int toolbarButton = 0;                // object toolbar button 1..WidgetCount; also the tree's picture
+    int toolbarButton = 0;                // object toolbar button 1..WidgetCount; gives the tree's picture
     const char* toolbarPicture = nullptr; // Qt resource path of the toolbar button's picture
     const char* toolbarTip = nullptr;     // tool tip of the toolbar button
     TouchBlockCodes touch;

@@ -42,7 +42,7 @@ constexpr bool isWidget(int kind) {
 }
 
 // Whether `order` names each widget kind exactly once and nothing else (a paint order, the touch
-// list's order).
+// list's order). tests/core/CompileTimeChecks.cpp tries it on lists that miss in each way.
 template <class T, std::size_t N> constexpr bool namesEachWidgetOnce(const std::array<T, N>& order) {
     if (int(N) != WidgetCount) return false;
     std::array<int, CodeCount> seen{};
@@ -51,14 +51,6 @@ template <class T, std::size_t N> constexpr bool namesEachWidgetOnce(const std::
     }
     return true;
 }
-
-// The widget codes as one range, First..Last, for loops over the kinds in code order. They are one
-// range while no kind has a code past the form's; the assertion stops the build when one does, so that
-// those loops move to Widgets first.
-inline constexpr int First = TextBox;
-inline constexpr int Last = Shape;
-static_assert(Last - First + 1 == WidgetCount && Widgets.front() == First && Widgets.back() == Last,
-              "the widget codes are no longer First..Last: loop over Kind::Widgets instead");
 
 // KindName field of the widget record, indexed by kind code (empty: the form or no kind).
 inline constexpr std::array<std::string_view, CodeCount> Names = {

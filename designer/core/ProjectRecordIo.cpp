@@ -440,7 +440,7 @@ ProjectFileCheck ReadProjectFile(QByteArrayView data, ProjectFileContents& out) 
         for (int w = 0; w < MaxWidgets; ++w) {
             const auto& wid = out.Widgets(f, w);
             if (!wid.used()) continue;
-            if (wid.Kind < 0 || wid.Kind > Kind::Last) return ProjectFileCheck::WidgetKindOutOfRange;
+            if (wid.Kind != 0 && !Kind::isWidget(wid.Kind)) return ProjectFileCheck::WidgetKindOutOfRange;
             if (wid.Index != w) return ProjectFileCheck::WidgetIndexWrong;
         }
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 int TreeImage::forKind(const Designer& d, int kind) {
-    return Kind::isWidget(kind) ? d.Kinds[kind].toolbarButton : 0;
+    return Kind::isWidget(kind) ? forToolbarButton(d.Kinds[kind].toolbarButton) : 0;
 }
 
 int TreeImage::forLayer(int type) {

@@ -118,7 +118,7 @@ void frmCommunication::cmdRS232Test_Click() {
     showStatus(text, true);
 }
 
-frmCommunication* OpenCommunicationTest(Designer& d, QWidget* parent) {
+frmCommunication* OpenCommunication(Designer& d, QWidget* parent) {
     return WindowRegistry::of(d).showOrRaise<frmCommunication>(
         [&] { return new frmCommunication(d, parent); });
 }

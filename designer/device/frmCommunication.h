@@ -27,4 +27,4 @@ private:
 };
 
 // Shows the one Communication Test window, creating it on first use.
-frmCommunication* OpenCommunicationTest(Designer& d, QWidget* parent = nullptr);
+frmCommunication* OpenCommunication(Designer& d, QWidget* parent = nullptr);

@@ -3,6 +3,8 @@
 #include "core/ProjectTree.h"
 #include "platform/Ansi.h"
 
+#include <QPixmap>
+
 // The tree's image list lives in this static library's resources.
 static void initTreePictures() {
     Q_INIT_RESOURCE(TreePictures);
@@ -19,7 +21,9 @@ QColor windowsColor(std::uint32_t bgr) {
 QIcon ProjectTreeView::imageListIcon(int index) {
     if (index < 1 || index > ImageCount) return {};
     initTreePictures();
-    return QIcon(QStringLiteral(":/tree/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    // Through a pixmap: an icon made from a file name is not null when the file is missing.
+    const QPixmap picture(QStringLiteral(":/tree/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 ProjectTreeView::ProjectTreeView(ProjectTree& tree, QWidget* parent) : QTreeWidget(parent), tree_(tree) {

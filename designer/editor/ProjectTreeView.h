@@ -1,7 +1,9 @@
 #pragma once
 // The project tree `TV` of the main window: a mirror of the tree data d.Tree, with the tree's
 // image list (1 BarGraph, 2 Button, 3 TextBox, 4 NumberBox, 5 Slider, 6 PictureBox, 7 Image,
-// 8 Shape, 9 Chart, 10 Needle, 11 screen, 12 Window1, 13 Window2, 14 project).
+// 8 Shape, 9 Chart, 10 Needle, 11 screen, 12 Window1, 13 Window2, 14 project; see TreeImage).
+#include "core/TreeNodes.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
@@ -16,11 +18,11 @@ class ProjectTreeView : public QTreeWidget {
 public:
     // Data roles of an item (column 0).
     enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
-    static constexpr int ImageCount = 14;
+    static constexpr int ImageCount = TreeImage::Count;
 
     explicit ProjectTreeView(ProjectTree& tree, QWidget* parent = nullptr);
 
-    // Image `index` 1..14 of the image list; a null icon for 0 and any other index.
+    // Image `index` 1..ImageCount of the image list; a null icon for 0 and any other index.
     static QIcon imageListIcon(int index);
 
     // The item of a node key, or null.

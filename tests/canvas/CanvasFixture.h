@@ -3,12 +3,12 @@
 // editor over it. Widgets are drawn as filled boxes in their BackColor (a selected one with a
 // Highlight dot at its top-left corner); a Shape as a line (style 0), a circle (styles 3 and 5) or a
 // box from its corner over its signed extent, in its BackColor.
+#include "core/CanvasEditState.h"
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
 #include "core/TreeNodes.h"
-#include "core/CanvasEditState.h"
 #include "editor/CanvasEditing.h"
 #include "editor/EditorCommands.h"
 
@@ -67,7 +67,7 @@ struct Fixture {
         s.Width = static_cast<std::int16_t>(w);
         s.Height = static_cast<std::int16_t>(h);
         s.BackColor = static_cast<float>(Grey);
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        for (const int kind : Kind::Widgets) {
             KindDescriptor k = d->Kinds[kind];
             k.draw = kind == Kind::Shape ? DrawTestShape : DrawTestBox;
             d->Kinds.set(kind, k);

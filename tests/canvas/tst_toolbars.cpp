@@ -1,12 +1,16 @@
 // The object, alignment and edit toolbars apart from their window: which kind each add button opens
 // and when it can, the alignments singly and on the group, the mouse edit modes, Select and Deselect,
 // the edit buttons, and the enabled states each action leaves.
+#include "AllKindsFixture.h"
 #include "CanvasFixture.h"
 
 #include "editor/EditorCommands.h"
 #include "editor/ToolbarCommands.h"
 
 #include <QTest>
+
+#include <array>
+#include <utility>
 
 using namespace CanvasTest;
 
@@ -20,18 +24,19 @@ template <int K> void FakeDialog(Designer& d, QWidget*, DialogMode mode) {
                          .arg(mode == DialogMode::Edit ? VbTrue : VbFalse);
 }
 
-template <int... K> void registerFakeDialogs(Designer& d, std::integer_sequence<int, K...>) {
+template <std::size_t... I> void registerFakeDialogs(Designer& d, std::index_sequence<I...>) {
     auto withDialog = [&d](int kind, OpenDialogProc open) {
         KindDescriptor k = d.Kinds[kind];
         k.openDialog = open;
         return k;
     };
-    (d.Kinds.set(K + 1, withDialog(K + 1, FakeDialog<K + 1>)), ...);
+    constexpr auto& kinds = AllKindsFixture::DialogKinds;
+    (d.Kinds.set(kinds[I], withDialog(kinds[I], FakeDialog<kinds[I]>)), ...);
 }
 
 struct ToolbarFixture : Fixture {
     ToolbarFixture() {
-        registerFakeDialogs(*d, std::make_integer_sequence<int, 11>{});
+        registerFakeDialogs(*d, std::make_index_sequence<AllKindsFixture::DialogKinds.size()>{});
         widget(0, Kind::TextBox, 40, 30, 20, 10);
         widget(1, Kind::Button, 100, 60, 30, 20, 3);
         widget(2, Kind::TextBox, 200, 200, 20, 10);
@@ -96,15 +101,18 @@ private slots:
 
     void objectButtonsOpenTheirKinds() {
         ToolbarFixture f;
-        const int kinds[] = {7, 2, 1, 4, 5, 8, 9, 10, 6, 3};
+        // The buttons from left to right; a new kind's button is written here too.
+        const std::array<int, ObjectToolbarButtons> kinds = {
+            Kind::BarGraph,   Kind::Button, Kind::TextBox, Kind::NumberBox, Kind::Slider,
+            Kind::PictureBox, Kind::Image,  Kind::Shape,   Kind::Chart,     Kind::Needle};
         for (int button = 1; button <= ObjectToolbarButtons; ++button) {
             QCOMPARE(ObjectToolbarKind(*f.d, button), kinds[button - 1]);
             QVERIFY(ObjectToolbarClick(*f.d, button, nullptr));
             QCOMPARE(f.d->Main.Caption, QStringLiteral("kind %1 add -1 edit 0").arg(kinds[button - 1]));
         }
         QCOMPARE(ObjectToolbarKind(*f.d, 0), 0);
-        QCOMPARE(ObjectToolbarKind(*f.d, 11), 0);
-        QVERIFY(!ObjectToolbarClick(*f.d, 11, nullptr));
+        QCOMPARE(ObjectToolbarKind(*f.d, ObjectToolbarButtons + 1), 0);
+        QVERIFY(!ObjectToolbarClick(*f.d, ObjectToolbarButtons + 1, nullptr));
         QCOMPARE(QString::fromLatin1(f.d->Kinds[ObjectToolbarKind(*f.d, 4)].toolbarTip),
                  QStringLiteral("Number Box"));
     }

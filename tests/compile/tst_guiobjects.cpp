@@ -358,7 +358,7 @@ private slots:
 
 void tst_GuiObjects::goldenSlots_data() {
     QTest::addColumn<int>("kind");
-    for (int k = Kind::First; k <= Kind::Last; ++k) QTest::newRow(Kind::Names[k].data()) << k;
+    for (const int k : Kind::Widgets) QTest::newRow(Kind::Names[k].data()) << k;
 }
 
 void tst_GuiObjects::goldenSlots() {

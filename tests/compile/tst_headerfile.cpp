@@ -50,7 +50,7 @@ struct NamedProject : Project {
         QCOMPARE(ProjectFixture::addForm(dd, 1, "Popup"), 3);
         QCOMPARE(ProjectFixture::addForm(dd, 2, "Video"), 4);
         dd.ScreenTable[2].Name.clear(); // a free slot between used ones
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind) ProjectFixture::addWidget(dd, 1, kind);
+        for (const int kind : Kind::Widgets) ProjectFixture::addWidget(dd, 1, kind);
         for (int i = 0; i < 4; ++i) ProjectFixture::addWidget(dd, 3, Kind::Button);
         ProjectFixture::addWidget(dd, 4, Kind::Slider, "sldVolume");
     }

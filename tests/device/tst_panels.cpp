@@ -366,7 +366,7 @@ void TestPanels::openOnce() {
     QCOMPARE(OpenBeep(bed.d, &main), beep);
     QCOMPARE(beep->txtTimer->text(), QStringLiteral("77"));
     QCOMPARE(OpenBacklight(bed.d, &main), OpenBacklight(bed.d, &main));
-    QCOMPARE(OpenCommunicationTest(bed.d, &main), OpenCommunicationTest(bed.d, &main));
+    QCOMPARE(OpenCommunication(bed.d, &main), OpenCommunication(bed.d, &main));
     QCOMPARE(OpenPWM(bed.d, &main), OpenPWM(bed.d, &main));
     QCOMPARE(OpenAudio(bed.d, &main), OpenAudio(bed.d, &main));
     QVERIFY(beep->isWindow());

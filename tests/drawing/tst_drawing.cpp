@@ -50,7 +50,7 @@ struct Canvas {
         d->LcdHeight = static_cast<std::int16_t>(h);
         d->GridStep = 8;
         form(0, w, h, Layer::Screen, Grey);
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind)
+        for (const int kind : Kind::Widgets)
             if (kind != Kind::Needle) {
                 KindDescriptor k = d->Kinds[kind];
                 k.draw = DrawTestBox;

@@ -70,7 +70,7 @@ class tst_KindZoom : public QObject {
 private slots:
     void everyKindIsDrawn() {
         auto d = ProjectFixture::makeDesigner(dir_.path());
-        QCOMPARE(AllKindsFixture::drawnKinds(*d).size(), std::size_t(10));
+        QCOMPARE(AllKindsFixture::drawnKinds(*d).size(), Kind::Widgets.size());
     }
 
     void zoomedPicture_data() {

@@ -1,6 +1,7 @@
 // The main window's menus and controls: every menu item with its name, caption and enabled-state
 // rules, the draw options and move buttons through their controls, View and Hide, the project tree,
 // the File commands with scripted dialogs, the windows the menus open and the gauges.
+#include "AllKindsFixture.h"
 #include "MainWindowFixture.h"
 #include "ProjectFixture.h"
 #include "core/QtWindowRegistry.h"
@@ -69,7 +70,7 @@ void fakeDialog(Designer& d, QWidget* parent, DialogMode mode) {
 }
 
 void registerFakeDialogs(Designer& d) {
-    for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+    for (const int kind : AllKindsFixture::DialogKinds) {
         KindDescriptor entry = d.Kinds[kind];
         entry.openDialog = fakeDialog;
         d.Kinds.set(kind, entry);
@@ -695,7 +696,7 @@ private slots:
         const int slot = addWidget(d, 0, Kind::Slider);
 
         // No dialog registered: nothing happens and the items stay on.
-        for (int kind = Kind::First; kind <= Kind::Form; ++kind) {
+        for (const int kind : AllKindsFixture::DialogKinds) {
             KindDescriptor entry = d.Kinds[kind];
             entry.openDialog = nullptr;
             d.Kinds.set(kind, entry);

@@ -156,6 +156,8 @@ void everyWindow() {
                              "mnuNewProject",
                              "mnuAddScreen",
                              "mnuAddWindow",
+                             "mnuAddChildWindow",
+                             "mnuRun",
                              "mnuTerminalCommands",
                              "mnuTouchScreen",
                              "mnuDigitalIO",
@@ -165,7 +167,7 @@ void everyWindow() {
                              "mnuProgramAll",
                              "mnuGenerateHeaderFile"})
         QTest::newRow(item) << QString::fromLatin1(item);
-    for (int kind = Kind::First; kind < Kind::Form; ++kind)
+    for (const int kind : Kind::Widgets)
         QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << QStringLiteral("kind %1").arg(kind);
 }
 

@@ -761,8 +761,8 @@ private slots:
         Designer& d = *f.d;
         AllKindsFixture::addBitmaps(d);
         const std::vector<int> kinds = AllKindsFixture::drawnKinds(d);
-        QCOMPARE(int(kinds.size()), Kind::Last);
-        AllKindsFixture::fillForm(d, 0, 2 * Kind::Last);
+        QCOMPARE(int(kinds.size()), Kind::WidgetCount);
+        AllKindsFixture::fillForm(d, 0, 2 * Kind::WidgetCount);
         std::vector<int> used;
         for (int i = 0; i < MaxWidgets; ++i) {
             WidgetRecord& w = d.Widget(0, i);

@@ -335,7 +335,7 @@ private slots:
 
     void treeImageList() {
         QVERIFY(ProjectTreeView::imageListIcon(0).isNull());
-        QVERIFY(ProjectTreeView::imageListIcon(15).isNull());
+        QVERIFY(ProjectTreeView::imageListIcon(ProjectTreeView::ImageCount + 1).isNull());
         QSet<QByteArray> pictures;
         for (int i = 1; i <= ProjectTreeView::ImageCount; ++i) {
             const QIcon icon = ProjectTreeView::imageListIcon(i);
@@ -344,7 +344,7 @@ private slots:
             pictures.insert(
                 QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
-        QCOMPARE(pictures.size(), ProjectTreeView::ImageCount); // fourteen different pictures
+        QCOMPARE(pictures.size(), ProjectTreeView::ImageCount); // a different picture each
     }
 
     // ---- New Project ------------------------------------------------------------------------------

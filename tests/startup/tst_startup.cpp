@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 const QString OptionsMessage =
@@ -179,7 +181,11 @@ private slots:
         QCOMPARE(int(d.ColorDepthBits), 16);
         QCOMPARE(int(d.BacklightOn), 1);
         QCOMPARE(int(d.BacklightLevel), 128);
-        QCOMPARE(d.WidgetDrawOrder, (std::array<std::int16_t, 10>{10, 8, 9, 2, 7, 1, 4, 5, 3, 6}));
+        // The paint order, by name: a new kind has its place written here too.
+        const std::vector<int> paintOrder(d.WidgetDrawOrder.begin(), d.WidgetDrawOrder.end());
+        QCOMPARE(paintOrder,
+                 (std::vector<int>{Kind::Shape, Kind::PictureBox, Kind::Image, Kind::Button, Kind::BarGraph,
+                                   Kind::TextBox, Kind::NumberBox, Kind::Slider, Kind::Needle, Kind::Chart}));
         QCOMPARE(int(d.Build.CompileOption), 0);
         QCOMPARE(int(d.Build.SaveProjectAfterBuild), 0);
         QCOMPARE(int(d.Build.GenerateHexFile), 1);

@@ -65,7 +65,7 @@ std::vector<std::uint32_t> bitmapColours() {
 
 std::vector<int> drawnKinds(const Designer& d) {
     std::vector<int> kinds;
-    for (int kind = Kind::First; kind <= Kind::Last; ++kind)
+    for (const int kind : Kind::Widgets)
         if (d.Kinds[kind].draw) kinds.push_back(kind);
     return kinds;
 }

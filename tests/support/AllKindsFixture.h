@@ -2,12 +2,24 @@
 // A form holding widgets of every kind the designer draws, each set up as its dialog would leave it
 // (the kinds' own defaults, a size, and the bitmaps it needs), for tests that take a whole form
 // through a file or a drawing, and for the drawing benchmark.
+#include "core/Kinds.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 struct Designer;
 
 namespace AllKindsFixture {
+
+// Every code that has a property dialog: the widget kinds in code order, then the form.
+inline constexpr auto DialogKinds = [] {
+    std::array<int, Kind::WidgetCount + 1> kinds{};
+    std::ranges::copy(Kind::Widgets, kinds.begin());
+    kinds.back() = Kind::Form;
+    return kinds;
+}();
 
 // Writes the fixture's bitmaps into the res folder and adds them to the bitmap table. Each is filled
 // with a colour of its own but for a white diagonal from its top-left corner.

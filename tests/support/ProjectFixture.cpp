@@ -344,7 +344,7 @@ void fillProject(Designer& d, int forms, int widgetsPerForm) {
     for (int f = 0; f < MaxScreens; ++f) {
         if (!d.ScreenTable[f].used()) continue;
         for (int i = 0; i < widgetsPerForm; ++i) {
-            const int kind = Kind::First + (f + i) % 10;
+            const int kind = Kind::Widgets[(f + i) % Kind::WidgetCount];
             const int slot = addWidget(d, f, kind, {}, (i % 8) * 60, (i / 8) * 40);
             if (slot < 0) break;
             auto& w = d.Widget(f, slot);
@@ -492,8 +492,8 @@ void fillEveryField(Designer& d) {
     for (int layer = 1; layer <= 2; ++layer) setForm(addForm(d, layer));
 
     for (int form = 0; form < 3; ++form) {
-        for (int kind = Kind::First; kind <= Kind::Last; kind += 3) {
-            const int slot = addWidget(d, form, kind);
+        for (int k = 0; k < Kind::WidgetCount; k += 3) {
+            const int slot = addWidget(d, form, Kind::Widgets[k]);
             setEveryWidgetField(d.Widget(form, slot), n);
         }
     }

@@ -302,7 +302,7 @@ private slots:
     // No box of any dialog cuts a text set from code.
     void boxesKeepTextSetFromCode() {
         const QString wide(40, QLatin1Char('7'));
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        for (const int kind : Kind::Widgets) {
             frmWidgetDialog* w = open(kind, DialogMode::Add);
             QVERIFY(w);
             const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
@@ -367,7 +367,7 @@ private slots:
     void loadThenEditKeepsTheRecord_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<RecordChange>("change");
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        for (const int kind : Kind::Widgets) {
             QTest::addRow("%s as written", qPrintable(kindText(kind))) << kind << RecordChange{};
             // A function byte that the three-character box cannot hold.
             QTest::addRow("%s txtFunctionValue 1000", qPrintable(kindText(kind)))
@@ -480,7 +480,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("layer");
         QTest::addColumn<bool>("rewritten");
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind) {
+        for (const int kind : Kind::Widgets) {
             const bool rewritten = kind == Kind::Button || kind == Kind::BarGraph ||
                                    kind == Kind::NumberBox || kind == Kind::PictureBox ||
                                    kind == Kind::Image || kind == Kind::Chart;
@@ -672,8 +672,7 @@ private slots:
 
     void fixedBorderCentredOverTheMainWindow_data() {
         QTest::addColumn<int>("kind");
-        for (int kind = Kind::First; kind <= Kind::Last; ++kind)
-            QTest::addRow("%s", qPrintable(kindText(kind))) << kind;
+        for (const int kind : Kind::Widgets) QTest::addRow("%s", qPrintable(kindText(kind))) << kind;
     }
     void fixedBorderCentredOverTheMainWindow() {
         QFETCH(int, kind);
