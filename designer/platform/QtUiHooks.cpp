@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -43,6 +44,15 @@ public:
     }
 
 protected:
+    // Ctrl+C from a button copies as from the text; Qt's box copies its own summary on some platforms.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (text_ && event == QKeySequence::Copy) {
+            text_->copyMessage();
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
     void showEvent(QShowEvent* event) override {
         fitText();
         QMessageBox::showEvent(event); // sizes the box to its layout's least width
