@@ -269,6 +269,14 @@ private slots:
             << fifty << false << Keys::None << QString();
         QTest::newRow("250-character path")
             << QStringLiteral("File Not Found: ") + path << path << true << Keys::None << QString();
+        const QString underscores = repeated(QStringLiteral("front_panel_"), 250);
+        QTest::newRow("name whose separators are _")
+            << QStringLiteral("Bitmap File (") + underscores + QStringLiteral(") Not Found") << underscores
+            << true << Keys::None << QString();
+        const QString backslashes = QStringLiteral("\\\\Designer\\Projects\\") +
+                                    repeated(QStringLiteral("FrontPanel\\"), 220) + QStringLiteral("Gauge");
+        QTest::newRow("name whose separators are \\") << QStringLiteral("File Not Found: ") + backslashes
+                                                      << backslashes << true << Keys::None << QString();
         QTest::newRow("40 characters outside the basic plane")
             << QStringLiteral("Font ") + repeated(QString::fromUcs4(U"\U0001D11E"), 80) +
                    QStringLiteral(" not found")

@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("Windows path") << QStringLiteral("C:\\Projects\\") +
                                              repeated(QStringLiteral("Panel\\"), 90) + QStringLiteral("x.pjt")
                                       << true;
+        QTest::newRow("name whose separators are _") << repeated(QStringLiteral("front_panel_"), 250) << true;
+        QTest::newRow("name whose separators are \\")
+            << QStringLiteral("\\\\Designer\\Projects\\") + repeated(QStringLiteral("FrontPanel\\"), 200)
+            << true;
         QTest::newRow("name without separators") << repeated(QStringLiteral("LongProjectName"), 250) << false;
         QTest::newRow("40 characters outside the basic plane")
             << QStringLiteral("Font ") + repeated(QString::fromUcs4(U"\U0001D11E"), 80) << false;
