@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,7 +119,7 @@ void dragOver(MessageText* shown, const QString& text, const QString& part) {
         if (at == partAt + part.size() - 1) last = doc;
         ++at;
     }
-    QVERIFY(first >= 0 && last >= 0);
+    QVERIFY2(first >= 0 && last >= 0, "the part is not in the text the box shows, line for line");
     QTextCursor none = shown->textCursor();
     none.clearSelection();
     shown->setTextCursor(none);
@@ -180,12 +181,14 @@ SeenMessage seeMessage(const QString& text, const QString& drag, Keys keys) {
             break;
         case Keys::SelectTabCopy:
             dragOver(shown, text, drag);
+            if (QTest::currentTestFailed()) return;
             type(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), ok);
             type(QKeySequence::Copy);
             break;
         case Keys::SelectCopy:
             dragOver(shown, text, drag);
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(QApplication::focusWidget(), shown);
             type(QKeySequence::Copy);
             break;
@@ -209,6 +212,7 @@ SeenMessage seeMessage(const QString& text, const QString& drag, Keys keys) {
         QTest::keySequence(shown, QKeySequence::Copy);
         seen.copiedWhole = QApplication::clipboard()->text();
         dragOver(shown, text, drag);
+        if (QTest::currentTestFailed()) return;
         QApplication::clipboard()->clear();
         QTest::keySequence(shown, QKeySequence::Copy);
         seen.copiedByMouse = QApplication::clipboard()->text();
@@ -331,10 +335,24 @@ private slots:
         if (!text.contains(QLatin1Char('\n')) && qtBoxWidth(text) <= wraps)
             QCOMPARE(seen.width, qtBoxWidth(text));
 
-        // The lines are the text, in order, each starting at a whole character.
+        // Each line of the text is shown as one line or more, in order, none of them empty but for an
+        // empty line of the text.
+        auto shown = seen.lines.cbegin();
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            QString pieces;
+            do {
+                QVERIFY2(shown != seen.lines.cend(),
+                         qPrintable(QStringLiteral("\"%1\" not shown").arg(line)));
+                QVERIFY2(!shown->isEmpty() || line.isEmpty(), "an empty line shown");
+                pieces += *shown++;
+            } while (pieces.size() < line.size());
+            QCOMPARE(pieces, line);
+        }
+        QVERIFY2(shown == seen.lines.cend(), "more lines shown than the text has");
+
+        // Each line starts at a whole character.
         QString rest = text;
         rest.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        QCOMPARE(seen.lines.join(QString()), rest);
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
         qsizetype at = 0;
         for (const QString& line : seen.lines) {
