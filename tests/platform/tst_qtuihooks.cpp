@@ -81,6 +81,45 @@ bool separator(QChar c) {
     return QStringLiteral("/\\_-.").contains(c);
 }
 
+// Two runs, a blank between them, each too wide for `width` just at `character` (a letter with its
+// mark, a character outside the basic plane): the run fits up to the character's last code unit and not
+// up to its end, so the place to break is before the character, and a place stepped by code unit would
+// fall inside it. A pixel to spare on either side keeps it so where a line is laid out in fractions. In
+// the message the runs follow `before`; counted from its start, the character starts at an even index in
+// the first run, an odd one in the second. Empty when the font gives no such run (a mark it draws
+// without width).
+QString breaksAt(const QString& before, const QString& character, const QFontMetrics& metrics, int width) {
+    QString text = before;
+    for (const int parity : {0, 1}) {
+        if (text.size() > before.size()) text += QLatin1Char(' ');
+        QString run;
+        for (int wide = width / metrics.horizontalAdvance(QLatin1Char('a')); wide >= 0 && run.isEmpty();
+             --wide)
+            for (int narrow = 0; narrow < 8 && run.isEmpty(); ++narrow) {
+                const QString letters = QString(wide, QLatin1Char('a')) + QString(narrow, QLatin1Char('i'));
+                if ((text.size() + letters.size()) % 2 == parity &&
+                    metrics.horizontalAdvance(letters + character.chopped(1)) < width &&
+                    metrics.horizontalAdvance(letters + character) > width + 1)
+                    run = letters + character + QStringLiteral("aaaaaaaa");
+            }
+        if (run.isEmpty()) return {};
+        text += run;
+    }
+    return text.mid(before.size());
+}
+
+// The width at which a message box breaks a long name, and the font it measures it in.
+std::pair<int, QFont> boxBreaking() {
+    std::pair<int, QFont> breaking{0, QFont()};
+    whenModal([&](QWidget* w) {
+        if (auto* shown = w->findChild<MessageText*>())
+            breaking = {shown->sizeHint().width(), shown->font()}; // as wide as it wraps a long text
+        static_cast<QDialog*>(w)->accept();
+    });
+    QtUiHooks().message(repeated(QStringLiteral("LongProjectName"), 250));
+    return breaking;
+}
+
 // What a user does first in a message box, as it opens.
 enum class Keys {
     None,
@@ -289,6 +328,15 @@ private slots:
             << QStringLiteral("Font ") + repeated(QStringLiteral("e\u0301"), 160) +
                    QStringLiteral(" not found")
             << repeated(QStringLiteral("e\u0301"), 160) << false << Keys::None << QString();
+        const auto [breaks, boxFont] = boxBreaking();
+        const QString lead = QStringLiteral("Font ");
+        const QString outside =
+            breaksAt(lead, QString::fromUcs4(U"\U0001D582"), QFontMetrics(boxFont), breaks);
+        QTest::newRow("a break needed just at a character outside the basic plane")
+            << lead + outside + QStringLiteral(" not found") << outside << false << Keys::None << QString();
+        const QString mark = breaksAt(lead, QStringLiteral("a\u1AB0"), QFontMetrics(boxFont), breaks);
+        QTest::newRow("a break needed just at a mark") // one the font lacks, drawn with width
+            << lead + mark + QStringLiteral(" not found") << mark << false << Keys::None << QString();
         QTest::newRow("two lines, CR LF")
             << QStringLiteral("Bitmap File (") + fifty + QStringLiteral(")\r\nNot Found") << fifty << false
             << Keys::None << QString();
@@ -313,6 +361,7 @@ private slots:
         QFETCH(bool, separators);
         QFETCH(Keys, keys);
         QFETCH(QString, copied);
+        QVERIFY2(!name.isEmpty(), "the font gives no run for this row");
         const SeenMessage seen = seeMessage(text, name, keys);
         if (QTest::currentTestFailed()) return;
 
