@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,12 +60,13 @@ protected:
     }
 
 private:
-    // A box wraps its text at half the screen's width, 500 pixels at most: the text keeps its own width
-    // while the box that holds it fits within that, and wraps at the width that makes the box that wide.
+    // The text keeps its own width while the box that holds it fits within messageWidth, and wraps at the
+    // width that makes the box that wide.
     void fitText() {
         if (!text_) return;
         const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int wraps = std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
+        const int wraps = QtUiHooks::messageWidth(shownOn ? shownOn->availableGeometry().width()
+                                                          : std::numeric_limits<int>::max());
         const int natural = text_->naturalWidth();
         text_->setWrapWidth(natural);
         const int whole = leastWidth();
@@ -103,6 +105,10 @@ bool QtUiHooks::askYesNo(const QString& text) {
 
 void QtUiHooks::information(const QString& text) {
     showBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+int QtUiHooks::messageWidth(int screenWidth) {
+    return std::min(screenWidth / 2, 500);
 }
 
 QStringList QtUiHooks::nameFilters(const QString& filter) {

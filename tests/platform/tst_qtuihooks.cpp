@@ -424,6 +424,26 @@ private slots:
         QVERIFY(seen.lines.size() > (text.size() > 100 ? 1 : 0));
     }
 
+    // A message box grows to half the screen's width, and no wider than 500 pixels on a wide screen,
+    // where Qt's own box for the same words stops.
+    void messageWidth_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("width");
+        QTest::newRow("640") << 640 << 320;
+        QTest::newRow("800") << 800 << 400;
+        QTest::newRow("999") << 999 << 499;
+        QTest::newRow("1000") << 1000 << 500;
+        QTest::newRow("1001") << 1001 << 500;
+        QTest::newRow("1200") << 1200 << 500;
+        QTest::newRow("1920") << 1920 << 500;
+        QTest::newRow("3840") << 3840 << 500;
+    }
+    void messageWidth() {
+        QFETCH(int, screen);
+        QFETCH(int, width);
+        QCOMPARE(QtUiHooks::messageWidth(screen), width);
+    }
+
     void informationBox() {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         whenModal([&](QWidget* w) {
