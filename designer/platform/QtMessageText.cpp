@@ -3,6 +3,9 @@
 #include "platform/QtWindowHelpers.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -102,6 +105,20 @@ QMimeData* MessageText::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     data->setText(selectedText());
     return data;
+}
+
+void MessageText::copyMessage() const {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(textCursor().hasSelection() ? selectedText() : text_);
+}
+
+void MessageText::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy) {
+        copyMessage();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 QStringList MessageText::shownLines() const {

@@ -11,7 +11,7 @@ class QMimeData;
 // then the keyboard). A long path or file name in it breaks at the places breakPlaces gives
 // (QtWindowHelpers), never inside a character, so it wraps instead of widening the box; those places are
 // the widget's own: what a user selects and copies (or drags) is the message's text, character for
-// character.
+// character. Ctrl+C with nothing selected copies the whole message, which is what a box is copied for.
 class MessageText : public QTextEdit {
 public:
     MessageText(const QString& text, QWidget* parent);
@@ -23,6 +23,8 @@ public:
     QStringList shownLines() const;
     // The text that takes the selection: the part of text() the selection covers.
     QString selectedText() const;
+    // What Ctrl+C copies, wherever the focus is in the box: the selection, or with none the whole text.
+    void copyMessage() const;
 
     // Lines wrap at `width` pixels (and no text is wider than the widest line it would be unwrapped).
     void setWrapWidth(int width);
@@ -36,6 +38,8 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    // Copy is taken here: the editor accepts it even with nothing selected, so the box never sees it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void lay();

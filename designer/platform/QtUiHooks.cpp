@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -43,18 +45,28 @@ public:
     }
 
 protected:
+    // Ctrl+C from a button copies as from the text; Qt's box copies its own summary on some platforms.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (text_ && event == QKeySequence::Copy) {
+            text_->copyMessage();
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
     void showEvent(QShowEvent* event) override {
         fitText();
         QMessageBox::showEvent(event); // sizes the box to its layout's least width
     }
 
 private:
-    // A box wraps its text at half the screen's width, 500 pixels at most: the text keeps its own width
-    // while the box that holds it fits within that, and wraps at the width that makes the box that wide.
+    // The text keeps its own width while the box that holds it fits within messageWidth, and wraps at the
+    // width that makes the box that wide.
     void fitText() {
         if (!text_) return;
         const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int wraps = std::min(shownOn ? shownOn->availableGeometry().width() / 2 : 500, 500);
+        const int wraps = QtUiHooks::messageWidth(shownOn ? shownOn->availableGeometry().width()
+                                                          : std::numeric_limits<int>::max());
         const int natural = text_->naturalWidth();
         text_->setWrapWidth(natural);
         const int whole = leastWidth();
@@ -93,6 +105,10 @@ bool QtUiHooks::askYesNo(const QString& text) {
 
 void QtUiHooks::information(const QString& text) {
     showBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+int QtUiHooks::messageWidth(int screenWidth) {
+    return std::min(screenWidth / 2, 500);
 }
 
 QStringList QtUiHooks::nameFilters(const QString& filter) {

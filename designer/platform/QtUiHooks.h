@@ -20,6 +20,9 @@ public:
     std::optional<std::uint32_t> pickColor(std::uint32_t startColor) override;
     std::optional<QFont> pickFont(const QFont& startFont) override;
 
+    // How wide a message box grows at most on a screen whose available width is `screenWidth`: half of
+    // it, 500 pixels at most, the width Qt's own box wraps words at.
+    static int messageWidth(int screenWidth);
     // The Qt name filters ("Bitmap(*.bmp)") of a common-dialog filter ("Bitmap(*.bmp)|*.bmp").
     static QStringList nameFilters(const QString& filter);
 

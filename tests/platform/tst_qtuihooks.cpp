@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,16 +81,117 @@ bool separator(QChar c) {
     return QStringLiteral("/\\_-.").contains(c);
 }
 
+// Two runs, a blank between them, each too wide for `width` just at `character` (a letter with its
+// mark, a character outside the basic plane): the run fits up to the character's last code unit and not
+// up to its end, so the place to break is before the character, and a place stepped by code unit would
+// fall inside it. A pixel to spare on either side keeps it so where a line is laid out in fractions. In
+// the message the runs follow `before`; counted from its start, the character starts at an even index in
+// the first run, an odd one in the second. Empty when the font gives no such run (a mark it draws
+// without width).
+QString breaksAt(const QString& before, const QString& character, const QFontMetrics& metrics, int width) {
+    QString text = before;
+    for (const int parity : {0, 1}) {
+        if (text.size() > before.size()) text += QLatin1Char(' ');
+        QString run;
+        for (int wide = width / metrics.horizontalAdvance(QLatin1Char('a')); wide >= 0 && run.isEmpty();
+             --wide)
+            for (int narrow = 0; narrow < 8 && run.isEmpty(); ++narrow) {
+                const QString letters = QString(wide, QLatin1Char('a')) + QString(narrow, QLatin1Char('i'));
+                if ((text.size() + letters.size()) % 2 == parity &&
+                    metrics.horizontalAdvance(letters + character.chopped(1)) < width &&
+                    metrics.horizontalAdvance(letters + character) > width + 1)
+                    run = letters + character + QStringLiteral("aaaaaaaa");
+            }
+        if (run.isEmpty()) return {};
+        text += run;
+    }
+    return text.mid(before.size());
+}
+
+// The width at which a message box breaks a long name, and the font it measures it in.
+std::pair<int, QFont> boxBreaking() {
+    std::pair<int, QFont> breaking{0, QFont()};
+    whenModal([&](QWidget* w) {
+        if (auto* shown = w->findChild<MessageText*>())
+            breaking = {shown->sizeHint().width(), shown->font()}; // as wide as it wraps a long text
+        static_cast<QDialog*>(w)->accept();
+    });
+    QtUiHooks().message(repeated(QStringLiteral("LongProjectName"), 250));
+    return breaking;
+}
+
+// What a user does first in a message box, as it opens.
+enum class Keys {
+    None,
+    CopyOnButton,    // Ctrl+C, the focus on the button the box opens with
+    CopyAfterClick,  // a click into the text, then Ctrl+C
+    SelectTabCopy,   // the name selected with the mouse, Tab back to the button, Ctrl+C
+    SelectCopy,      // the name selected with the mouse, Ctrl+C in the text
+    EnterOnButton,   // Enter, the focus on the button
+    EnterAfterClick, // a click into the text, then Enter
+};
+
 // What a message box showed, and what selecting it copied.
 struct SeenMessage {
     int width = 0;
     QStringList lines;
+    QString copiedByKeys;  // what the clipboard held after the first keys, "?" when they copied nothing
+    int closedBy = -1;     // the button the first keys pressed, if they closed the box
     QString copiedWhole;   // Ctrl+A, Ctrl+C
     QString copiedByMouse; // the `drag` part of the text, selected with the mouse and copied
     QString text;
 };
 
-SeenMessage seeMessage(const QString& text, const QString& drag) {
+// Drags over `part` of the box's text as a user would: from the left of its first character to the
+// right of its last, found in the document the box shows.
+void dragOver(MessageText* shown, const QString& text, const QString& part) {
+    const QString document = shown->document()->toPlainText();
+    qsizetype first = -1, last = -1;
+    const qsizetype partAt = text.indexOf(part);
+    for (qsizetype doc = 0, at = 0; doc < document.size() && at < text.size(); ++doc) {
+        if (document[doc] == QChar(0x200B)) continue; // a place to break the box put there
+        if (document[doc] == QLatin1Char('\n')) {     // a line break of the text
+            at += QStringView(text).mid(at, 2) == u"\r\n" ? 2 : 1;
+            continue;
+        }
+        if (at == partAt) first = doc;
+        if (at == partAt + part.size() - 1) last = doc;
+        ++at;
+    }
+    QVERIFY2(first >= 0 && last >= 0, "the part is not in the text the box shows, line for line");
+    QTextCursor none = shown->textCursor();
+    none.clearSelection();
+    shown->setTextCursor(none);
+    QTextCursor from(shown->document());
+    from.setPosition(int(first));
+    QTextCursor to(shown->document());
+    to.setPosition(int(last) + 1);
+    const QRect start = shown->cursorRect(from);
+    const QRect end = shown->cursorRect(to);
+    QWidget* surface = shown->viewport();
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(start.left() + 1, start.center().y()));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(end.left(), end.center().y()),
+                     surface->mapToGlobal(QPointF(end.left(), end.center().y())), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(surface, &drag);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(end.left(), end.center().y()));
+}
+
+// Clicks into the text, at the start of its first line.
+void clickInto(MessageText* shown) {
+    const QRect first = shown->cursorRect(QTextCursor(shown->document()));
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 1, first.center().y()));
+}
+
+// Sends keys where the user's keys go: to the widget with the focus.
+void type(QKeySequence::StandardKey key) {
+    QTest::keySequence(QApplication::focusWidget(), key);
+}
+void type(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+SeenMessage seeMessage(const QString& text, const QString& drag, Keys keys) {
     SeenMessage seen;
     whenModal([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
@@ -99,42 +201,61 @@ SeenMessage seeMessage(const QString& text, const QString& drag) {
         seen.width = box->width();
         seen.lines = shown->shownLines();
         seen.text = box->text();
+
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(QTest::qWaitForWindowActive(box)); // keys go where the focus is once the box is active
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QApplication::clipboard()->setText(QStringLiteral("?"));
+        switch (keys) {
+        case Keys::None:
+            break;
+        case Keys::CopyOnButton:
+            type(QKeySequence::Copy);
+            break;
+        case Keys::CopyAfterClick:
+            clickInto(shown);
+            QCOMPARE(QApplication::focusWidget(), shown);
+            QVERIFY(!shown->textCursor().hasSelection());
+            type(QKeySequence::Copy);
+            break;
+        case Keys::SelectTabCopy:
+            dragOver(shown, text, drag);
+            if (QTest::currentTestFailed()) return;
+            type(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ok);
+            type(QKeySequence::Copy);
+            break;
+        case Keys::SelectCopy:
+            dragOver(shown, text, drag);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(QApplication::focusWidget(), shown);
+            type(QKeySequence::Copy);
+            break;
+        case Keys::EnterOnButton:
+            type(Qt::Key_Enter);
+            break;
+        case Keys::EnterAfterClick:
+            clickInto(shown);
+            QCOMPARE(QApplication::focusWidget(), shown);
+            type(Qt::Key_Enter);
+            break;
+        }
+        seen.copiedByKeys = QApplication::clipboard()->text();
+        if (!box->isVisible()) {
+            seen.closedBy = int(box->standardButton(box->clickedButton()));
+            return;
+        }
+
         QApplication::clipboard()->clear();
         QTest::keySequence(shown, QKeySequence::SelectAll);
         QTest::keySequence(shown, QKeySequence::Copy);
         seen.copiedWhole = QApplication::clipboard()->text();
-        // Drag over the part as a user would: from the left of its first character to the right of its
-        // last, found in the document the box shows.
-        const QString document = shown->document()->toPlainText();
-        qsizetype first = -1, last = -1;
-        const qsizetype partAt = text.indexOf(drag);
-        for (qsizetype doc = 0, at = 0; doc < document.size() && at < text.size(); ++doc) {
-            if (document[doc] != text[at]) continue; // a place to break the box put there
-            if (at == partAt) first = doc;
-            if (at == partAt + drag.size() - 1) last = doc;
-            ++at;
-        }
-        QVERIFY(first >= 0 && last >= 0);
-        QTextCursor none = shown->textCursor();
-        none.clearSelection();
-        shown->setTextCursor(none);
-        QTextCursor from(shown->document());
-        from.setPosition(int(first));
-        QTextCursor to(shown->document());
-        to.setPosition(int(last) + 1);
-        const QRect start = shown->cursorRect(from);
-        const QRect end = shown->cursorRect(to);
-        QWidget* surface = shown->viewport();
-        QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(start.left() + 1, start.center().y()));
-        QMouseEvent drag(QEvent::MouseMove, QPointF(end.left(), end.center().y()),
-                         surface->mapToGlobal(QPointF(end.left(), end.center().y())), Qt::NoButton,
-                         Qt::LeftButton, {});
-        QApplication::sendEvent(surface, &drag);
-        QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(end.left(), end.center().y()));
+        dragOver(shown, text, drag);
+        if (QTest::currentTestFailed()) return;
         QApplication::clipboard()->clear();
         QTest::keySequence(shown, QKeySequence::Copy);
         seen.copiedByMouse = QApplication::clipboard()->text();
-        box->button(QMessageBox::Ok)->click();
+        ok->click();
     });
     QtUiHooks().message(text);
     return seen;
@@ -169,45 +290,90 @@ private slots:
     }
 
     // A message shows its text as plain text and wraps a long name in it within the width the box has
-    // for the same text in words; what is selected and copied of it is the text itself, and no line
-    // starts inside a character.
+    // for the same text in words; what is selected and copied of it is the text itself (Ctrl+C with
+    // nothing selected: all of it, wherever the focus is), and no line starts inside a character.
     void messageWrapsAndCopiesItsText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("separators"); // every line of the name ends after a separator
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("copied"); // by the keys, when they copy
         const QString path = QStringLiteral("/home/designer/projects/") +
                              repeated(QStringLiteral("front_panel-"), 150) + QStringLiteral("/res/") +
                              repeated(QStringLiteral("Gauge.Background."), 66) + QStringLiteral("bmp");
         const QString fifty = repeated(QStringLiteral("ThermostatPanel"), 46) + QStringLiteral(".bmp");
-        QTest::newRow("short") << QStringLiteral("Demo.bmp not found") << QStringLiteral("Demo.bmp") << false;
+        QTest::newRow("short") << QStringLiteral("Demo.bmp not found") << QStringLiteral("Demo.bmp") << false
+                               << Keys::None << QString();
         QTest::newRow("markup") << QStringLiteral("<b>x</b> a&amp;b <img src=\"x.png\"> is not a bitmap file")
-                                << QStringLiteral("<img src=\"x.png\">") << false;
+                                << QStringLiteral("<img src=\"x.png\">") << false << Keys::None << QString();
         QTest::newRow("50-character name")
             << QStringLiteral("Bitmap File (") + fifty +
                    QStringLiteral(") Not Found In Project Resource Directory, Can Not Continue.")
-            << fifty << false;
-        QTest::newRow("250-character path") << QStringLiteral("File Not Found: ") + path << path << true;
+            << fifty << false << Keys::None << QString();
+        QTest::newRow("250-character path")
+            << QStringLiteral("File Not Found: ") + path << path << true << Keys::None << QString();
+        const QString underscores = repeated(QStringLiteral("front_panel_"), 250);
+        QTest::newRow("name whose separators are _")
+            << QStringLiteral("Bitmap File (") + underscores + QStringLiteral(") Not Found") << underscores
+            << true << Keys::None << QString();
+        const QString backslashes = QStringLiteral("\\\\Designer\\Projects\\") +
+                                    repeated(QStringLiteral("FrontPanel\\"), 220) + QStringLiteral("Gauge");
+        QTest::newRow("name whose separators are \\") << QStringLiteral("File Not Found: ") + backslashes
+                                                      << backslashes << true << Keys::None << QString();
         QTest::newRow("40 characters outside the basic plane")
             << QStringLiteral("Font ") + repeated(QString::fromUcs4(U"\U0001D11E"), 80) +
                    QStringLiteral(" not found")
-            << repeated(QString::fromUcs4(U"\U0001D11E"), 80) << false;
+            << repeated(QString::fromUcs4(U"\U0001D11E"), 80) << false << Keys::None << QString();
         QTest::newRow("combining accents")
             << QStringLiteral("Font ") + repeated(QStringLiteral("e\u0301"), 160) +
                    QStringLiteral(" not found")
-            << repeated(QStringLiteral("e\u0301"), 160) << false;
+            << repeated(QStringLiteral("e\u0301"), 160) << false << Keys::None << QString();
+        const auto [breaks, boxFont] = boxBreaking();
+        const QString lead = QStringLiteral("Font ");
+        const QString outside =
+            breaksAt(lead, QString::fromUcs4(U"\U0001D582"), QFontMetrics(boxFont), breaks);
+        QTest::newRow("a break needed just at a character outside the basic plane")
+            << lead + outside + QStringLiteral(" not found") << outside << false << Keys::None << QString();
+        const QString mark = breaksAt(lead, QStringLiteral("a\u1AB0"), QFontMetrics(boxFont), breaks);
+        QTest::newRow("a break needed just at a mark") // one the font lacks, drawn with width
+            << lead + mark + QStringLiteral(" not found") << mark << false << Keys::None << QString();
         QTest::newRow("two lines, CR LF")
-            << QStringLiteral("Bitmap File (") + fifty + QStringLiteral(")\r\nNot Found") << fifty << false;
+            << QStringLiteral("Bitmap File (") + fifty + QStringLiteral(")\r\nNot Found") << fifty << false
+            << Keys::None << QString();
+
+        // Three lines, one of them a path wrapped at its separators.
+        const QString lines =
+            QStringLiteral("File Not Found:\r\n") + path + QStringLiteral("\r\nCan Not Continue.");
+        QTest::newRow("Ctrl+C on the button, nothing selected")
+            << lines << path << true << Keys::CopyOnButton << lines;
+        QTest::newRow("Ctrl+C after a click into the text, nothing selected")
+            << lines << path << true << Keys::CopyAfterClick << lines;
+        QTest::newRow("selection, Tab to the button, Ctrl+C")
+            << lines << path << true << Keys::SelectTabCopy << path;
+        QTest::newRow("selection, Ctrl+C in the text") << lines << path << true << Keys::SelectCopy << path;
+        QTest::newRow("Enter on the button") << lines << path << true << Keys::EnterOnButton << QString();
+        QTest::newRow("Enter after a click into the text")
+            << lines << path << true << Keys::EnterAfterClick << QString();
     }
     void messageWrapsAndCopiesItsText() {
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(bool, separators);
-        const SeenMessage seen = seeMessage(text, name);
+        QFETCH(Keys, keys);
+        QFETCH(QString, copied);
+        QVERIFY2(!name.isEmpty(), "the font gives no run for this row");
+        const SeenMessage seen = seeMessage(text, name, keys);
         if (QTest::currentTestFailed()) return;
 
         QCOMPARE(seen.text, text);
-        QCOMPARE(seen.copiedWhole, text);
-        QCOMPARE(seen.copiedByMouse, name);
+        if (keys == Keys::EnterOnButton || keys == Keys::EnterAfterClick) {
+            QCOMPARE(seen.closedBy, int(QMessageBox::Ok)); // the default button
+        } else {
+            QCOMPARE(seen.closedBy, -1);
+            if (keys != Keys::None) QCOMPARE(seen.copiedByKeys, copied);
+            QCOMPARE(seen.copiedWhole, text);
+            QCOMPARE(seen.copiedByMouse, name);
+        }
 
         // As wide as Qt's box for the text in words, where that wraps; never wider.
         const int words = qtBoxWidth(inWords(text));
@@ -218,10 +384,24 @@ private slots:
         if (!text.contains(QLatin1Char('\n')) && qtBoxWidth(text) <= wraps)
             QCOMPARE(seen.width, qtBoxWidth(text));
 
-        // The lines are the text, in order, each starting at a whole character.
+        // Each line of the text is shown as one line or more, in order, none of them empty but for an
+        // empty line of the text.
+        auto shown = seen.lines.cbegin();
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            QString pieces;
+            do {
+                QVERIFY2(shown != seen.lines.cend(),
+                         qPrintable(QStringLiteral("\"%1\" not shown").arg(line)));
+                QVERIFY2(!shown->isEmpty() || line.isEmpty(), "an empty line shown");
+                pieces += *shown++;
+            } while (pieces.size() < line.size());
+            QCOMPARE(pieces, line);
+        }
+        QVERIFY2(shown == seen.lines.cend(), "more lines shown than the text has");
+
+        // Each line starts at a whole character.
         QString rest = text;
         rest.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        QCOMPARE(seen.lines.join(QString()), rest);
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
         qsizetype at = 0;
         for (const QString& line : seen.lines) {
@@ -242,6 +422,26 @@ private slots:
             }
         }
         QVERIFY(seen.lines.size() > (text.size() > 100 ? 1 : 0));
+    }
+
+    // A message box grows to half the screen's width, and no wider than 500 pixels on a wide screen,
+    // where Qt's own box for the same words stops.
+    void messageWidth_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("width");
+        QTest::newRow("640") << 640 << 320;
+        QTest::newRow("800") << 800 << 400;
+        QTest::newRow("999") << 999 << 499;
+        QTest::newRow("1000") << 1000 << 500;
+        QTest::newRow("1001") << 1001 << 500;
+        QTest::newRow("1200") << 1200 << 500;
+        QTest::newRow("1920") << 1920 << 500;
+        QTest::newRow("3840") << 3840 << 500;
+    }
+    void messageWidth() {
+        QFETCH(int, screen);
+        QFETCH(int, width);
+        QCOMPARE(QtUiHooks::messageWidth(screen), width);
     }
 
     void informationBox() {

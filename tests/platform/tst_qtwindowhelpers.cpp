@@ -31,6 +31,32 @@ bool separator(QChar c) {
     return QStringLiteral("/\\_-.").contains(c);
 }
 
+// Two runs, a blank between them, each too wide for `width` just at `character` (a letter with its
+// mark, a character outside the basic plane): the run fits up to the character's last code unit and not
+// up to its end, so the place to break is before the character, and a place stepped by code unit would
+// fall inside it. A pixel to spare on either side keeps it so where a line is laid out in fractions. The
+// character starts at an even index of the text in the first run, an odd one in the second. Empty when the
+// font gives no such run (a mark it draws without width).
+QString breaksAt(const QString& character, const QFontMetrics& metrics, int width) {
+    QString text;
+    for (const int parity : {0, 1}) {
+        if (!text.isEmpty()) text += QLatin1Char(' ');
+        QString run;
+        for (int wide = width / metrics.horizontalAdvance(QLatin1Char('a')); wide >= 0 && run.isEmpty();
+             --wide)
+            for (int narrow = 0; narrow < 8 && run.isEmpty(); ++narrow) {
+                const QString letters = QString(wide, QLatin1Char('a')) + QString(narrow, QLatin1Char('i'));
+                if ((text.size() + letters.size()) % 2 == parity &&
+                    metrics.horizontalAdvance(letters + character.chopped(1)) < width &&
+                    metrics.horizontalAdvance(letters + character) > width + 1)
+                    run = letters + character + QStringLiteral("aaaaaaaa");
+            }
+        if (run.isEmpty()) return {};
+        text += run;
+    }
+    return text;
+}
+
 // A text as a tool tip shows it: markup read as the tip label reads it, without the tip's invisible
 // places to break.
 QString shownTip(const QString& tip) {
@@ -100,6 +126,8 @@ private:
 class TestQtWindowHelpers : public QObject {
     Q_OBJECT
 
+    static constexpr int Width = 120; // where breakPlaces breaks
+
 private slots:
     // Places to break a long run: only where the run is too wide, after its separators where it has
     // them, never inside a character, and no piece wider than the width when it need not be.
@@ -114,6 +142,10 @@ private slots:
         QTest::newRow("Windows path") << QStringLiteral("C:\\Projects\\") +
                                              repeated(QStringLiteral("Panel\\"), 90) + QStringLiteral("x.pjt")
                                       << true;
+        QTest::newRow("name whose separators are _") << repeated(QStringLiteral("front_panel_"), 250) << true;
+        QTest::newRow("name whose separators are \\")
+            << QStringLiteral("\\\\Designer\\Projects\\") + repeated(QStringLiteral("FrontPanel\\"), 200)
+            << true;
         QTest::newRow("name without separators") << repeated(QStringLiteral("LongProjectName"), 250) << false;
         QTest::newRow("40 characters outside the basic plane")
             << QStringLiteral("Font ") + repeated(QString::fromUcs4(U"\U0001D11E"), 80) << false;
@@ -123,12 +155,17 @@ private slots:
             << repeated(QString::fromUcs4(U"a\U0001D11E\U0001D11Eb\U0001D11E"), 300) << false;
         QTest::newRow("combining accents") << repeated(QStringLiteral("e\u0301a\u0300\u0323"), 300) << false;
         QTest::newRow("separator with a mark") << repeated(QStringLiteral("abcdefgh/\u0301"), 200) << false;
+        const QFontMetrics metrics(QApplication::font());
+        QTest::newRow("a break needed just at a character outside the basic plane")
+            << breaksAt(QString::fromUcs4(U"\U0001D582"), metrics, Width) << false;
+        QTest::newRow("a break needed just at a mark") // one the font lacks, drawn with width
+            << breaksAt(QStringLiteral("a\u1AB0"), metrics, Width) << false;
     }
     void breakPlaces() {
         QFETCH(QString, text);
         QFETCH(bool, afterSeparators);
         const QFontMetrics metrics(QApplication::font());
-        constexpr int Width = 120;
+        QVERIFY2(!text.isEmpty(), "the font gives no run for this row");
         const QList<qsizetype> places = QtWindowHelpers::breakPlaces(text, metrics, Width);
 
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
