@@ -262,7 +262,7 @@ void OpenConsoleTarget(Designer& d, ConsoleState& s) {
     s.HighlightedName = d.CurrentWidgetName;
     d.ObjectPropertyTable.fill({});
     d.ObjectCommandTable.fill({});
-    if (s.HighlightedKind < 1 || s.HighlightedKind > Kind::Form) return;
+    if (!Kind::isWidget(s.HighlightedKind) && s.HighlightedKind != Kind::Form) return;
     BuildObjectPropertyTable(d, s.HighlightedKind);
     BuildObjectCommandTable(d, s.HighlightedKind);
 }
