@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -161,6 +162,14 @@ struct SavingProgram {
         seam.Now = [time] { return time; };
     }
 
+    // The file as an entry of the project's bitmap table that nothing has read yet, as in a project just
+    // opened, with the seam installed.
+    void addToTable(Project& p, Clock clock) {
+        QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
+        p.d->Bitmaps.Cache = BitmapFileCache{};
+        install(*p.d, clock);
+    }
+
     void returned(int attempt, QByteArray& bytes) {
         ++readings;
         const qsizetype half = bytes.size() / 2;
@@ -248,6 +257,13 @@ QByteArray rgb565Of(const QImage& picture) {
         }
     }
     return out;
+}
+
+// The first bytes of the build's bitmap region, as many as `picture` takes in it.
+QByteArray placedBytes(const Designer& d, const QImage& picture) {
+    const auto& region = d.Build.Image.BitmapRegion;
+    const std::size_t size = std::min(region.size(), std::size_t(picture.width()) * picture.height() * 2);
+    return QByteArray(reinterpret_cast<const char*>(region.data()), qsizetype(size));
 }
 
 } // namespace
@@ -364,9 +380,7 @@ void TestBitmapRead::buildPlacesOneVersion() {
     QFETCH(QString, placed);
     Project p;
     SavingProgram program(p, saving);
-    QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
-    p.d->Bitmaps.Cache = BitmapFileCache{}; // as in a project just opened: the build reads the file
-    program.install(*p.d, clock);
+    program.addToTable(p, clock);
 
     CheckBitmapList(*p.d);
     if (placed.isEmpty()) {
@@ -376,10 +390,7 @@ void TestBitmapRead::buildPlacesOneVersion() {
     }
     QCOMPARE(p.d->Build.BitmapCheckCode, BuildCheckCode::Ok);
     QVERIFY(CompileBitmaps(*p.d));
-    const QByteArray expected = rgb565Of(pictureNamed(placed));
-    const auto& region = p.d->Build.Image.BitmapRegion;
-    QVERIFY(region.size() >= std::size_t(expected.size()));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(region.data()), expected.size()), expected);
+    QCOMPARE(placedBytes(*p.d, pictureNamed(placed)), rgb565Of(pictureNamed(placed)));
 }
 
 void TestBitmapRead::canvasAndPreviewDrawOneVersion_data() {
@@ -407,9 +418,7 @@ void TestBitmapRead::canvasAndPreviewDrawOneVersion() {
     QFETCH(QString, drawn);
     Project p;
     SavingProgram program(p, saving);
-    QCOMPARE(AddProjectBitmap(*p.d, std::string("a.bmp")), BitmapStatusCode::Success);
-    p.d->Bitmaps.Cache = BitmapFileCache{};
-    program.install(*p.d, clock);
+    program.addToTable(p, clock);
 
     constexpr Surface::Color Background = 0x123456;
     if (preview) {
@@ -497,10 +506,7 @@ void TestBitmapRead::changedFileIsNotServedFromTheCache() {
     CheckBitmapList(*p.d);
     QCOMPARE(p.d->Build.BitmapCheckCode, BuildCheckCode::Ok);
     QVERIFY(CompileBitmaps(*p.d));
-    const QByteArray expected = rgb565Of(samePicture());
-    const auto& region = p.d->Build.Image.BitmapRegion;
-    QVERIFY(region.size() >= std::size_t(expected.size()));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(region.data()), expected.size()), expected);
+    QCOMPARE(placedBytes(*p.d, samePicture()), rgb565Of(samePicture()));
 }
 
 QTEST_MAIN(TestBitmapRead)

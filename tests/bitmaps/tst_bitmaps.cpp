@@ -855,8 +855,8 @@ void TestBitmaps::previewOfAFileThatCannotBeShownIsEmpty() {
     QCOMPARE(box.point(64, 64), 0x00FF00u);
     if (how >= 0) MakeUnshowable(*p.d, QStringLiteral("p.bmp"), Unshowable(how));
     PreviewBitmapFile(*p.d, box, name.toStdString());
-    for (int y = 0; y < box.height(); ++y)
-        for (int x = 0; x < box.width(); ++x) QCOMPARE(box.point(x, y), Background);
+    const QString shown = FirstPixelOtherThan(box, Background);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
 QTEST_MAIN(TestBitmaps)

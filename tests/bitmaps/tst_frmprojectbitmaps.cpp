@@ -204,9 +204,8 @@ void TestProjectBitmapsWindow::previewOfABitmapThatCannotBeShownIsEmpty() {
     MakeUnshowable(*p.d, QStringLiteral("two.bmp"), how);
     clickRow(w, 1);
     QCOMPARE(text(w, "lblWidth"), QStringLiteral("3"));
-    const QImage& shown = w->preview().image();
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) QCOMPARE(w->preview().point(x, y), 0u);
+    const QString shown = FirstPixelOtherThan(w->preview(), 0);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QCOMPARE(control<QLabel>(w, "Pic")->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
 
     p.d->Bitmaps.ReadSeam = BitmapReadSeam{};

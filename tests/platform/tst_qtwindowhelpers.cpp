@@ -1,6 +1,7 @@
 // The window helpers that show names: where a long name may break, tool tips and titles that show a
 // name as it is, labels that show plain text, what a name label paints when it cuts a name, and the
 // tool tip of a path box whose text changes.
+#include "BreakRuns.h"
 #include "platform/QtWindowHelpers.h"
 
 #include <QApplication>
@@ -25,36 +26,6 @@ QString repeated(const QString& piece, int length) {
     while (out.size() < length) out += piece;
     out.truncate(length);
     return out;
-}
-
-bool separator(QChar c) {
-    return QStringLiteral("/\\_-.").contains(c);
-}
-
-// Two runs, a blank between them, each too wide for `width` just at `character` (a letter with its
-// mark, a character outside the basic plane): the run fits up to the character's last code unit and not
-// up to its end, so the place to break is before the character, and a place stepped by code unit would
-// fall inside it. A pixel to spare on either side keeps it so where a line is laid out in fractions. The
-// character starts at an even index of the text in the first run, an odd one in the second. Empty when the
-// font gives no such run (a mark it draws without width).
-QString breaksAt(const QString& character, const QFontMetrics& metrics, int width) {
-    QString text;
-    for (const int parity : {0, 1}) {
-        if (!text.isEmpty()) text += QLatin1Char(' ');
-        QString run;
-        for (int wide = width / metrics.horizontalAdvance(QLatin1Char('a')); wide >= 0 && run.isEmpty();
-             --wide)
-            for (int narrow = 0; narrow < 8 && run.isEmpty(); ++narrow) {
-                const QString letters = QString(wide, QLatin1Char('a')) + QString(narrow, QLatin1Char('i'));
-                if ((text.size() + letters.size()) % 2 == parity &&
-                    metrics.horizontalAdvance(letters + character.chopped(1)) < width &&
-                    metrics.horizontalAdvance(letters + character) > width + 1)
-                    run = letters + character + QStringLiteral("aaaaaaaa");
-            }
-        if (run.isEmpty()) return {};
-        text += run;
-    }
-    return text;
 }
 
 // A text as a tool tip shows it: markup read as the tip label reads it, without the tip's invisible
@@ -157,9 +128,9 @@ private slots:
         QTest::newRow("separator with a mark") << repeated(QStringLiteral("abcdefgh/\u0301"), 200) << false;
         const QFontMetrics metrics(QApplication::font());
         QTest::newRow("a break needed just at a character outside the basic plane")
-            << breaksAt(QString::fromUcs4(U"\U0001D582"), metrics, Width) << false;
+            << breaksAt(QString(), QString::fromUcs4(U"\U0001D582"), metrics, Width) << false;
         QTest::newRow("a break needed just at a mark") // one the font lacks, drawn with width
-            << breaksAt(QStringLiteral("a\u1AB0"), metrics, Width) << false;
+            << breaksAt(QString(), QStringLiteral("a\u1AB0"), metrics, Width) << false;
     }
     void breakPlaces() {
         QFETCH(QString, text);

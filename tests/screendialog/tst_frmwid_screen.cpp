@@ -495,8 +495,8 @@ void TestScreenDialogWindow::previewOfABitmapThatCannotBeShownIsEmpty() {
     pick(1);
     QCOMPARE(text(w, "lblBitmapName"), QStringLiteral("b1.bmp"));
     QCOMPARE(text(w, "lblBitmapWidth"), QStringLiteral("30"));
-    for (int y = 0; y < w->preview().height(); ++y)
-        for (int x = 0; x < w->preview().width(); ++x) QCOMPARE(w->preview().point(x, y), Surface::Color(0));
+    const QString shown = FirstPixelOtherThan(w->preview(), 0);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QCOMPARE(control<QLabel>(w, "Pic")->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
 }
 

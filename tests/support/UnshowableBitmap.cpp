@@ -1,6 +1,7 @@
 #include "UnshowableBitmap.h"
 
 #include "core/Designer.h"
+#include "platform/Surface.h"
 #include "resources/BitmapState.h"
 
 #include <QFile>
@@ -36,4 +37,15 @@ void MakeUnshowable(Designer& d, const QString& name, Unshowable how) {
         d.Bitmaps.ReadSeam.ShortReads = 1000000;
         break;
     }
+}
+
+QString FirstPixelOtherThan(const Surface& preview, std::uint32_t colour) {
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            if (preview.point(x, y) != colour)
+                return QStringLiteral("%1,%2 is %3")
+                    .arg(x)
+                    .arg(y)
+                    .arg(preview.point(x, y), 6, 16, QLatin1Char('0'));
+    return {};
 }

@@ -321,8 +321,8 @@ private slots:
         w->ComboWidBitmap->setCurrentIndex(ButtonBitmap::Down);
         QCOMPARE(w->lblBitmapName->text(), QStringLiteral("b1.bmp"));
         QCOMPARE(w->lblBitmapWidth->text(), QStringLiteral("60"));
-        for (int y = 0; y < w->preview().height(); ++y)
-            for (int x = 0; x < w->preview().width(); ++x) QCOMPARE(w->preview().point(x, y), Color(0));
+        const QString shown = FirstPixelOtherThan(w->preview(), 0);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
         QCOMPARE(w->Pic->pixmap().toImage().pixel(64, 64), qRgb(0, 0, 0));
     }
 
