@@ -1,6 +1,7 @@
 #include "device/GuiConsole.h"
 
 #include "core/Designer.h"
+#include "core/KindRegistry.h"
 #include "device/CommandSet.h"
 #include "device/LinkState.h"
 #include "device/ObjCommands.h"
@@ -262,7 +263,7 @@ void OpenConsoleTarget(Designer& d, ConsoleState& s) {
     s.HighlightedName = d.CurrentWidgetName;
     d.ObjectPropertyTable.fill({});
     d.ObjectCommandTable.fill({});
-    if (!Kind::isWidget(s.HighlightedKind) && s.HighlightedKind != Kind::Form) return;
+    if (!KindRegistry::holds(s.HighlightedKind)) return;
     BuildObjectPropertyTable(d, s.HighlightedKind);
     BuildObjectCommandTable(d, s.HighlightedKind);
 }

@@ -85,28 +85,17 @@ PEXTA_LOAD_TIME ProcessorFeatures thisProcessor() {
     return {hasAvx2(), hasX86_64_v4()};
 }
 
-PEXTA_LOAD_TIME DecodeRow24Loop decodeRow24Of(PixelLoopSet set) {
+// The copy of the loops compiled for a set; runsHere from the processor's features.
+PEXTA_LOAD_TIME PixelLoopCopy copyOf(PixelLoopSet set, ProcessorFeatures here) {
     switch (set) {
     case PixelLoopSet::X86_64_v4:
-        return decodeRow24X86_64_v4;
+        return {"x86-64-v4", set, here.x86_64_v4, decodeRow24X86_64_v4, rowToRgb565X86_64_v4};
     case PixelLoopSet::Avx2:
-        return decodeRow24Avx2;
+        return {"avx2", set, here.avx2, decodeRow24Avx2, rowToRgb565Avx2};
     case PixelLoopSet::Baseline:
         break;
     }
-    return decodeRow24Baseline;
-}
-
-PEXTA_LOAD_TIME RowToRgb565Loop rowToRgb565Of(PixelLoopSet set) {
-    switch (set) {
-    case PixelLoopSet::X86_64_v4:
-        return rowToRgb565X86_64_v4;
-    case PixelLoopSet::Avx2:
-        return rowToRgb565Avx2;
-    case PixelLoopSet::Baseline:
-        break;
-    }
-    return rowToRgb565Baseline;
+    return {"baseline", PixelLoopSet::Baseline, true, decodeRow24Baseline, rowToRgb565Baseline};
 }
 
 } // namespace
@@ -114,11 +103,13 @@ PEXTA_LOAD_TIME RowToRgb565Loop rowToRgb565Of(PixelLoopSet set) {
 // The loader asks these which copy the entry points run.
 extern "C" {
 PEXTA_LOAD_TIME DecodeRow24Loop pextaPickDecodeRow24() {
-    return decodeRow24Of(PixelLoopSetFor(thisProcessor()));
+    const ProcessorFeatures here = thisProcessor();
+    return copyOf(PixelLoopSetFor(here), here).decodeRow24;
 }
 
 PEXTA_LOAD_TIME RowToRgb565Loop pextaPickRowToRgb565() {
-    return rowToRgb565Of(PixelLoopSetFor(thisProcessor()));
+    const ProcessorFeatures here = thisProcessor();
+    return copyOf(PixelLoopSetFor(here), here).rowToRgb565;
 }
 }
 
@@ -133,11 +124,8 @@ ProcessorFeatures ThisProcessor() {
 
 std::vector<PixelLoopCopy> PixelLoopCopies() {
     const ProcessorFeatures here = thisProcessor();
-    const auto copy = [](const char* name, PixelLoopSet set, bool runs) {
-        return PixelLoopCopy{name, set, runs, decodeRow24Of(set), rowToRgb565Of(set)};
-    };
-    return {copy("x86-64-v4", PixelLoopSet::X86_64_v4, here.x86_64_v4),
-            copy("avx2", PixelLoopSet::Avx2, here.avx2), copy("baseline", PixelLoopSet::Baseline, true)};
+    return {copyOf(PixelLoopSet::X86_64_v4, here), copyOf(PixelLoopSet::Avx2, here),
+            copyOf(PixelLoopSet::Baseline, here)};
 }
 
 #else

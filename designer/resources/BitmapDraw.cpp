@@ -131,7 +131,7 @@ void evictBeyondBudget(BitmapFileCache& cache, const QString& keep) {
             if (oldest == cache.Entries.end() || it->second.LastUse < oldest->second.LastUse) oldest = it;
         }
         if (oldest == cache.Entries.end()) return;
-        cache.Bytes -= oldest->second.Image.sizeInBytes() + oldest->second.Bytes.size();
+        cache.Bytes -= oldest->second.heldBytes();
         cache.Entries.erase(oldest);
     }
 }
@@ -347,6 +347,12 @@ struct FileRead {
     bool settled = false;  // the file was last changed before the moment its reading ended
 };
 
+// Two whole readings that gave the same bytes under the same stamp: one version of the file.
+bool sameVersion(const FileRead& a, const FileRead& b) {
+    return a.result == FileReadResult::Whole && b.result == FileReadResult::Whole && a.stamp == b.stamp &&
+           a.bytes == b.bytes;
+}
+
 std::int64_t fileClockNow(const BitmapReadSeam& seam) {
     if (seam.Now) return seam.Now();
     timespec now{};
@@ -425,9 +431,7 @@ FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam, FileRead
         if (read.result == FileReadResult::Unreadable) return read;
         if (read.result == FileReadResult::Changing) continue;
         if (read.settled) return read;
-        if (earlier.result == FileReadResult::Whole && earlier.stamp == read.stamp &&
-            earlier.bytes == read.bytes)
-            return read;
+        if (sameVersion(earlier, read)) return read;
         earlier = std::move(read);
     }
     return FileRead{FileReadResult::Changing, {}, {}};
@@ -443,10 +447,6 @@ QImage DecodeBitmapFile(const QString& path) {
 
 namespace {
 
-std::int64_t entryBytes(const BitmapFileCache::Entry& entry) {
-    return entry.Image.sizeInBytes() + entry.Bytes.size();
-}
-
 // The picture of the file at `path`, whose stat gave `looked`: the cached one while the path keeps the
 // stamp of the file it was read from and that reading was settled, else read and decoded, and kept under
 // the stamp of the file read. An entry read a moment after its file changed holds the bytes it read: a
@@ -454,7 +454,7 @@ std::int64_t entryBytes(const BitmapFileCache::Entry& entry) {
 QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& looked) {
     BitmapFileCache& cache = d.Bitmaps.Cache;
     auto it = cache.Entries.find(path);
-    if (it != cache.Entries.end() && it->second.Stamp == looked && it->second.Settled) {
+    if (it != cache.Entries.end() && it->second.Stamp == looked && it->second.settled()) {
         it->second.LastUse = ++cache.UseCounter;
         return it->second.Image;
     }
@@ -465,23 +465,20 @@ QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& loo
             earlier = FileRead{FileReadResult::Whole, it->second.Bytes, it->second.Stamp, false};
             earlierImage = it->second.Image;
         }
-        cache.Bytes -= entryBytes(it->second);
+        cache.Bytes -= it->second.heldBytes();
         cache.Entries.erase(it);
     }
     const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam, earlier);
     // A file that could not be opened or kept changing is read again when next asked for: by then the
     // program saving it may be done.
     if (file.result != FileReadResult::Whole) return {};
-    const bool sameBytes =
-        earlier.result == FileReadResult::Whole && earlier.stamp == file.stamp && earlier.bytes == file.bytes;
-    QImage image = sameBytes ? earlierImage : DecodeBitmapData(file.bytes);
+    QImage image = sameVersion(earlier, file) ? earlierImage : DecodeBitmapData(file.bytes);
     BitmapFileCache::Entry entry;
     entry.Stamp = file.stamp;
     entry.Image = image;
-    entry.Settled = file.settled;
     if (!file.settled) entry.Bytes = file.bytes;
     entry.LastUse = ++cache.UseCounter;
-    cache.Bytes += entryBytes(entry);
+    cache.Bytes += entry.heldBytes();
     cache.Entries.emplace(path, std::move(entry));
     evictBeyondBudget(cache, path);
     return image;

@@ -80,10 +80,12 @@ struct BitmapFileStamp {
 struct BitmapFileCache {
     struct Entry {
         BitmapFileStamp Stamp;
-        QImage Image;        // RGB32, opaque; null when the file could not be decoded
-        bool Settled = true; // read after the moment the file was last changed
-        QByteArray Bytes;    // the bytes read, kept while the entry is not settled
+        QImage Image;     // RGB32, opaque; null when the file could not be decoded
+        QByteArray Bytes; // the bytes read, kept only while the entry is not settled
         std::uint64_t LastUse = 0;
+        // Read after the moment the file was last changed (no file read whole is empty).
+        bool settled() const { return Bytes.isEmpty(); }
+        std::int64_t heldBytes() const { return Image.sizeInBytes() + Bytes.size(); }
     };
     std::unordered_map<QString, Entry> Entries;
     std::int64_t Bytes = 0;                             // pixel and file bytes held

@@ -470,7 +470,7 @@ void TestBitmapRead::changedFileIsNotServedFromTheCache() {
     QImage picture;
     QVERIFY(CachedProjectBitmap(*p.d, "a.bmp", picture) == BitmapReadResult::Ok);
     QVERIFY(firstDifference(picture, oldPicture()).isEmpty());
-    QVERIFY(p.d->Bitmaps.Cache.Entries.begin()->second.Settled);
+    QVERIFY(p.d->Bitmaps.Cache.Entries.begin()->second.settled());
     struct stat old {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &old), 0);
     const timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
