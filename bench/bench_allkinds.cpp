@@ -3,7 +3,6 @@
 
 #include "AllKindsFixture.h"
 #include "ProjectFixture.h"
-#include "SettledFiles.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
 #include "core/MainCode.h"
@@ -26,7 +25,6 @@ std::unique_ptr<Designer> makeDesigner(const QString& folder, int zoom) {
     SetupEditorFrame(*d);
     AllKindsFixture::addBitmaps(*d);
     AllKindsFixture::fillForm(*d, 0, MaxWidgets);
-    WaitTillFilesSettle();
     return d;
 }
 

@@ -6,7 +6,7 @@
 #include "resources/BitmapDraw.h"
 #include "resources/BitmapState.h"
 
-#include "SettledFiles.h"
+#include "FileClock.h"
 
 #include <QDir>
 #include <QImage>
@@ -33,6 +33,7 @@ struct Form {
         d->LcdWidth = 800;
         d->LcdHeight = 480;
         d->BitmapCapacityPages = 57344;
+        SeeFilesAsSavedLongAgo(*d);
         for (int i = 0; i < Count; ++i) {
             QImage picture(Side, Side, QImage::Format_RGB32);
             for (int y = 0; y < Side; ++y)
@@ -45,7 +46,6 @@ struct Form {
             AddProjectBitmap(*d, name.toStdString());
             SetBitmapBackStyle(*d, name.toStdString(), backStyle);
         }
-        WaitTillFilesSettle();
     }
 
     void draw() {

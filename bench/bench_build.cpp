@@ -17,8 +17,8 @@
 #include "resources/FontFile.h"
 #include "resources/FontTable.h"
 
+#include "FileClock.h"
 #include "FloorWrite.h"
-#include "SettledFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +80,7 @@ struct LargestProject {
         d->BitmapCapacityPages = 57344;
         d->FontPagesAvailable = 1792;
         d->HardwareConfig.Reserved1 = 3;
+        SeeFilesAsSavedLongAgo(*d);
 
         for (int i = 0; i < BitmapCount; ++i) {
             QImage picture(BitmapWidth, BitmapHeight, QImage::Format_RGB32);
@@ -123,7 +124,6 @@ struct LargestProject {
             a.SampleCount = ClipSamples;
             inputs << f.fileName();
         }
-        WaitTillFilesSettle();
     }
 
     QString res(const QString& name) const { return dir.path() + QStringLiteral("/res/") + name; }

@@ -13,15 +13,37 @@
 
 namespace {
 
-// The bitmap's pixels, decoded once per file for the check and the compile of a build (and the
-// canvas) through the designer's cache of decoded files.
-enum class Read { Ok, Missing, Unreadable };
-Read readBitmap(Designer& d, const std::string& name, QImage& picture) {
-    switch (CachedProjectBitmap(d, name, picture)) {
+// The build's side of a wait for a file changed a moment ago: the stage's progress says which file it
+// waits for, and lets window events run (and a Stop end the build) at every look at the file.
+class StageWait : public BitmapSettleWait {
+public:
+    explicit StageWait(BuildProgress* progress) : p_(progress) {}
+    void waitingFor(const std::string& name) override {
+        if (p_) p_->waitingForBitmap(name);
+    }
+    void looked() override {
+        if (p_) p_->processEvents();
+    }
+    void waitOver() override {
+        if (p_) p_->waitingForBitmap({});
+    }
+
+private:
+    BuildProgress* p_;
+};
+
+// The bitmap's pixels for the check and the compile of a build, decoded once per file through the
+// designer's cache of decoded files, and read only as a version the file has kept for the whole moment.
+enum class Read { Ok, Missing, Unreadable, StillChanging };
+Read readBitmap(Designer& d, const std::string& name, QImage& picture, BuildProgress* progress) {
+    StageWait wait(progress);
+    switch (SettledProjectBitmap(d, name, picture, wait)) {
     case BitmapReadResult::NotFound:
         return Read::Missing;
     case BitmapReadResult::ReadFailed:
         return Read::Unreadable;
+    case BitmapReadResult::StillChanging:
+        return Read::StillChanging;
     case BitmapReadResult::Ok:
         break;
     }
@@ -53,11 +75,13 @@ void CheckBitmapList(Designer& d, BuildProgress* progress) {
     for (int slot = 0; slot < count; ++slot) {
         pb.events();
         BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
-        switch (readBitmap(d, r.FileName, picture)) {
+        switch (readBitmap(d, r.FileName, picture, progress)) {
         case Read::Missing:
             return failBitmapCheck(d, BuildCheckCode::Missing, r.FileName);
         case Read::Unreadable:
             return failBitmapCheck(d, BuildCheckCode::RunTimeError, r.FileName);
+        case Read::StillChanging:
+            return failBitmapCheck(d, BuildCheckCode::StillChanging, r.FileName);
         case Read::Ok:
             break;
         }
@@ -84,13 +108,13 @@ bool CompileBitmaps(Designer& d, BuildProgress* progress) {
         // A used bitmap of no pages is never chosen; it cannot be placed, so the build fails rather
         // than leave it out.
         const int slot = LargestUnplacedBitmap(d);
-        if (slot < 0 || !CompileBitmap(d, slot)) return false;
+        if (slot < 0 || !CompileBitmap(d, slot, progress)) return false;
         pb.value(i);
     }
     return true;
 }
 
-bool CompileBitmap(Designer& d, int slot) {
+bool CompileBitmap(Designer& d, int slot, BuildProgress* progress) {
     if (slot < 0 || slot >= MaxBitmaps) return false;
     BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
     auto& region = d.Build.Image.BitmapRegion;
@@ -98,7 +122,8 @@ bool CompileBitmap(Designer& d, int slot) {
     const std::int64_t bytes = std::int64_t(r.Pages) * PageBytes;
     // A bitmap added while the build runs has no room in the region allocated before it.
     if (r.Pages <= 0 || start < 0 || start + bytes > std::int64_t(region.size())) return false;
-    if (!ConvertBitmapPixels(d, slot, std::span(region).subspan(std::size_t(start), std::size_t(bytes))))
+    if (!ConvertBitmapPixels(d, slot, std::span(region).subspan(std::size_t(start), std::size_t(bytes)),
+                             progress))
         return false;
 
     r.StartPage = d.Build.BitmapPageTotal;
@@ -110,11 +135,20 @@ bool CompileBitmap(Designer& d, int slot) {
     return true;
 }
 
-bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out) {
+bool ConvertBitmapPixels(Designer& d, int slot, std::span<std::uint8_t> out, BuildProgress* progress) {
     if (slot < 0 || slot >= MaxBitmaps) return false;
     const BitmapRecord& r = d.BitmapTable[std::size_t(slot)];
     QImage picture;
-    if (readBitmap(d, r.FileName, picture) != Read::Ok) return false;
+    switch (readBitmap(d, r.FileName, picture, progress)) {
+    case Read::Ok:
+        break;
+    case Read::StillChanging:
+        // Saved again since the check and still being written: the build says so, as the check does.
+        failBitmapCheck(d, BuildCheckCode::StillChanging, r.FileName);
+        return false;
+    default:
+        return false;
+    }
     if (picture.width() != r.Width || picture.height() != r.Height) return false;
     // A record whose pages are fewer than its picture needs (a damaged or hand-made project file)
     // would lose the picture's last rows.

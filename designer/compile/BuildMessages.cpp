@@ -18,9 +18,20 @@ std::string BitmapCheckMessage(std::int16_t code, const std::string& name) {
         return " The width and/or height of bitmap [" + name + "] is different than the one in the list.";
     case BuildCheckCode::Empty:
         return " The bitmaps list is empty.";
+    case BuildCheckCode::StillChanging:
+        return " The bitmap [" + name + "] is still being written: build again when it is saved.";
     default:
         return std::string(RunTimeErrorMessage);
     }
+}
+
+std::string BitmapCompileMessage(std::int16_t code, const std::string& name) {
+    return code == BuildCheckCode::StillChanging ? BitmapCheckMessage(code, name)
+                                                 : std::string(RunTimeErrorMessage);
+}
+
+std::string BitmapWaitStatus(const std::string& name) {
+    return "Waiting for the bitmap [" + name + "] to be written...";
 }
 
 std::string FontCheckMessage(std::int16_t code, const std::string& name) {

@@ -12,3 +12,8 @@ inline constexpr std::string_view RunTimeErrorMessage = " Run Time Error has occ
 std::string BitmapCheckMessage(std::int16_t code, const std::string& name);
 std::string FontCheckMessage(std::int16_t code, const std::string& name);
 std::string AudioCheckMessage(std::int16_t code, const std::string& name);
+// The message of a bitmap compile that failed: the file still being written (code 9), else the run-time
+// error message.
+std::string BitmapCompileMessage(std::int16_t code, const std::string& name);
+// The status while the build waits for a bitmap file changed a moment ago to keep its stamp.
+std::string BitmapWaitStatus(const std::string& name);

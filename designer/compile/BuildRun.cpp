@@ -34,6 +34,11 @@ public:
         if (clock_.elapsed() < 15) return;
         events();
     }
+    // A wait for a bitmap file shows in the status until it is over; then the stage's own status again.
+    void waitingForBitmap(const std::string& name) override {
+        o_.status(name.empty() ? stageStatus : BitmapWaitStatus(name));
+    }
+    std::string stageStatus;
     // Lets pending events run now, then honours a Stop while that is allowed.
     void events() {
         clock_.restart();
@@ -70,6 +75,7 @@ private:
         return false;
     }
     void stage(const char* text) {
+        gate_.stageStatus = text;
         o_.status(text);
         gate_.events();
     }
@@ -81,7 +87,8 @@ private:
         if (b.BitmapCheckCode != BuildCheckCode::Ok)
             return fail(BitmapCheckMessage(b.BitmapCheckCode, b.BitmapCheckName));
         stage(BuildStatusText::CompilingBitmaps);
-        if (!CompileBitmaps(d_, &gate_)) return fail(std::string(RunTimeErrorMessage));
+        if (!CompileBitmaps(d_, &gate_))
+            return fail(BitmapCompileMessage(b.BitmapCheckCode, b.BitmapCheckName));
 
         stage(BuildStatusText::CheckingFonts);
         CheckFontList(d_, &gate_);

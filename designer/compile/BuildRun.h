@@ -7,8 +7,9 @@
 // An image with a region of more pages than the module can address is refused before the checksum,
 // so no image file is written for it.
 //
-// The stages let window events run inside their loops; a Stop is honoured there and between stages
-// until the checksum is computed. Writing the image file and saving the project are never cut short.
+// The stages let window events run inside their loops, and while the bitmap stages wait for a file
+// being written (the status says which); a Stop is honoured there and between stages until the checksum
+// is computed. Writing the image file and saving the project are never cut short.
 #include "compile/BuildProgress.h"
 
 #include <string>
@@ -42,7 +43,8 @@ enum class BuildOutcome {
 // What the build shows while it works, and how it learns of a Stop. The Build window implements it.
 class BuildRunObserver : public BuildProgress {
 public:
-    virtual void status(const char* /*text*/) {}
+    // The stage under way, or how the build ended (Windows-1252 bytes: a status may name a file).
+    virtual void status(const std::string& /*text*/) {}
     // The message of the failing stage (Windows-1252 bytes).
     virtual void failed(const std::string& /*message*/) {}
     virtual bool stopRequested() const { return false; }

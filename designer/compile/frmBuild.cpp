@@ -27,8 +27,8 @@ public:
         if (w_) w_->PB->setValue(std::clamp(value, 0, w_->PB->maximum()));
     }
     void processEvents() override { QCoreApplication::processEvents(); }
-    void status(const char* text) override {
-        if (w_) w_->lblStatus->setText(QString::fromLatin1(text));
+    void status(const std::string& text) override {
+        if (w_) w_->lblStatus->setText(Ansi::toUnicode(text));
     }
     void failed(const std::string& message) override {
         if (w_) w_->d_.ui->message(Ansi::toUnicode(message));
@@ -68,8 +68,8 @@ frmBuild::frmBuild(Designer& d, QWidget* parent)
     lblCheckSum = new QLabel(this);
     lblCheckSum->setObjectName(QStringLiteral("lblCheckSum"));
     lblCheckSum->setFont(bold);
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    // A status may name a bitmap file the build waits for.
+    lblStatus = QtWindowHelpers::nameLabel("lblStatus", this, 0);
     lblStatus->setFont(bold);
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setMinimumHeight(lblStatus->fontMetrics().height() + 4);

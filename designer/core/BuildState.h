@@ -94,11 +94,12 @@ inline constexpr int Audio = 5;
 // Result codes of the bitmap, font and audio checks.
 namespace BuildCheckCode {
 inline constexpr std::int16_t Ok = 0;
-inline constexpr std::int16_t Invalid = 1;      // bitmap larger than the LCD; font or clip not valid
-inline constexpr std::int16_t Missing = 2;      // the file is not in the res folder
-inline constexpr std::int16_t RunTimeError = 3; // reading failed
-inline constexpr std::int16_t TooMany = 4;      // more resources than the table allows
-inline constexpr std::int16_t TooLarge = 5;     // more pages than the region allows
-inline constexpr std::int16_t Mismatch = 7;     // bitmap size or font ID differs from the list
-inline constexpr std::int16_t Empty = 8;        // the list is empty (audio: build without audio)
+inline constexpr std::int16_t Invalid = 1;       // bitmap larger than the LCD; font or clip not valid
+inline constexpr std::int16_t Missing = 2;       // the file is not in the res folder
+inline constexpr std::int16_t RunTimeError = 3;  // reading failed
+inline constexpr std::int16_t TooMany = 4;       // more resources than the table allows
+inline constexpr std::int16_t TooLarge = 5;      // more pages than the region allows
+inline constexpr std::int16_t Mismatch = 7;      // bitmap size or font ID differs from the list
+inline constexpr std::int16_t Empty = 8;         // the list is empty (audio: build without audio)
+inline constexpr std::int16_t StillChanging = 9; // a bitmap file kept changing: it is still being written
 } // namespace BuildCheckCode

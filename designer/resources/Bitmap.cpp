@@ -46,6 +46,10 @@ std::int16_t LoadBitmapInfo(Designer& d, const std::string& name) {
         b.BitmapStatus = BitmapStatusCode::ReadFailed;
         clearLastInfo(d);
         return b.BitmapStatus;
+    case BitmapReadResult::StillChanging:
+        b.BitmapStatus = BitmapStatusCode::StillChanging;
+        clearLastInfo(d);
+        return b.BitmapStatus;
     case BitmapReadResult::Ok:
         break;
     }

@@ -13,10 +13,10 @@ struct Designer;
 // Flash pages of a bitmap: ceiling of width x height x 2 / 256 (two bytes a pixel on the module).
 std::int32_t BitmapPagesFor(std::int64_t width, std::int64_t height);
 
-// Reads res/<name>: fills d.Bitmaps.LastBitmapInfo and d.Bitmaps.PixelBuffer; status 0, 1, 2 or 3, also
-// left in d.Bitmaps.BitmapStatus.
+// Reads res/<name>: fills d.Bitmaps.LastBitmapInfo and d.Bitmaps.PixelBuffer; status 0, 1, 2, 3 or 7 (the
+// file kept changing while it was read), also left in d.Bitmaps.BitmapStatus.
 std::int16_t LoadBitmapInfo(Designer& d, const std::string& name);
-// Adds res/<name> to the first free slot; status 0..6 (BitmapStatusCode), also in BitmapStatus. A failed
+// Adds res/<name> to the first free slot; status 0..7 (BitmapStatusCode), also in BitmapStatus. A failed
 // add leaves the table unchanged.
 std::int16_t AddProjectBitmap(Designer& d, const std::string& name);
 // The same for a name as the file dialog gives it; a name that Windows-1252 cannot hold is refused with

@@ -337,7 +337,9 @@ namespace {
 // Readings of one file before the reader gives up on a file that keeps changing, and the pause before
 // each reading after the first.
 constexpr int ReadAttempts = 4;
-constexpr std::chrono::milliseconds RereadPause{10};
+constexpr std::int64_t RereadPauseNanoseconds = std::int64_t(10) * 1000000;
+// A BMP file's own header and the shortest picture header: no bitmap file is shorter.
+constexpr qint64 ShortestBmpHeaderBytes = 14 + 12;
 
 enum class FileReadResult { Whole, Changing, Unreadable };
 struct FileRead {
@@ -353,11 +355,25 @@ bool sameVersion(const FileRead& a, const FileRead& b) {
            a.bytes == b.bytes;
 }
 
+// The clock file times are set by: the wall clock.
 std::int64_t fileClockNow(const BitmapReadSeam& seam) {
     if (seam.Now) return seam.Now();
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The clock the build times its wait by, which a change of the wall clock does not move.
+std::int64_t steadyNow(const BitmapReadSeam& seam) {
+    if (seam.Steady) return seam.Steady();
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void pauseFor(const BitmapReadSeam& seam, std::int64_t nanoseconds) {
+    if (seam.Sleep) return seam.Sleep(nanoseconds);
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
 }
 
 // True when the file was last changed (written, or its times or links changed) before the moment that
@@ -368,14 +384,26 @@ bool settledAt(const BitmapFileStamp& stamp, std::int64_t now) {
     return std::max(stamp.Modified, stamp.Changed) <= now - BitmapSettleNanoseconds;
 }
 
+// True when what was read under `stamp` is the file's last version: the build saw the file keep that
+// stamp (`watched`) for the whole moment, or it was last changed before the moment that ends now.
+bool settledFor(const BitmapFileStamp& stamp, const BitmapFileStamp* watched, const BitmapReadSeam& seam) {
+    return (watched && *watched == stamp) || settledAt(stamp, fileClockNow(seam));
+}
+
 // One reading of the open file `fd`, opened by the path `name`: Whole when it gave every byte of the
 // size the open file has, the file kept its stamp while it was read and the path still names it
 // afterwards; Changing when the read came back short or any of that changed.
-FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt) {
+FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int attempt,
+                      const BitmapFileStamp* watched) {
     struct stat before {};
     if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) return {};
     const qint64 size = before.st_size;
-    if (size <= 0 || size > MaxBitmapFileBytes) return {};
+    if (size > MaxBitmapFileBytes) return {};
+    // Empty, or cut before the end of a header, a moment after it changed: a program that empties the
+    // file before it writes is most likely still at it.
+    if (size < ShortestBmpHeaderBytes && !settledFor(stampFrom(before), watched, seam))
+        return {FileReadResult::Changing, {}, {}};
+    if (size <= 0) return {};
     if (seam.At) seam.At(BitmapReadStep::Opened, attempt);
 
     QByteArray bytes(size, Qt::Uninitialized);
@@ -401,7 +429,7 @@ FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int 
     const BitmapFileStamp stamp = stampFrom(before);
     struct stat after {};
     if (::stat(name, &after) != 0 || stampFrom(after) != stamp) return {FileReadResult::Changing, {}, {}};
-    return {FileReadResult::Whole, std::move(bytes), stamp, settledAt(stamp, fileClockNow(seam))};
+    return {FileReadResult::Whole, std::move(bytes), stamp, settledFor(stamp, watched, seam)};
 }
 
 // The whole of one version of the file at `path`, read from one open file whose size is taken from that
@@ -413,20 +441,22 @@ FileRead readOpenFile(int fd, const char* name, const BitmapReadSeam& seam, int 
 // earlier reading to hold the first against). A file that does not settle within ReadAttempts readings
 // is refused, so that no picture is stitched from two versions. A file changed before that moment, as
 // nearly every file a build reads, costs one open, one fstat, one read, one stat, one clock reading and
-// one close: each call into the system costs more than decoding a small picture.
-FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam, FileRead earlier = {}) {
+// one close: each call into the system costs more than decoding a small picture. So does a file read
+// under the stamp `watched`, which the build saw it keep for the whole moment.
+FileRead readWholeFile(const QString& path, const BitmapReadSeam& seam, FileRead earlier = {},
+                       const BitmapFileStamp* watched = nullptr) {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 1; attempt <= ReadAttempts; ++attempt) {
         if (attempt > 1) {
             // Long enough for a program saving the file to end the write call it is in.
             if (seam.At) seam.At(BitmapReadStep::Pausing, attempt);
-            std::this_thread::sleep_for(RereadPause);
+            pauseFor(seam, RereadPauseNanoseconds);
         }
         if (seam.At) seam.At(BitmapReadStep::Opening, attempt);
         // Not blocking: a pipe put at the path after its stat must not hang the designer.
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) return {};
-        FileRead read = readOpenFile(fd, name.constData(), seam, attempt);
+        FileRead read = readOpenFile(fd, name.constData(), seam, attempt, watched);
         ::close(fd);
         if (read.result == FileReadResult::Unreadable) return read;
         if (read.result == FileReadResult::Changing) continue;
@@ -447,17 +477,35 @@ QImage DecodeBitmapFile(const QString& path) {
 
 namespace {
 
+// A file's picture as the cache gives it: Whole when the file was read whole (its picture null when it
+// does not decode), and whether what was read is known to be the file's last version.
+struct Decoded {
+    FileReadResult result = FileReadResult::Unreadable;
+    QImage image;
+    bool settled = false;
+};
+
+// The cache's entry for `path` when it holds a settled reading of the file with the stamp `looked`.
+BitmapFileCache::Entry* settledEntry(BitmapFileCache& cache, const QString& path,
+                                     const BitmapFileStamp& looked) {
+    const auto it = cache.Entries.find(path);
+    return it != cache.Entries.end() && it->second.Stamp == looked && it->second.settled() ? &it->second
+                                                                                           : nullptr;
+}
+
 // The picture of the file at `path`, whose stat gave `looked`: the cached one while the path keeps the
 // stamp of the file it was read from and that reading was settled, else read and decoded, and kept under
 // the stamp of the file read. An entry read a moment after its file changed holds the bytes it read: a
 // new reading that gives them again under the same stamp serves its picture without a pause or a decode.
-QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& looked) {
+// `watched`: a stamp the build saw the file keep for the whole moment, which settles a reading under it.
+Decoded cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& looked,
+                     const BitmapFileStamp* watched = nullptr) {
     BitmapFileCache& cache = d.Bitmaps.Cache;
-    auto it = cache.Entries.find(path);
-    if (it != cache.Entries.end() && it->second.Stamp == looked && it->second.settled()) {
-        it->second.LastUse = ++cache.UseCounter;
-        return it->second.Image;
+    if (BitmapFileCache::Entry* entry = settledEntry(cache, path, looked)) {
+        entry->LastUse = ++cache.UseCounter;
+        return {FileReadResult::Whole, entry->Image, true};
     }
+    auto it = cache.Entries.find(path);
     FileRead earlier;
     QImage earlierImage;
     if (it != cache.Entries.end()) {
@@ -468,10 +516,10 @@ QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& loo
         cache.Bytes -= it->second.heldBytes();
         cache.Entries.erase(it);
     }
-    const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam, earlier);
+    const FileRead file = readWholeFile(path, d.Bitmaps.ReadSeam, earlier, watched);
     // A file that could not be opened or kept changing is read again when next asked for: by then the
     // program saving it may be done.
-    if (file.result != FileReadResult::Whole) return {};
+    if (file.result != FileReadResult::Whole) return {file.result, {}, false};
     QImage image = sameVersion(earlier, file) ? earlierImage : DecodeBitmapData(file.bytes);
     BitmapFileCache::Entry entry;
     entry.Stamp = file.stamp;
@@ -481,7 +529,39 @@ QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& loo
     cache.Bytes += entry.heldBytes();
     cache.Entries.emplace(path, std::move(entry));
     evictBeyondBudget(cache, path);
-    return image;
+    return {FileReadResult::Whole, image, file.settled};
+}
+
+BitmapReadResult resultOf(const Decoded& got) {
+    switch (got.result) {
+    case FileReadResult::Whole:
+        return got.image.isNull() ? BitmapReadResult::ReadFailed : BitmapReadResult::Ok;
+    case FileReadResult::Changing:
+        return BitmapReadResult::StillChanging;
+    case FileReadResult::Unreadable:
+        break;
+    }
+    return BitmapReadResult::ReadFailed;
+}
+
+// Looks at the path every BitmapSettleLookNanoseconds until it has kept one stamp (`kept`, nothing while
+// there is no file) for BitmapSettleNanoseconds by the build's clock, beginning anew whenever the stamp
+// moves. False when the build's clock reaches `deadline` first.
+bool keptStamp(const QString& path, std::optional<BitmapFileStamp>& kept, std::int64_t deadline,
+               const BitmapReadSeam& seam, BitmapSettleWait& wait) {
+    std::int64_t since = steadyNow(seam);
+    while (true) {
+        const std::int64_t now = steadyNow(seam);
+        if (now - since >= BitmapSettleNanoseconds) return true;
+        if (now >= deadline) return false;
+        pauseFor(seam, BitmapSettleLookNanoseconds);
+        wait.looked();
+        const auto stamp = stampOf(path);
+        if (stamp != kept) {
+            kept = stamp;
+            since = steadyNow(seam);
+        }
+    }
 }
 
 } // namespace
@@ -489,7 +569,7 @@ QImage cachedDecode(Designer& d, const QString& path, const BitmapFileStamp& loo
 QImage CachedBitmapFile(Designer& d, const QString& path) {
     const auto stamp = stampOf(path);
     if (!stamp) return {};
-    return cachedDecode(d, path, *stamp);
+    return cachedDecode(d, path, *stamp).image;
 }
 
 std::optional<PixelReaderError> GetDIBPixels24Bit(const QImage& picture, BitmapInfoHeader& header,
@@ -538,27 +618,69 @@ std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, cons
 
 bool ProjectBitmapReadable(Designer& d, const std::string& name) {
     const auto file = projectFile(d, name);
-    return file && !cachedDecode(d, file->path, file->stamp).isNull();
+    return file && !cachedDecode(d, file->path, file->stamp).image.isNull();
 }
 
 BitmapReadResult CachedProjectBitmap(Designer& d, const std::string& name, QImage& picture) {
     const auto file = projectFile(d, name);
     if (!file) return BitmapReadResult::NotFound;
-    picture = cachedDecode(d, file->path, file->stamp);
-    return picture.isNull() ? BitmapReadResult::ReadFailed : BitmapReadResult::Ok;
+    const Decoded got = cachedDecode(d, file->path, file->stamp);
+    picture = got.image;
+    return resultOf(got);
 }
 
 BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name) {
     auto& b = d.Bitmaps;
-    const auto file = projectFile(d, name);
-    if (!file) return BitmapReadResult::NotFound;
-    const QImage picture = cachedDecode(d, file->path, file->stamp);
-    if (picture.isNull() || GetDIBPixels24Bit(picture, b.PixelHeader, b.PixelBuffer)) {
+    QImage picture;
+    BitmapReadResult result = CachedProjectBitmap(d, name, picture);
+    if (result == BitmapReadResult::Ok && GetDIBPixels24Bit(picture, b.PixelHeader, b.PixelBuffer))
+        result = BitmapReadResult::ReadFailed;
+    if (result != BitmapReadResult::Ok) {
         b.PixelHeader = BitmapInfoHeader{};
         b.PixelBuffer = PixelBufferType{};
-        return BitmapReadResult::ReadFailed;
     }
-    return BitmapReadResult::Ok;
+    return result;
+}
+
+BitmapReadResult SettledProjectBitmap(Designer& d, const std::string& name, QImage& picture,
+                                      BitmapSettleWait& wait) {
+    const BitmapReadSeam& seam = d.Bitmaps.ReadSeam;
+    picture = QImage();
+    std::optional<std::int64_t> deadline;
+    std::optional<BitmapFileStamp> watched; // a stamp the build saw the file keep for the whole moment
+    bool changedWhileRead = false;
+    bool waiting = false;
+    const auto done = [&](BitmapReadResult result) {
+        if (waiting) wait.waitOver();
+        return result;
+    };
+    while (true) {
+        const auto file = projectFile(d, name);
+        if (!file) return done(BitmapReadResult::NotFound);
+        const bool seenKept = watched && *watched == file->stamp;
+        if (!seenKept && (changedWhileRead || (!settledEntry(d.Bitmaps.Cache, file->path, file->stamp) &&
+                                               !settledAt(file->stamp, fileClockNow(seam))))) {
+            if (!deadline) deadline = steadyNow(seam) + BitmapSettleBoundNanoseconds;
+            if (!waiting) {
+                waiting = true;
+                wait.waitingFor(name);
+            }
+            watched = file->stamp;
+            if (!keptStamp(file->path, watched, *deadline, seam, wait))
+                return done(BitmapReadResult::StillChanging);
+            changedWhileRead = false;
+            continue; // looks at the path again: the file watched, or none
+        }
+        const Decoded got = cachedDecode(d, file->path, file->stamp, seenKept ? &file->stamp : nullptr);
+        if (got.result == FileReadResult::Unreadable) return done(BitmapReadResult::ReadFailed);
+        if (got.result == FileReadResult::Whole && got.settled) {
+            picture = got.image;
+            return done(resultOf(got));
+        }
+        // Changed between the look at it and its reading: watched anew.
+        watched.reset();
+        changedWhileRead = true;
+    }
 }
 
 void DrawMissingBitmapMark(Surface& target, int x, int y) {
@@ -584,7 +706,7 @@ void DrawProjectBitmap(Designer& d, Surface& target, const std::string& name, in
     const BitmapRecord& r = d.BitmapTable[static_cast<std::size_t>(slot)];
     const auto file = projectFile(d, name);
     if (!file) return DrawMissingBitmapMark(target, x, y);
-    const QImage picture = cachedDecode(d, file->path, file->stamp);
+    const QImage picture = cachedDecode(d, file->path, file->stamp).image;
     if (picture.isNull()) return DrawMissingBitmapMark(target, x, y);
 
     if (r.BackStyle != 0 && r.BackStyle != 1) return;
@@ -635,7 +757,7 @@ void PreviewBitmapFile(Designer& d, Surface& box, const std::string& name) {
     box.clear(); // what shows when the file cannot be
     const auto file = projectFile(d, name);
     if (!file) return;
-    const QImage picture = cachedDecode(d, file->path, file->stamp);
+    const QImage picture = cachedDecode(d, file->path, file->stamp).image;
     if (picture.isNull()) return;
     const QImage scaled =
         picture.scaled(box.width(), box.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -54,8 +54,13 @@ QImage DecodeBitmapData(const QByteArray& file);
 QImage DecodeBitmapDataWithQt(const QByteArray& file);
 // How long after its last change a file may still be being written as far as its times can tell: a
 // file's clock ticks coarsely (FAT keeps modification times to two seconds) and is set when a write
-// starts. A file changed within this moment of the end of its reading (or later) is read twice.
+// starts. A file changed within this moment of the end of its reading (or later) is read twice; the build
+// takes such a file only once it has kept its stamp for this long.
 inline constexpr std::int64_t BitmapSettleNanoseconds = std::int64_t(3) * 1000000000;
+// How often the build looks at the stamp of a file it waits for, and how long it waits for one file in
+// all before it gives up on a file that keeps changing.
+inline constexpr std::int64_t BitmapSettleLookNanoseconds = std::int64_t(50) * 1000000;
+inline constexpr std::int64_t BitmapSettleBoundNanoseconds = std::int64_t(10) * 1000000000;
 
 // The same for a file, read whole from one version of it: a file written or replaced by another program
 // while it is read is read again, a file changed within BitmapSettleNanoseconds of the end of its reading
@@ -78,12 +83,34 @@ std::optional<BmpDeclaredSize> ProjectBitmapDeclaredSize(const Designer& d, cons
 // True when res/<name> is a bitmap the designer can decode (through the cache).
 bool ProjectBitmapReadable(Designer& d, const std::string& name);
 
-enum class BitmapReadResult { Ok, NotFound, ReadFailed };
+enum class BitmapReadResult { Ok, NotFound, ReadFailed, StillChanging };
 // The decoded picture of res/<name> (found ignoring case) through the cache: NotFound when there is no
-// such file, ReadFailed when it does not decode.
+// such file, StillChanging when it kept changing while it was read, ReadFailed when it cannot be read or
+// does not decode. Never waits beyond the reader's pauses.
 BitmapReadResult CachedProjectBitmap(Designer& d, const std::string& name, QImage& picture);
-// Reads res/<name> into d.Bitmaps.PixelBuffer and d.Bitmaps.PixelHeader (the build and LoadBitmapInfo).
+// Reads res/<name> into d.Bitmaps.PixelBuffer and d.Bitmaps.PixelHeader (LoadBitmapInfo), as
+// CachedProjectBitmap reads it.
 BitmapReadResult ReadProjectBitmapPixels(Designer& d, const std::string& name);
+
+// What the build's reading of a bitmap tells its caller while it waits for a file changed a moment ago:
+// the file it waits for when the wait begins, each look at the file (where the caller may let window
+// events run, and end the wait by throwing), and the end of the wait.
+class BitmapSettleWait {
+public:
+    virtual ~BitmapSettleWait() = default;
+    virtual void waitingFor(const std::string& /*name*/) {}
+    virtual void looked() {}
+    virtual void waitOver() {}
+};
+
+// The build's reading of res/<name>, for the bitmap check and the compile alike: a file changed before
+// BitmapSettleNanoseconds of now is read as CachedProjectBitmap reads it. A file changed since (or dated
+// later than now) is taken only once the build has seen it keep its stamp for BitmapSettleNanoseconds by
+// its own clock, and read under that stamp: it waits, looking at the file every
+// BitmapSettleLookNanoseconds and beginning the moment again whenever the stamp moves. StillChanging when
+// the file has not kept its stamp that long within BitmapSettleBoundNanoseconds.
+BitmapReadResult SettledProjectBitmap(Designer& d, const std::string& name, QImage& picture,
+                                      BitmapSettleWait& wait);
 
 // The named project bitmap with its top-left pixel at (x, y), one surface pixel per file pixel (zoom is
 // not used), at most the record's Width x Height. Back style 0 paints every pixel, 1 leaves out the

@@ -21,6 +21,7 @@ inline constexpr std::int16_t ReadFailed = 3;    // the file could not be loaded
 inline constexpr std::int16_t TableFull = 4;     // all 512 slots used
 inline constexpr std::int16_t CapacityFull = 5;  // the bitmap flash area would overflow
 inline constexpr std::int16_t AlreadyExists = 6; // a bitmap of that name is in the table
+inline constexpr std::int16_t StillChanging = 7; // the file kept changing while it was read
 } // namespace BitmapStatusCode
 
 // The BITMAPINFOHEADER that the pixel reader fills: 24 bits a pixel, uncompressed, rows bottom-up.
@@ -102,8 +103,9 @@ enum class BitmapReadStep {
 };
 
 // A seam in the bitmap file reader, so that a test can change the file between the reader's calls into
-// the system, as another program saving it would, and set the clock the file's times are held against.
-// Unset in the program; unset, it costs a test of each member.
+// the system, as another program saving it would, set the clock the file's times are held against, and
+// let the build's wait for a file pass without real time. Unset in the program; unset, it costs a test of
+// each member.
 struct BitmapReadSeam {
     // Called at each step with the attempt (1 for the first reading of the file, more when read again).
     std::function<void(BitmapReadStep step, int attempt)> At;
@@ -116,6 +118,13 @@ struct BitmapReadSeam {
     // Called with the bytes of each whole reading, which it may change: what a read returns when it copies
     // pages ahead of a write under way, which no stamp shows.
     std::function<void(int attempt, QByteArray& bytes)> Returned;
+    // The build's own clock, in nanoseconds, by which it times how long a file keeps its stamp; unset: the
+    // system's monotonic clock.
+    std::function<std::int64_t()> Steady;
+    // Called in place of each pause (between two readings of a file, and between two looks of the build at
+    // a file it waits for) with the pause's length in nanoseconds, so that a test moves its clocks on
+    // instead of sleeping; unset: the reader sleeps.
+    std::function<void(std::int64_t nanoseconds)> Sleep;
 };
 
 struct BitmapState {

@@ -342,6 +342,9 @@ void frmProjectBitmaps::cmdAdd_Click() {
             case BitmapStatusCode::ReadFailed:
                 lblStatus->setText(QStringLiteral("Error opening the bitmap file!"));
                 break;
+            case BitmapStatusCode::StillChanging:
+                lblStatus->setText(QStringLiteral("The bitmap file [%1] is still being written.").arg(name));
+                break;
             case BitmapStatusCode::TableFull:
                 lblStatus->setText(QStringLiteral("The maximum number of bitmaps has been reached!"));
                 d_.ui->message(QStringLiteral("The maximum number of bitmaps has been reached!"));

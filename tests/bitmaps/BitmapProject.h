@@ -1,6 +1,7 @@
 #pragma once
 // A project folder with a res folder and a Designer working on it, answering through ScriptedUiHooks.
 #include "BmpFixtures.h"
+#include "FileClock.h"
 #include "ScriptedUiHooks.h"
 #include "core/Designer.h"
 #include "resources/BitmapState.h"
@@ -29,6 +30,7 @@ struct Project {
         d->LcdWidth = static_cast<std::int16_t>(lcdWidth);
         d->LcdHeight = static_cast<std::int16_t>(lcdHeight);
         d->BitmapCapacityPages = 57344;
+        SeeFilesAsSavedLongAgo(*d);
     }
     ~Project() {
         // A window still open is closed while the Designer it works on exists.

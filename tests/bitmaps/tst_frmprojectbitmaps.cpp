@@ -227,6 +227,8 @@ void TestProjectBitmapsWindow::loadStatuses_data() {
                                    << "The Bitmap File does not exist!" << false;
     QTest::newRow("unreadable") << "bad.bmp"
                                 << "Error opening the bitmap file!" << false;
+    QTest::newRow("still being written") << "busy.bmp"
+                                         << "The bitmap file [busy.bmp] is still being written." << false;
     QTest::newRow("already there") << "old.bmp"
                                    << "The bitmap file is already exist!" << false;
     QTest::newRow("not Windows-1252") << "\u4e2d.bmp"
@@ -244,6 +246,11 @@ void TestProjectBitmapsWindow::loadStatuses() {
     p.save(QStringLiteral("\u4e2d.bmp"), solid(2, 2, qRgb(1, 1, 1)));
     p.save(QStringLiteral("large.bmp"), solid(321, 2, qRgb(1, 1, 1)));
     p.write(QStringLiteral("bad.bmp"), QByteArray("BM not really"));
+    if (file == QLatin1String("busy.bmp")) {
+        // Emptied just now by a program that has yet to write it, as the real clock tells.
+        p.write(QStringLiteral("busy.bmp"), QByteArray());
+        p.d->Bitmaps.ReadSeam.Now = {};
+    }
     QVERIFY(solid(2, 2, qRgb(1, 1, 1)).save(p.dir.path() + QStringLiteral("/elsewhere.bmp"), "BMP"));
 
     frmProjectBitmaps* w = ShowProjectBitmaps(*p.d, nullptr);

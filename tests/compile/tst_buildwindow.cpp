@@ -3,6 +3,7 @@
 // messages (bitmap records short of their pictures among them), a bitmap region past the pages the
 // module can address, Stop and closing during a build, and the other windows locked while it runs.
 #include "BuildFixture.h"
+#include "FileClock.h"
 #include "compile/BuildRun.h"
 #include "compile/ImageChecksum.h"
 #include "compile/ImageFile.h"
@@ -22,7 +23,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace BuildFixture;
 
@@ -47,7 +52,10 @@ struct Recorder : BuildRunObserver {
         ++eventPoints;
         if (onEvents) onEvents();
     }
-    void status(const char* text) override { statuses << QString::fromLatin1(text); }
+    void status(const std::string& text) override {
+        statuses << QString::fromStdString(text);
+        if (onStatus) onStatus(statuses.last());
+    }
     void failed(const std::string& message) override { messages << QString::fromStdString(message); }
     bool stopRequested() const override { return stop; }
     QStringList statuses;
@@ -58,7 +66,47 @@ struct Recorder : BuildRunObserver {
     int eventPoints = 0;
     bool stop = false;
     std::function<void()> onEvents;
+    std::function<void(const QString&)> onStatus;
 };
+
+// icon.bmp while another program saves it. Saved, it is dated ahead of the file clock (which the fixture
+// sets an hour on, so that the other files were saved long ago), as a file saved a moment ago looks to
+// the build. The build's pauses take no time; `paused` runs after each of them.
+struct IconBeingWritten {
+    QString path;
+    std::int64_t elapsed = 0;
+    int saves = 0;
+    std::function<void()> paused;
+
+    IconBeingWritten(Designer& d, const QString& iconPath) : path(iconPath) {
+        BitmapReadSeam& seam = d.Bitmaps.ReadSeam;
+        seam.Steady = [this] { return elapsed; };
+        seam.Sleep = [this](std::int64_t nanoseconds) {
+            elapsed += nanoseconds;
+            if (slow) QTest::qSleep(20); // long enough for the window's events to run at the next look
+            if (paused) paused();
+        };
+    }
+    bool slow = false;
+    // Written again: its stamp moves.
+    void save() {
+        const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 2 * 3600 + saves++, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    // Saved now and again every second of the build's clock: it never settles.
+    void keepWriting() {
+        save();
+        paused = [this, next = elapsed + 1000000000]() mutable {
+            if (elapsed < next) return;
+            save();
+            next += 1000000000;
+        };
+    }
+};
+
+const QString WaitingForIcon = QStringLiteral("Waiting for the bitmap [icon.bmp] to be written...");
+const QString IconStillBeingWritten =
+    QStringLiteral(" The bitmap [icon.bmp] is still being written: build again when it is saved.");
 
 // Runs `action` once, at the first moment events are processed during the build started next.
 void duringBuild(std::function<void()> action) {
@@ -83,6 +131,10 @@ private slots:
     void closingDuringBuildStops();
     void otherWindowsLockedWhileBuilding();
     void noBuildWhileProgramming();
+    void bitmapBeingWritten_data();
+    void bitmapBeingWritten();
+    void windowShowsTheWaitAndStops_data();
+    void windowShowsTheWaitAndStops();
     void bitmapRegionPastTheAddressableLimit_data();
     void bitmapRegionPastTheAddressableLimit();
     void buildOptionsWindow();
@@ -387,6 +439,90 @@ void TestBuildWindow::noBuildWhileProgramming() {
 // A 32MB module has room for 122880 bitmap pages, but a page write names its page by 16 bits: a
 // bitmap region past 65536 pages would overwrite its own first pages. Full-screen pictures of 3000
 // pages each: 21 fit, 22 do not.
+void TestBuildWindow::bitmapBeingWritten_data() {
+    QTest::addColumn<QString>("writing"); // how icon.bmp is written while the build runs
+    QTest::addColumn<BuildOutcome>("outcome");
+    QTest::addColumn<QStringList>("statuses"); // the first ones, up to the status the build ended with
+    QTest::addColumn<QString>("message");
+    const QString checking = QStringLiteral("Checking Bitmap List...");
+    const QString compiling = QStringLiteral("Compiling Bitmaps...");
+    QTest::newRow("saved a moment ago: waits for it, then builds")
+        << "saved" << BuildOutcome::Succeeded
+        << QStringList{checking, WaitingForIcon, checking, compiling, "Checking Font List..."} << QString();
+    QTest::newRow("still being written: the check stops the build, naming it")
+        << "writing" << BuildOutcome::Failed
+        << QStringList{checking, WaitingForIcon, checking, "BUILD FAILED"} << IconStillBeingWritten;
+    QTest::newRow("written again after the check: the compile stops the build, naming it")
+        << "writing after the check" << BuildOutcome::Failed
+        << QStringList{checking, compiling, WaitingForIcon, compiling, "BUILD FAILED"}
+        << IconStillBeingWritten;
+    QTest::newRow("Stop while it waits")
+        << "writing, stopped" << BuildOutcome::Stopped
+        << QStringList{checking, WaitingForIcon, "BUILD STOPPED"} << QString();
+}
+
+void TestBuildWindow::bitmapBeingWritten() {
+    QFETCH(QString, writing);
+    QFETCH(BuildOutcome, outcome);
+    QFETCH(QStringList, statuses);
+    QFETCH(QString, message);
+    Project p;
+    Designer& d = *p.d;
+    Recorder r;
+    IconBeingWritten icon(d, p.res(QStringLiteral("icon.bmp")));
+    if (writing == QLatin1String("saved")) {
+        icon.save();
+    } else if (writing == QLatin1String("writing after the check")) {
+        r.onStatus = [&](const QString& status) {
+            if (status == QLatin1String("Compiling Bitmaps...")) icon.keepWriting();
+        };
+    } else {
+        icon.keepWriting();
+    }
+    if (writing.endsWith(QLatin1String("stopped"))) {
+        // Stop once the wait shows; the window's events run at the next look a moment later.
+        r.onStatus = [&](const QString& status) {
+            r.stop = r.stop || status == WaitingForIcon;
+            icon.slow = r.stop;
+        };
+    }
+    QCOMPARE(RunBuild(d, r), outcome);
+    QCOMPARE(r.statuses.mid(0, statuses.size()), statuses);
+    if (outcome != BuildOutcome::Succeeded) QCOMPARE(r.statuses.last(), statuses.last());
+    QCOMPARE(r.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(!d.Build.BuildRunning);
+}
+
+void TestBuildWindow::windowShowsTheWaitAndStops_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("the wait shows, then the build succeeds") << false;
+    QTest::newRow("Stop during the wait") << true;
+}
+
+void TestBuildWindow::windowShowsTheWaitAndStops() {
+    QFETCH(bool, stop);
+    Project p;
+    Designer& d = *p.d;
+    frmBuild* w = OpenBuild(d);
+    IconBeingWritten icon(d, p.res(QStringLiteral("icon.bmp")));
+    icon.save();
+    QString shown;
+    icon.paused = [&] {
+        if (shown.isEmpty()) shown = w->lblStatus->text();
+        if (stop && !icon.slow) {
+            w->cmdStop->click();
+            icon.slow = true;
+        }
+    };
+    w->cmdStart->click();
+    QCOMPARE(shown, WaitingForIcon);
+    QCOMPARE(w->lblStatus->text(),
+             stop ? QStringLiteral("BUILD STOPPED") : QStringLiteral("BUILD SUCCEEDED"));
+    QVERIFY(p.ui.messages().isEmpty());
+    QCOMPARE(QFile::exists(hexPath(d)), !stop);
+    closeAll(d);
+}
+
 void TestBuildWindow::bitmapRegionPastTheAddressableLimit_data() {
     QTest::addColumn<int>("pictures");
     QTest::addColumn<QString>("message"); // empty: the build succeeds

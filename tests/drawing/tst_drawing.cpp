@@ -2,6 +2,7 @@
 // box, the form background by type, style, bitmap and border, the bevel frame and the canvas set-up.
 // Widgets are drawn by a test kind registered in d.Kinds: a filled box in the widget's BackColor,
 // with a Highlight dot at its top-left corner when selected.
+#include "FileClock.h"
 #include "core/ColorHelpers.h"
 #include "core/Designer.h"
 #include "core/DrawScreen.h"
@@ -42,6 +43,7 @@ struct Canvas {
     explicit Canvas(int w = 640, int h = 480, int zoom = 1) {
         d->ProgramFolder = dir.path();
         d->ProjectFolder = dir.path() + QLatin1Char('/');
+        SeeFilesAsSavedLongAgo(*d);
         LoadSystemObjectColors(*d);
         ResetCanvasColors(*d);
         d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};

@@ -1,6 +1,7 @@
 #pragma once
 // A started main window over the shipped settings files, in a program folder of its own, with
 // scripted message boxes and dialogs.
+#include "FileClock.h"
 #include "ScriptedUiHooks.h"
 
 #include "app/MainWindowRows.h"
@@ -26,6 +27,7 @@ struct MainWindowFixture {
     MainWindowFixture() {
         d->ui = &ui;
         d->ProgramFolder = dir.path();
+        SeeFilesAsSavedLongAgo(*d);
         for (const char* name : {"Options.inc", "Hardware.inc", "LCD.inc"}) {
             const QString from = QCoreApplication::applicationDirPath() + QStringLiteral("/defaults/") +
                                  QString::fromLatin1(name);

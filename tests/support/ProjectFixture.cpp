@@ -1,5 +1,7 @@
 #include "ProjectFixture.h"
 
+#include "FileClock.h"
+
 #include "core/Project.h"
 #include "core/TreeNodes.h"
 #include "platform/Ansi.h"
@@ -284,6 +286,7 @@ std::unique_ptr<Designer> makeDesigner(const QString& programFolder, UiHooks* ui
     d->OptionsRecord = OptionsRecordType{};
     AddProjectRootNode(d->Tree);
     NewProject(*d);
+    SeeFilesAsSavedLongAgo(*d);
     return d;
 }
 

@@ -17,7 +17,8 @@ namespace ProjectFixture {
 
 // A Designer whose program folder (and project folder) is `programFolder`, with the tree's root node
 // and the untitled default project of Close Project: form 0 "Screen_0" 640 x 480, the default module
-// settings and hardware configuration, Options.inc values 3, 7, 4, 16.
+// settings and hardware configuration, Options.inc values 3, 7, 4, 16. It sees the files the test writes
+// as saved long ago (SeeFilesAsSavedLongAgo).
 std::unique_ptr<Designer> makeDesigner(const QString& programFolder = {}, UiHooks* ui = nullptr);
 
 // Adds a form of the layer (0 screen, 1 Window1, 2 Window2) in the first free slot with its default
