@@ -120,6 +120,8 @@ enum class Saving {
     StalledChangingMixes, // the same, each reading another mix
     EmptiedWrittenLater,  // empty until the program writes the old picture into it, a second on
     RewrittenEverySecond, // written in place again every second: it never settles
+    SavedAgainAtReading,  // written in place again, with samePicture(), just as the build opens the file
+                          // it has waited for, and then stalled inside that write for a second
 };
 
 // The old picture's first `cut` bytes and the new picture's rest: a file of the same size, neither version.
@@ -242,6 +244,9 @@ struct SavingProgram {
         case Saving::StalledChangingMixes:
             if (stalled()) bytes = mixed(half - 64 + 32 * (readings % 4));
             break;
+        case Saving::SavedAgainAtReading:
+            if (saves > 0 && stalled()) bytes = mixed(half);
+            break;
         default:
             break;
         }
@@ -282,6 +287,12 @@ struct SavingProgram {
         case Saving::Emptied:
         case Saving::Cut:
             if (once(BitmapReadStep::Pausing)) save(rewriteInPlace(path, bmpOf(oldPicture()), 1));
+            break;
+        case Saving::SavedAgainAtReading:
+            if (once(BitmapReadStep::Opening) && clock.elapsed > 0) {
+                save(rewriteInPlace(path, bmpOf(samePicture()), 1));
+                stall = clock.elapsed + Second;
+            }
             break;
         default:
             break;
@@ -571,6 +582,9 @@ void TestBitmapRead::buildPlacesOneVersion_data() {
         << Saving::EmptiedWrittenLater << qint64(0) << never << "old" << 4 * Second << 1;
     QTest::newRow("emptied just now and left empty: unreadable once it has kept its stamp")
         << Saving::Emptied << qint64(0) << never << "unreadable" << moment << -1;
+    // What is read after the wait is taken at once only under the stamp the build saw kept.
+    QTest::newRow("saved again just as it is read after the wait: waits again, places the new file whole")
+        << Saving::SavedAgainAtReading << -Second << never << "same" << 2 * moment << 3;
     QTest::newRow("rewritten every second: refused as still being written")
         << Saving::RewrittenEverySecond << qint64(0) << never << "changing" << bound << -1;
 }
