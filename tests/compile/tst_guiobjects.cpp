@@ -1,4 +1,4 @@
-// The GUI object block: screen headers with their touch lists, the slots of the ten widget kinds byte
+// The GUI object block: screen headers with their touch lists, the slots of every widget kind byte
 // by byte, the block's layout, the compile's failures and its agreement with the kinds' device
 // contracts (the property codes the GUI Commands console addresses).
 #include "BuildFixture.h"
