@@ -457,7 +457,9 @@ void tst_GuiObjects::contractsAgree() {
         found = compare(*p.d, *contract, contract->slot, p.block(),
                         WidgetSlotOffset(FixtureForm, FixtureSlot), FixtureForm, FixtureSlot);
     }
-    QCOMPARE(found, differences);
+    QVERIFY2(found == differences,
+             qPrintable(QStringLiteral("kind %1 differs: ").arg(kind) +
+                        (found.isEmpty() ? QStringLiteral("nowhere") : found.join(QStringLiteral("; ")))));
 }
 
 // A screen with a touch-enabled Button, byte for byte.
