@@ -19,7 +19,7 @@ std::unique_ptr<Designer> makeDesigner(const QString& folder, int zoom) {
     auto d = ProjectFixture::makeDesigner(folder);
     LoadSystemObjectColors(*d);
     ResetCanvasColors(*d);
-    d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
+    d->WidgetDrawOrder = DefaultWidgetDrawOrder;
     d->ZoomFactor = static_cast<std::int16_t>(zoom);
     d->Editor.ShowGrid = true;
     SetupEditorFrame(*d);

@@ -33,7 +33,7 @@ std::unique_ptr<Designer> makeDesigner(int zoom, int widgets) {
     auto d = std::make_unique<Designer>();
     LoadSystemObjectColors(*d);
     ResetCanvasColors(*d);
-    d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
+    d->WidgetDrawOrder = DefaultWidgetDrawOrder;
     d->ZoomFactor = static_cast<std::int16_t>(zoom);
     d->LcdWidth = 800;
     d->LcdHeight = 480;

@@ -19,7 +19,7 @@ std::unique_ptr<Designer> makeDesigner(int count) {
     auto d = std::make_unique<Designer>();
     LoadSystemObjectColors(*d);
     ResetCanvasColors(*d);
-    d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
+    d->WidgetDrawOrder = DefaultWidgetDrawOrder;
     d->ZoomFactor = 2;
     d->LcdWidth = 800;
     d->LcdHeight = 480;

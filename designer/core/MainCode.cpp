@@ -12,13 +12,6 @@
 
 namespace {
 
-// The paint order of a form's widgets, kind by kind: the ones drawn later lie on top.
-constexpr std::array<std::int16_t, Kind::WidgetCount> DefaultWidgetDrawOrder = {
-    Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
-    Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
-static_assert(Kind::namesEachWidgetOnce(DefaultWidgetDrawOrder),
-              "every widget kind needs its place in the paint order");
-
 float systemColor(int index) {
     return static_cast<float>(SystemColorToRgb(SystemColors::fromIndex(index)));
 }

@@ -1,9 +1,21 @@
 #pragma once
 // Start-up and the program-wide defaults: colour sets, frame-buffer sizes, flash constants, the
 // main window's caption and status panels, and making an opened project's settings the working ones.
+#include "core/Kinds.h"
+
+#include <array>
 #include <cstdint>
 
 struct Designer;
+
+// The paint order of a form's widgets, kind by kind: the ones drawn later lie on top. Start-up
+// (InitDefaults) sets it; a test or benchmark that makes its Designer without start-up takes it from
+// here, so that a new kind's place is written once.
+inline constexpr std::array<std::int16_t, Kind::WidgetCount> DefaultWidgetDrawOrder = {
+    Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
+    Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
+static_assert(Kind::namesEachWidgetOnce(DefaultWidgetDrawOrder),
+              "every widget kind needs its place in the paint order");
 
 inline constexpr const char* ProductName = "Pexta";
 inline constexpr const char* ProgramVersion = "V1.13";

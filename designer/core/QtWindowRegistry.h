@@ -1,7 +1,7 @@
 #pragma once
 // The one place that knows which windows are open for a Designer: single-instance tool windows by
-// their type name ("frmProjectFonts"), property dialogs by kind ("kind:1" .. "kind:11"), and the
-// few objects a window hands to another (the text box that Insert Character writes into). Opening a
+// their type name ("frmProjectFonts"), property dialogs by kind code ("kind:1", "kind:11" for the form), and
+// the few objects a window hands to another (the text box that Insert Character writes into). Opening a
 // window that is open only brings it to the front; replacing the project closes the property
 // dialogs as one group. The registry lives beside the Designer's change announcements, so model
 // state holds no window pointer.

@@ -16,7 +16,7 @@ inline constexpr const char* InvalidCommandDataText = "Invalid Command Data Fiel
 enum class ConsoleStatus { None, Ack, Nak };
 
 struct ConsoleState {
-    int HighlightedKind = 0; // 1..10 a widget kind, 11 the form itself
+    int HighlightedKind = 0; // a widget kind (Kind::Widgets), or Kind::Form for the form itself
     int HighlightedId = 0;   // the widget's ObjID, or the form number
     std::string HighlightedName;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-using DecodeRow24Loop = void (*)(const std::uint8_t*, QRgb*, int);
-using RowToRgb565Loop = void (*)(const QRgb*, std::uint8_t*, int);
-
 // The loops are written once; each copy below takes them in whole and is compiled for its instruction
 // set.
 [[gnu::always_inline]] inline void decodeRow24Body(const std::uint8_t* from, QRgb* to, int width) {
@@ -35,13 +32,19 @@ void rowToRgb565Baseline(const QRgb* from, std::uint8_t* to, int width) {
 
 } // namespace
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
+#ifdef PEXTA_PIXEL_LOOPS_CHOSEN_AT_LOAD
 
 namespace {
 
-// Code that runs while the program is loaded, before the sanitizers have set up their memory, must not
-// be instrumented.
-#define PEXTA_LOAD_TIME __attribute__((no_sanitize("address", "undefined")))
+// Code that runs while the program is loaded, before the sanitizers have set up their memory, must be
+// built without their instrumentation and without the fuzzer's coverage. A resolver calls only functions
+// marked so: the compiler does not inline an unmarked function into a marked one, it calls the unmarked
+// function's instrumented copy.
+#if defined(__clang__)
+#define PEXTA_LOAD_TIME __attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+#define PEXTA_LOAD_TIME __attribute__((no_sanitize("address", "undefined"), no_sanitize_coverage))
+#endif
 
 __attribute__((target("arch=x86-64-v4"))) void decodeRow24X86_64_v4(const std::uint8_t* from, QRgb* to,
                                                                     int width) {
@@ -100,16 +103,20 @@ PEXTA_LOAD_TIME PixelLoopCopy copyOf(PixelLoopSet set, ProcessorFeatures here) {
 
 } // namespace
 
-// The loader asks these which copy the entry points run.
+// The x86-64-v4 copy runs AVX2 instructions as well.
+PEXTA_LOAD_TIME PixelLoopCopy PixelLoopsFor(ProcessorFeatures f) {
+    if (f.x86_64_v4 && f.avx2) return copyOf(PixelLoopSet::X86_64_v4, f);
+    if (f.avx2) return copyOf(PixelLoopSet::Avx2, f);
+    return copyOf(PixelLoopSet::Baseline, f);
+}
+
 extern "C" {
 PEXTA_LOAD_TIME DecodeRow24Loop pextaPickDecodeRow24() {
-    const ProcessorFeatures here = thisProcessor();
-    return copyOf(PixelLoopSetFor(here), here).decodeRow24;
+    return PixelLoopsFor(thisProcessor()).decodeRow24;
 }
 
 PEXTA_LOAD_TIME RowToRgb565Loop pextaPickRowToRgb565() {
-    const ProcessorFeatures here = thisProcessor();
-    return copyOf(PixelLoopSetFor(here), here).rowToRgb565;
+    return PixelLoopsFor(thisProcessor()).rowToRgb565;
 }
 }
 
@@ -130,6 +137,10 @@ std::vector<PixelLoopCopy> PixelLoopCopies() {
 
 #else
 
+PixelLoopCopy PixelLoopsFor(ProcessorFeatures) {
+    return {"baseline", PixelLoopSet::Baseline, true, decodeRow24Baseline, rowToRgb565Baseline};
+}
+
 void DecodeRow24(const std::uint8_t* from, QRgb* to, int width) {
     decodeRow24Baseline(from, to, width);
 }
@@ -143,7 +154,7 @@ ProcessorFeatures ThisProcessor() {
 }
 
 std::vector<PixelLoopCopy> PixelLoopCopies() {
-    return {{"baseline", PixelLoopSet::Baseline, true, decodeRow24Baseline, rowToRgb565Baseline}};
+    return {PixelLoopsFor({})};
 }
 
 #endif

@@ -29,27 +29,37 @@ struct ProcessorFeatures {
     bool x86_64_v4 = false;
 };
 
-// The copy for a processor: the widest set whose every instruction it runs. The loader makes this
-// choice for DecodeRow24 and RowToRgb565 with ThisProcessor(); a copy the processor cannot run stops the
-// program with an illegal instruction on the first bitmap.
-constexpr PixelLoopSet PixelLoopSetFor(ProcessorFeatures f) {
-    if (f.x86_64_v4 && f.avx2) return PixelLoopSet::X86_64_v4;
-    if (f.avx2) return PixelLoopSet::Avx2;
-    return PixelLoopSet::Baseline;
-}
-
 // The features of the processor the program runs on (none where the loops have no other copy).
 ProcessorFeatures ThisProcessor();
+
+using DecodeRow24Loop = void (*)(const std::uint8_t* from, QRgb* to, int width);
+using RowToRgb565Loop = void (*)(const QRgb* from, std::uint8_t* to, int width);
 
 // One instruction set's copy of the loops.
 struct PixelLoopCopy {
     const char* name;
     PixelLoopSet set;
     bool runsHere; // the processor has the instructions it is compiled for
-    void (*decodeRow24)(const std::uint8_t* from, QRgb* to, int width);
-    void (*rowToRgb565)(const QRgb* from, std::uint8_t* to, int width);
+    DecodeRow24Loop decodeRow24;
+    RowToRgb565Loop rowToRgb565;
 };
 
-// Every copy built, widest first: DecodeRow24 and RowToRgb565 run the one PixelLoopSetFor(ThisProcessor())
-// names; the tests run each that runs here.
+// The copy for a processor: the widest set whose every instruction it runs. DecodeRow24 and RowToRgb565
+// run PixelLoopsFor(ThisProcessor()), taken when the program is loaded: a copy the processor cannot run
+// would stop the program with an illegal instruction on the first bitmap. The loader takes both loops
+// from this function alone; it runs before the sanitizers' runtime is set up, so it and all it calls are
+// built without their instrumentation.
+PixelLoopCopy PixelLoopsFor(ProcessorFeatures f);
+
+// Every copy built, widest first, runsHere for this processor: the tests run each that runs here.
 std::vector<PixelLoopCopy> PixelLoopCopies();
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__ELF__)
+// The copies are chosen when the program is loaded: the loader asks these for the loops DecodeRow24 and
+// RowToRgb565 run.
+#define PEXTA_PIXEL_LOOPS_CHOSEN_AT_LOAD 1
+extern "C" {
+DecodeRow24Loop pextaPickDecodeRow24();
+RowToRgb565Loop pextaPickRowToRgb565();
+}
+#endif

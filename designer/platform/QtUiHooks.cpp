@@ -12,14 +12,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
+
+// Qt's own box wraps words where it would grow wider than this.
+constexpr int WidestMessage = 500;
 
 // A message box whose text is plain text, exactly as given (a name may hold "<", ">" or "&"), wrapped
 // as a box wraps words even where it names a long path or file name: Qt's own label can break such a
@@ -65,8 +68,8 @@ private:
     void fitText() {
         if (!text_) return;
         const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int wraps = QtUiHooks::messageWidth(shownOn ? shownOn->availableGeometry().width()
-                                                          : std::numeric_limits<int>::max());
+        const int wraps = shownOn ? QtUiHooks::messageWidth(shownOn->geometry(), shownOn->availableGeometry())
+                                  : WidestMessage;
         const int natural = text_->naturalWidth();
         text_->setWrapWidth(natural);
         const int whole = leastWidth();
@@ -107,8 +110,9 @@ void QtUiHooks::information(const QString& text) {
     showBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-int QtUiHooks::messageWidth(int screenWidth) {
-    return std::min(screenWidth / 2, 500);
+int QtUiHooks::messageWidth(const QRect& screen, const QRect& available) {
+    const QRect free = screen & available;
+    return std::min((free.isEmpty() ? screen : free).width() / 2, WidestMessage);
 }
 
 QStringList QtUiHooks::nameFilters(const QString& filter) {

@@ -7,6 +7,7 @@
 
 #include "platform/UiHooks.h"
 
+class QRect;
 class QWidget;
 
 class QtUiHooks : public UiHooks {
@@ -20,9 +21,11 @@ public:
     std::optional<std::uint32_t> pickColor(std::uint32_t startColor) override;
     std::optional<QFont> pickFont(const QFont& startFont) override;
 
-    // How wide a message box grows at most on a screen whose available width is `screenWidth`: half of
-    // it, 500 pixels at most, the width Qt's own box wraps words at.
-    static int messageWidth(int screenWidth);
+    // How wide a message box grows at most on a screen whose whole area is `screen` and whose area left
+    // free by docks and panels is `available`: half the width of the part of the screen left free, 500
+    // pixels at most, the width Qt's own box wraps words at. A screen that reports no free area counts
+    // whole.
+    static int messageWidth(const QRect& screen, const QRect& available);
     // The Qt name filters ("Bitmap(*.bmp)") of a common-dialog filter ("Bitmap(*.bmp)|*.bmp").
     static QStringList nameFilters(const QString& filter);
 

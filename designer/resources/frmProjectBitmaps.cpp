@@ -74,7 +74,6 @@ frmProjectBitmaps::frmProjectBitmaps(Designer& d, QWidget* parent)
     lblHoldCtrlKey->setVisible(false);
     CmdClose->setText(QStringLiteral("Close"));
     picSurface_ = Surface(BitmapPreviewSide, BitmapPreviewSide, 0);
-    Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
     ComboBackStyle->setCurrentIndex(0);
     ComboBackStyle_Click();
 
@@ -192,10 +191,10 @@ void frmProjectBitmaps::buildControls() {
             row({{lblStatus, 1}, lblHoldCtrlKey, CmdClose, cmdCancel})},
            this);
 
+    // The highlighted entry is described and previewed once for each move of it; a change of the
+    // selection (a click, Ctrl and a click, Ctrl and Space) changes only the pick.
     QtWindowHelpers::onChoice(List, [this] { List_Click(); });
-    // Several entries can be selected: a selection changed without moving the current entry (Ctrl and
-    // a click, Ctrl and Space) changes the pick as well.
-    connect(List, &QListWidget::itemSelectionChanged, this, [this] { List_Click(); });
+    connect(List, &QListWidget::itemSelectionChanged, this, [this] { noteSelection(); });
     connect(ComboBackStyle, &QComboBox::activated, this, [this] { ComboBackStyle_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
@@ -217,7 +216,8 @@ void frmProjectBitmaps::clearDetails() {
     QtWindowHelpers::setSwatch(lblColor, 0);
 }
 
-void frmProjectBitmaps::showPreview() {
+void frmProjectBitmaps::showPreview(const std::string& name) {
+    PreviewBitmapFile(d_, picSurface_, name);
     Pic->setPixmap(QPixmap::fromImage(picSurface_.image()));
 }
 
@@ -242,7 +242,7 @@ void frmProjectBitmaps::follow(ResourceWindowWatch::Change change) {
     refillList();
 }
 
-void frmProjectBitmaps::refillList() {
+void frmProjectBitmaps::refillList(int currentSlot) {
     {
         const QSignalBlocker block(List);
         List->clear();
@@ -254,7 +254,8 @@ void frmProjectBitmaps::refillList() {
             List->addItem(Ansi::toUnicode(r.FileName));
             rowSlots_.push_back(i);
         }
-        if (List->count() > 0) List->setCurrentRow(0);
+        const auto at = std::find(rowSlots_.begin(), rowSlots_.end(), currentSlot);
+        if (List->count() > 0) List->setCurrentRow(at == rowSlots_.end() ? 0 : int(at - rowSlots_.begin()));
     }
     updateTotals();
     if (List->count() > 0) {
@@ -263,22 +264,20 @@ void frmProjectBitmaps::refillList() {
         // Nothing left to describe: no details or preview of a bitmap that has gone.
         currentSlot_ = -1;
         clearDetails();
-        picSurface_.clear();
-        showPreview();
+        showPreview({});
     }
 }
 
 void frmProjectBitmaps::List_Click() {
+    showCurrentEntry();
+    noteSelection();
+}
+
+void frmProjectBitmaps::showCurrentEntry() {
     lblID->clear();
     lblStartAddress->clear();
     lblEndAddress->clear();
     currentSlot_ = -1;
-    // Entries that are no longer selected leave the click order.
-    std::erase_if(clickOrder_, [this](int row) {
-        const QListWidgetItem* item = List->item(row);
-        return !item || !item->isSelected();
-    });
-
     const int row = List->currentRow();
     const QListWidgetItem* item = row >= 0 ? List->item(row) : nullptr;
     if (!item || item->text().isEmpty()) return;
@@ -301,10 +300,20 @@ void frmProjectBitmaps::List_Click() {
         lblStartAddress->setText(QString::number(r.StartPage));
         lblEndAddress->setText(QString::number(r.EndPage));
     }
-    PreviewBitmapFile(d_, picSurface_, r.FileName);
-    showPreview();
+    showPreview(r.FileName);
+}
 
-    if (item->isSelected() && std::find(clickOrder_.begin(), clickOrder_.end(), row) == clickOrder_.end() &&
+void frmProjectBitmaps::noteSelection() {
+    // Entries that are no longer selected leave the click order; the highlighted one joins it once
+    // selected.
+    std::erase_if(clickOrder_, [this](int row) {
+        const QListWidgetItem* item = List->item(row);
+        return !item || !item->isSelected();
+    });
+    const int row = List->currentRow();
+    const QListWidgetItem* item = row >= 0 ? List->item(row) : nullptr;
+    if (item && item->isSelected() && rowSlot(row) >= 0 &&
+        std::find(clickOrder_.begin(), clickOrder_.end(), row) == clickOrder_.end() &&
         clickOrder_.size() < MaxPicked)
         clickOrder_.push_back(row);
 }
@@ -365,16 +374,8 @@ void frmProjectBitmaps::cmdAdd_Click() {
     } catch (...) {
         d_.ui->message(QStringLiteral("Run Time Error"));
     }
-    if (lastAdded >= 0) {
-        // The list is refilled and the last file added made current once for the whole selection.
-        refillList();
-        const auto row = std::find(rowSlots_.begin(), rowSlots_.end(), lastAdded) - rowSlots_.begin();
-        if (row > 0 && row < List->count()) {
-            const QSignalBlocker block(List);
-            List->setCurrentRow(static_cast<int>(row));
-        }
-        List_Click();
-    }
+    // The list is refilled with the last file added current, once for the whole selection.
+    if (lastAdded >= 0) refillList(lastAdded);
 }
 
 void frmProjectBitmaps::cmdRemove_Click() {
@@ -396,8 +397,6 @@ void frmProjectBitmaps::cmdRemoveAll_Click() {
     const ResourceWindowWatch::OwnChange own(watch_);
     ClearBitmapTable(d_);
     lblStatus->clear();
-    picSurface_.clear();
-    showPreview();
     refillList();
 }
 

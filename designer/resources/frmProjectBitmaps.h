@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 struct Designer;
@@ -39,11 +40,19 @@ private:
     void buildControls();
     // The table or the limits changed under the window (another project, another command).
     void follow(ResourceWindowWatch::Change change);
-    void refillList();
+    // Fills the list from the table with the entry of `currentSlot` current (the first entry when it
+    // has none) and shows that entry.
+    void refillList(int currentSlot = -1);
     void updateTotals();
     void clearDetails();
-    void showPreview();
+    // Draws the preview of the project bitmap file `name` (an empty box for none, or one that cannot
+    // be shown) and puts it on screen.
+    void showPreview(const std::string& name);
+    // The highlighted entry moved: its facts and preview, then the pick.
     void List_Click();
+    void showCurrentEntry();
+    // The selection changed: entries selected by a click of their own join the click order.
+    void noteSelection();
     void ComboBackStyle_Click();
     void cmdAdd_Click();
     void cmdRemove_Click();

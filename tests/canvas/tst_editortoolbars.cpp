@@ -54,10 +54,12 @@ class TestEditorToolbars : public QObject {
 private slots:
     void buttonsInOrderWithTipsAndPictures() {
         ToolbarWindow f;
+        // The object toolbar's buttons carry their kinds' tips (tst_kinds holds each kind's text).
+        QStringList kindTips;
+        for (int button = 1; button <= ObjectToolbarButtons; ++button)
+            kindTips << QString::fromLatin1(f.d->Kinds[ObjectToolbarKind(*f.d, button)].toolbarTip);
         const QList<std::pair<QToolBar*, QStringList>> bars = {
-            {f.w.Toolbar2,
-             {"BarGraph", "Button", "TextBox", "Number Box", "Slider", "Picture Box", "Image", "Shape",
-              "Chart", "Needle"}},
+            {f.w.Toolbar2, kindTips},
             {f.w.ToolbarAligment,
              {"Align Left", "Align Right", "Align Top", "Align Bottom", "Align Center", "SnapToGrid", "Move",
               "Adjust Width", "Adjust Height", "Adjust Both", "Select", "Deselect"}},

@@ -101,10 +101,11 @@ private slots:
 
     void objectButtonsOpenTheirKinds() {
         ToolbarFixture f;
-        // The buttons from left to right; a new kind's button is written here too.
-        const std::array<int, ObjectToolbarButtons> kinds = {
+        // The buttons from left to right, by name; a new kind's button is written here too.
+        constexpr std::array<int, ObjectToolbarButtons> kinds = {
             Kind::BarGraph,   Kind::Button, Kind::TextBox, Kind::NumberBox, Kind::Slider,
             Kind::PictureBox, Kind::Image,  Kind::Shape,   Kind::Chart,     Kind::Needle};
+        static_assert(Kind::namesEachWidgetOnce(kinds), "name every widget kind's toolbar button here");
         for (int button = 1; button <= ObjectToolbarButtons; ++button) {
             QCOMPARE(ObjectToolbarKind(*f.d, button), kinds[button - 1]);
             QVERIFY(ObjectToolbarClick(*f.d, button, nullptr));

@@ -1,4 +1,4 @@
-// The GUI object block: screen headers with their touch lists, the slots of the ten widget kinds byte
+// The GUI object block: screen headers with their touch lists, the slots of every widget kind byte
 // by byte, the block's layout, the compile's failures and its agreement with the kinds' device
 // contracts (the property codes the GUI Commands console addresses).
 #include "BuildFixture.h"
@@ -165,7 +165,8 @@ struct Project {
     QByteArray header(int form) const { return bytesAt(block(), ScreenBlockOffset(form), 256); }
 };
 
-// Expected golden slots of the fixture widget, eight rows of 16 bytes.
+// Expected golden slots of the fixture widget, eight rows of 16 bytes; empty for a kind that has no
+// row here yet.
 const char* goldenOf(int kind) {
     switch (kind) {
     case Kind::Button:
@@ -363,6 +364,9 @@ void tst_GuiObjects::goldenSlots_data() {
 
 void tst_GuiObjects::goldenSlots() {
     QFETCH(int, kind);
+    QVERIFY2(*goldenOf(kind), qPrintable(QStringLiteral("kind %1 has no golden row: give it its slot's bytes "
+                                                        "in goldenOf")
+                                             .arg(kind)));
     Project p;
     p.fixtureWidget(kind);
     // Neighbours on both sides show that the slot stays within its 128 bytes.
@@ -401,19 +405,20 @@ void tst_GuiObjects::contractsAgree_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("differences");
     // Where the console's tables and the slot differ, the slot holds: the module reads these bytes.
-    const QStringList none;
-    QTest::newRow("Form") << int(Kind::Form) << QStringList{"15 uiUpdateRate: width 2, slot 1"};
-    QTest::newRow("TextBox") << int(Kind::TextBox) << none;
-    QTest::newRow("Button") << int(Kind::Button) << none;
-    QTest::newRow("Needle") << int(Kind::Needle)
-                            << QStringList{"12 MinAngle: width 2, slot 1", "13 MaxAngle: width 2, slot 1"};
-    QTest::newRow("NumberBox") << int(Kind::NumberBox) << none;
-    QTest::newRow("Slider") << int(Kind::Slider) << none;
-    QTest::newRow("Chart") << int(Kind::Chart) << none;
-    QTest::newRow("BarGraph") << int(Kind::BarGraph) << none;
-    QTest::newRow("PictureBox") << int(Kind::PictureBox) << none;
-    QTest::newRow("Image") << int(Kind::Image) << none;
-    QTest::newRow("Shape") << int(Kind::Shape) << none;
+    // Every other kind, a new one too, agrees everywhere.
+    const auto differencesOf = [](int kind) -> QStringList {
+        switch (kind) {
+        case Kind::Form:
+            return {"15 uiUpdateRate: width 2, slot 1"};
+        case Kind::Needle:
+            return {"12 MinAngle: width 2, slot 1", "13 MaxAngle: width 2, slot 1"};
+        default:
+            return {};
+        }
+    };
+    QTest::newRow("Form") << int(Kind::Form) << differencesOf(Kind::Form);
+    for (const int kind : Kind::Widgets)
+        QTest::newRow(Kind::Names[kind].data()) << kind << differencesOf(kind);
 }
 
 // Every property code the console lists for a kind is a field of the slot with the same width, and
@@ -452,7 +457,9 @@ void tst_GuiObjects::contractsAgree() {
         found = compare(*p.d, *contract, contract->slot, p.block(),
                         WidgetSlotOffset(FixtureForm, FixtureSlot), FixtureForm, FixtureSlot);
     }
-    QCOMPARE(found, differences);
+    QVERIFY2(found == differences,
+             qPrintable(QStringLiteral("kind %1 differs: ").arg(kind) +
+                        (found.isEmpty() ? QStringLiteral("nowhere") : found.join(QStringLiteral("; ")))));
 }
 
 // A screen with a touch-enabled Button, byte for byte.
@@ -534,10 +541,12 @@ void tst_GuiObjects::windowLayers() {
 // Kind order first, slot order within a kind; only TouchZone 1 and only known kinds.
 void tst_GuiObjects::touchList() {
     Project p;
+    // One past the highest code: no kind, whatever kinds are added.
+    constexpr int NoKind = Kind::CodeCount;
     const std::vector<std::pair<int, int>> widgets = {
         {Kind::Needle, 1},    {Kind::Slider, 1},     {Kind::Button, 1}, {Kind::TextBox, 2},  {Kind::Image, 1},
         {Kind::Button, 1},    {Kind::PictureBox, 1}, {Kind::Chart, 1},  {Kind::BarGraph, 1}, {Kind::Shape, 1},
-        {Kind::NumberBox, 1}, {Kind::TextBox, 1},    {12, 1},           {Kind::Button, 0},
+        {Kind::NumberBox, 1}, {Kind::TextBox, 1},    {NoKind, 1},       {Kind::Button, 0},
     };
     for (std::size_t i = 0; i < widgets.size(); ++i)
         p.widget(0, int(i), widgets[i].first).TouchZone = std::int16_t(widgets[i].second);
@@ -548,7 +557,7 @@ void tst_GuiObjects::touchList() {
     QCOMPARE(h.mid(64, 24).toHex(' '),
              hex("02 02 02 05 05 01 09 04 01 0B 08 06 04 0A 0A 09 06 07 07 08 03 00 00 00").toHex(' '));
     QVERIFY(allZero(p.block(), 64 + 22, 256));
-    QVERIFY(allZero(p.block(), WidgetSlotOffset(0, 12), WidgetSlotOffset(0, 13))); // kind 12
+    QVERIFY(allZero(p.block(), WidgetSlotOffset(0, 12), WidgetSlotOffset(0, 13))); // the widget of no kind
 }
 
 void tst_GuiObjects::defaultProjectBlock() {

@@ -187,7 +187,9 @@ void TestHeaderFile::compiledByTheCCompiler() {
     for (const AudioRecord& r : d.AudioTable)
         if (r.used()) check(base(r.FileName), r.AudioID);
     source += "int main(void) { return 0; }\n";
-    QCOMPARE(definitions, 4 + 2 + 10 + 4 + 1 + 1 + 3 + 1);
+    // The four forms; the widgets of form 0, of form 1 (one of each kind), of forms 3 and 4; the font,
+    // the three bitmaps and the clip.
+    QCOMPARE(definitions, 4 + 2 + Kind::WidgetCount + 4 + 1 + 1 + 3 + 1);
     QCOMPARE(int(readAll(header).count("#define")), definitions);
 
     const QString c = p.dir.path() + QStringLiteral("/check.c");

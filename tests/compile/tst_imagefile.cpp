@@ -74,6 +74,7 @@ private slots:
     void readerRefusesInvalidFiles_data();
     void readerRefusesInvalidFiles();
     void fixtureProjectBuildsIntoImageFile();
+    void sampleProjectImageAndHeaderStayAlike_data();
     void sampleProjectImageAndHeaderStayAlike();
     void regionsPastTheAddressablePagesAreNamed_data();
     void regionsPastTheAddressablePagesAreNamed();
@@ -278,17 +279,50 @@ void TestImageFile::fixtureProjectBuildsIntoImageFile() {
     QCOMPARE(d.Build.ImageChecksum, first);
 }
 
-// A project of every kind on a screen and on a Window1 form, with bitmaps, two fonts and two audio
-// clips, builds into the same image file and C header, byte for byte, as the designer has always
-// written them: a moved slot field, a region laid out anew or a header line changed shows here.
+// A project of widgets of each kind in turn on a screen and on a Window1 form, with bitmaps, two fonts
+// and two audio clips, builds into the same image file and C header, byte for byte, as the designer
+// has always written them: a moved slot field, a region laid out anew or a header line changed shows
+// here.
+//
+// The sample of every kind changes when a kind is added (its widgets take other kinds in turn), so its
+// sizes and hashes are recorded anew then: the failure shows the new ones. The sample of the ten kinds
+// the hashes were first recorded with never changes for a new kind: while it passes, what moved is the
+// new kind's; when it fails too, the build writes an older kind, a form or a region otherwise, and
+// that is a fault to find, not a record to renew.
+void TestImageFile::sampleProjectImageAndHeaderStayAlike_data() {
+    QTest::addColumn<std::vector<int>>("kinds");
+    QTest::addColumn<qsizetype>("imageSize");
+    QTest::addColumn<QString>("imageHash");
+    QTest::addColumn<qsizetype>("headerSize");
+    QTest::addColumn<QString>("headerHash");
+    QTest::newRow("the first ten kinds")
+        << std::vector<int>{Kind::TextBox, Kind::Button,   Kind::Needle,     Kind::NumberBox, Kind::Slider,
+                            Kind::Chart,   Kind::BarGraph, Kind::PictureBox, Kind::Image,     Kind::Shape}
+        << qsizetype(711458)
+        << QStringLiteral("8b7f6f10845a599d8b1902d288f91f8a1651bfbf96515bcf557b82bf5fb37c82")
+        << qsizetype(3001)
+        << QStringLiteral("cb3d4377d96e16305e3a0c74d057b540c83fdc3dac38e0bd15d5329211e5e689");
+    // Recorded anew when a kind is added.
+    QTest::newRow("every kind")
+        << std::vector<int>(Kind::Widgets.begin(), Kind::Widgets.end()) << qsizetype(711458)
+        << QStringLiteral("8b7f6f10845a599d8b1902d288f91f8a1651bfbf96515bcf557b82bf5fb37c82")
+        << qsizetype(3001)
+        << QStringLiteral("cb3d4377d96e16305e3a0c74d057b540c83fdc3dac38e0bd15d5329211e5e689");
+}
+
 void TestImageFile::sampleProjectImageAndHeaderStayAlike() {
+    QFETCH(std::vector<int>, kinds);
+    QFETCH(qsizetype, imageSize);
+    QFETCH(QString, imageHash);
+    QFETCH(qsizetype, headerSize);
+    QFETCH(QString, headerHash);
     Project p;
     Designer& d = *p.d;
     AllKindsFixture::addBitmaps(d);
-    AllKindsFixture::fillForm(d, 0, 20);
+    AllKindsFixture::fillForm(d, 0, 20, kinds);
     const int window = ProjectFixture::addForm(d, 1, "Win1_Tools");
     QVERIFY(window > 0);
-    AllKindsFixture::fillForm(d, window, 10);
+    AllKindsFixture::fillForm(d, window, 10, kinds);
     // The touch and function block of every widget holds values of its own.
     for (const int form : {0, window})
         for (int slot = 0; slot < MaxWidgets; ++slot) {
@@ -317,12 +351,10 @@ void TestImageFile::sampleProjectImageAndHeaderStayAlike() {
     const auto sha256 = [](const QByteArray& bytes) {
         return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     };
-    QCOMPARE(image.size(), qsizetype(711458));
-    QCOMPARE(sha256(image),
-             QStringLiteral("8b7f6f10845a599d8b1902d288f91f8a1651bfbf96515bcf557b82bf5fb37c82"));
-    QCOMPARE(header.size(), qsizetype(3001));
-    QCOMPARE(sha256(header),
-             QStringLiteral("cb3d4377d96e16305e3a0c74d057b540c83fdc3dac38e0bd15d5329211e5e689"));
+    QCOMPARE(image.size(), imageSize);
+    QCOMPARE(sha256(image), imageHash);
+    QCOMPARE(header.size(), headerSize);
+    QCOMPARE(sha256(header), headerHash);
 }
 
 // A page write carries its page number in 16 bits, so each region holds at most 65536 pages; the

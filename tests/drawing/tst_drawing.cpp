@@ -46,7 +46,7 @@ struct Canvas {
         SeeFilesAsSavedLongAgo(*d);
         LoadSystemObjectColors(*d);
         ResetCanvasColors(*d);
-        d->WidgetDrawOrder = {10, 8, 9, 2, 7, 1, 4, 5, 3, 6};
+        d->WidgetDrawOrder = DefaultWidgetDrawOrder;
         d->ZoomFactor = static_cast<std::int16_t>(zoom);
         d->LcdWidth = static_cast<std::int16_t>(w);
         d->LcdHeight = static_cast<std::int16_t>(h);

@@ -98,7 +98,8 @@ private slots:
         const Surface one = draw(kind, otherLook, 1);
         const Surface zoomed = draw(kind, otherLook, zoom);
         const QRect e1 = paintedExtent(one), ez = paintedExtent(zoomed);
-        QVERIFY(!e1.isNull());
+        QVERIFY2(!e1.isNull(),
+                 "nothing drawn at zoom 1: give the kind its settings in AllKindsFixture::placeKind");
         QVERIFY(e1.left() >= Left - 24 && e1.top() >= Top - 24); // the fixture's widget, not a stray
 
         QCOMPARE(ez.topLeft(), e1.topLeft() * zoom);

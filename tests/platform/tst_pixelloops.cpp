@@ -103,30 +103,43 @@ void TestPlatform::pixelLoopCopyForEachProcessor_data() {
     QTest::newRow("AVX-512 with AVX2") << true << true << "x86-64-v4";
     QTest::newRow("AVX2 only") << true << false << "avx2";
     QTest::newRow("neither") << false << false << "baseline";
+    // The x86-64-v4 copy runs AVX2 instructions too.
+    QTest::newRow("x86-64-v4 without AVX2") << false << true << "baseline";
 }
 
 // Each processor gets the widest copy it runs: a wider one stops the program with an illegal instruction
-// on the first 24-bit bitmap, and no processor the tests run on has every kind of feature.
+// on the first 24-bit bitmap, and no processor the tests run on has every kind of feature. Both loops
+// are that copy's own: none hands another set's loop on.
 void TestPlatform::pixelLoopCopyForEachProcessor() {
     QFETCH(bool, avx2);
     QFETCH(bool, x86_64_v4);
     QFETCH(QString, copy);
-    const PixelLoopSet set = PixelLoopSetFor(ProcessorFeatures{avx2, x86_64_v4});
     const auto copies = PixelLoopCopies();
-    const auto chosen =
-        std::find_if(copies.begin(), copies.end(), [&](const PixelLoopCopy& c) { return c.set == set; });
     if (copies.size() == 1) QSKIP("The loops have no other copy on this processor's architecture.");
-    QVERIFY(chosen != copies.end());
-    QCOMPARE(QString::fromLatin1(chosen->name), copy);
-    // Each set has loops of its own: none hands another set's copy on.
+    const PixelLoopCopy chosen = PixelLoopsFor(ProcessorFeatures{avx2, x86_64_v4});
+    QCOMPARE(QString::fromLatin1(chosen.name), copy);
+    QVERIFY(chosen.runsHere);
+    const auto built = std::find_if(copies.begin(), copies.end(),
+                                    [&](const PixelLoopCopy& c) { return c.name == copy.toLatin1(); });
+    QVERIFY(built != copies.end());
+    QVERIFY(built->set == chosen.set);
+    QVERIFY(built->decodeRow24 == chosen.decodeRow24);
+    QVERIFY(built->rowToRgb565 == chosen.rowToRgb565);
     for (const PixelLoopCopy& other : copies) {
-        if (other.set == chosen->set) continue;
-        QVERIFY2(other.decodeRow24 != chosen->decodeRow24, other.name);
-        QVERIFY2(other.rowToRgb565 != chosen->rowToRgb565, other.name);
+        if (&other == &*built) continue;
+        QVERIFY2(other.decodeRow24 != chosen.decodeRow24, other.name);
+        QVERIFY2(other.rowToRgb565 != chosen.rowToRgb565, other.name);
     }
-    // And on this processor the copy chosen is one that runs here.
-    const auto here = std::find_if(copies.begin(), copies.end(), [&](const PixelLoopCopy& c) {
-        return c.set == PixelLoopSetFor(ThisProcessor());
-    });
-    QVERIFY(here != copies.end() && here->runsHere);
+}
+
+// What the loader takes for DecodeRow24 and RowToRgb565 on this processor is the copy PixelLoopsFor
+// gives it: the resolvers choose nothing themselves.
+void TestPlatform::pixelLoopsChosenAtLoad() {
+#ifdef PEXTA_PIXEL_LOOPS_CHOSEN_AT_LOAD
+    const PixelLoopCopy here = PixelLoopsFor(ThisProcessor());
+    QVERIFY2(pextaPickDecodeRow24() == here.decodeRow24, here.name);
+    QVERIFY2(pextaPickRowToRgb565() == here.rowToRgb565, here.name);
+#else
+    QSKIP("The loops have no other copy on this processor's architecture.");
+#endif
 }

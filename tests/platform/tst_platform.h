@@ -54,6 +54,7 @@ private slots:
     void pixelLoopCopies();
     void pixelLoopCopyForEachProcessor_data();
     void pixelLoopCopyForEachProcessor();
+    void pixelLoopsChosenAtLoad();
 
     // Paths, SerialPortName
     void pathJoin_data();

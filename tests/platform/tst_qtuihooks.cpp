@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -394,24 +395,36 @@ private slots:
         QVERIFY(seen.lines.size() > (text.size() > 100 ? 1 : 0));
     }
 
-    // A message box grows to half the screen's width, and no wider than 500 pixels on a wide screen,
-    // where Qt's own box for the same words stops.
+    // A message box grows to half the width of the screen left free by docks and panels, and no wider
+    // than 500 pixels on a wide screen, where Qt's own box for the same words stops.
     void messageWidth_data() {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
         QTest::addColumn<int>("width");
-        QTest::newRow("640") << 640 << 320;
-        QTest::newRow("800") << 800 << 400;
-        QTest::newRow("999") << 999 << 499;
-        QTest::newRow("1000") << 1000 << 500;
-        QTest::newRow("1001") << 1001 << 500;
-        QTest::newRow("1200") << 1200 << 500;
-        QTest::newRow("1920") << 1920 << 500;
-        QTest::newRow("3840") << 3840 << 500;
+        const auto whole = [](int w, int h) { return QRect(0, 0, w, h); };
+        for (const int w : {640, 800, 999, 1000, 1001, 1200, 1920, 3840})
+            QTest::addRow("%d, no dock", w) << whole(w, 600) << whole(w, 600) << std::min(w / 2, 500);
+        QTest::newRow("1000, dock on the left") << whole(1000, 700) << QRect(64, 0, 936, 700) << 468;
+        QTest::newRow("1000, dock on the right") << whole(1000, 700) << QRect(0, 0, 900, 700) << 450;
+        QTest::newRow("1000, docks on both sides") << whole(1000, 700) << QRect(48, 0, 904, 700) << 452;
+        QTest::newRow("1001, 2-pixel dock") << whole(1001, 700) << QRect(2, 0, 999, 700) << 499;
+        QTest::newRow("800, panel at the bottom") << whole(800, 600) << QRect(0, 0, 800, 560) << 400;
+        QTest::newRow("800, panel at the top and dock on the left")
+            << whole(800, 600) << QRect(70, 28, 730, 572) << 365;
+        QTest::newRow("1920, dock on the left") << whole(1920, 1080) << QRect(80, 0, 1840, 1080) << 500;
+        // A second screen right of the first, its dock on its left edge.
+        QTest::newRow("second screen, dock on the left")
+            << QRect(1920, 0, 900, 700) << QRect(1984, 0, 836, 700) << 418;
+        // A free area that reaches past the screen (a desktop's over several screens) counts within it.
+        QTest::newRow("free area across two screens")
+            << QRect(0, 0, 800, 600) << QRect(0, 0, 2720, 600) << 400;
+        QTest::newRow("no free area reported") << whole(800, 600) << QRect() << 400;
     }
     void messageWidth() {
-        QFETCH(int, screen);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
         QFETCH(int, width);
-        QCOMPARE(QtUiHooks::messageWidth(screen), width);
+        QCOMPARE(QtUiHooks::messageWidth(screen, available), width);
     }
 
     void informationBox() {

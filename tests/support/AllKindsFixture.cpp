@@ -223,7 +223,10 @@ int placeKind(Designer& d, int form, int kind, int left, int top) {
 }
 
 void fillForm(Designer& d, int form, int count) {
-    const std::vector<int> kinds = drawnKinds(d);
+    fillForm(d, form, count, drawnKinds(d));
+}
+
+void fillForm(Designer& d, int form, int count, const std::vector<int>& kinds) {
     if (kinds.empty()) return;
     for (int i = 0; i < count; ++i) {
         const int kind = kinds[static_cast<std::size_t>(i) % kinds.size()];

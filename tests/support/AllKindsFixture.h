@@ -37,5 +37,7 @@ int placeKind(Designer& d, int form, int kind, int left, int top);
 // `count` widgets on the form, the drawn kinds in turn, laid out in rows of eight 80 x 56 cells (a 640 x 480
 // form holds 64).
 void fillForm(Designer& d, int form, int count);
+// The same with the given kinds in turn.
+void fillForm(Designer& d, int form, int count, const std::vector<int>& kinds);
 
 } // namespace AllKindsFixture

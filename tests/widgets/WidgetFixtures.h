@@ -6,6 +6,7 @@
 #include "ProjectFixture.h"
 #include "ScriptedUiHooks.h"
 #include "core/Designer.h"
+#include "core/MainCode.h"
 #include "platform/Surface.h"
 #include "resources/Bitmap.h"
 #include "resources/FontFile.h"
@@ -68,8 +69,7 @@ inline std::unique_ptr<Designer> makeDesigner(const QString& folder, UiHooks* ui
     d->ObjectColors.Lightest3D = float(Lightest);
     d->ObjectColors.Highlight = float(ObjHighlight);
     d->ObjectColors.HighlightText = float(ObjHighlightText);
-    d->WidgetDrawOrder = {Kind::Shape,   Kind::PictureBox, Kind::Image,  Kind::Button, Kind::BarGraph,
-                          Kind::TextBox, Kind::NumberBox,  Kind::Slider, Kind::Needle, Kind::Chart};
+    d->WidgetDrawOrder = DefaultWidgetDrawOrder;
     return d;
 }
 

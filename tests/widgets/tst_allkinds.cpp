@@ -28,9 +28,11 @@ private slots:
         d->ZoomFactor = static_cast<std::int16_t>(zoom);
         SetupEditorFrame(*d);
         AllKindsFixture::addBitmaps(*d);
-        // Every widget kind is on the form: one without a draw procedure is missing, not skipped.
+        // Every widget kind is on the form and painted: one without a draw procedure, or left out of
+        // the paint order, is missing, not skipped.
         const std::vector<int> kinds = AllKindsFixture::drawnKinds(*d);
         QCOMPARE(kinds, std::vector<int>(Kind::Widgets.begin(), Kind::Widgets.end()));
+        QVERIFY2(Kind::namesEachWidgetOnce(d->WidgetDrawOrder), "the paint order leaves a kind out");
         AllKindsFixture::fillForm(*d, 0, 2 * int(kinds.size()));
         d->Widget(0, 3).Selected = VbTrue;
         const std::vector<WidgetRecord> before = [&] {

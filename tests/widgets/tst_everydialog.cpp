@@ -681,6 +681,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         frmWidgetDialog* w = open(kind, DialogMode::Add, &main);
+        QVERIFY(w);
         QVERIFY(w->isVisible());
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags.testFlag(Qt::Window));
@@ -839,6 +840,7 @@ private slots:
                               "Add",
                               "Close"};
         frmWidgetDialog* w = open(kind, DialogMode::Add);
+        QVERIFY(w);
         QCOMPARE(w->windowTitle(), caption);
         const QStringList texts = textsOf(w);
         for (const QString& label : labels)

@@ -83,7 +83,10 @@ private slots:
         DrawScreenBackground(d(), d().Canvas, 0, 0);
         const QImage empty = d().Canvas.image();
         k.draw(d(), d().Canvas, 0, slot, kind, 0);
-        QVERIFY(d().Canvas.image() != empty);
+        QVERIFY2(d().Canvas.image() != empty,
+                 qPrintable(QStringLiteral("kind %1 draws nothing as AllKindsFixture::placeKind places it: "
+                                           "give it its settings there")
+                                .arg(kind)));
 
         // The dialog opener opens this kind's dialog.
         QVERIFY(k.openDialog);

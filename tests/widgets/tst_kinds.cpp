@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 class TestKinds : public QObject {
@@ -22,29 +24,54 @@ private slots:
 
     void descriptorIsComplete_data() {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("listed");
         QTest::addColumn<QString>("kindName");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<int>("properties");
         QTest::addColumn<int>("commands");
-        QTest::newRow("TextBox") << 1 << "TextBox" << 3 << "TextBox" << 30 << 8;
-        QTest::newRow("Button") << 2 << "Button" << 2 << "Button" << 39 << 6;
-        QTest::newRow("Needle") << 3 << "Needle" << 10 << "Needle" << 29 << 5;
-        QTest::newRow("NumberBox") << 4 << "NumberBox" << 4 << "Number Box" << 40 << 5;
-        QTest::newRow("Slider") << 5 << "Slider" << 5 << "Slider" << 38 << 5;
-        QTest::newRow("Chart") << 6 << "Graph" << 9 << "Chart" << 38 << 8;
-        QTest::newRow("BarGraph") << 7 << "BarGraph" << 1 << "BarGraph" << 35 << 5;
-        QTest::newRow("PictureBox") << 8 << "PictureBox" << 6 << "Picture Box" << 30 << 15;
-        QTest::newRow("Image") << 9 << "Image" << 7 << "Image" << 24 << 7;
-        QTest::newRow("Shape") << 10 << "Shape" << 8 << "Shape" << 26 << 4;
+        struct Row {
+            int kind;
+            const char* kindName;
+            int button;
+            const char* tip;
+            int properties;
+            int commands;
+        };
+        static constexpr Row rows[] = {
+            {Kind::TextBox, "TextBox", 3, "TextBox", 30, 8},
+            {Kind::Button, "Button", 2, "Button", 39, 6},
+            {Kind::Needle, "Needle", 10, "Needle", 29, 5},
+            {Kind::NumberBox, "NumberBox", 4, "Number Box", 40, 5},
+            {Kind::Slider, "Slider", 5, "Slider", 38, 5},
+            {Kind::Chart, "Graph", 9, "Chart", 38, 8},
+            {Kind::BarGraph, "BarGraph", 1, "BarGraph", 35, 5},
+            {Kind::PictureBox, "PictureBox", 6, "Picture Box", 30, 15},
+            {Kind::Image, "Image", 7, "Image", 24, 7},
+            {Kind::Shape, "Shape", 8, "Shape", 26, 4},
+        };
+        // A row for every widget kind: one missing here fails instead of going unchecked.
+        for (const int kind : Kind::Widgets) {
+            const Row* r =
+                std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.kind == kind; });
+            if (r == std::end(rows))
+                QTest::addRow("code %d", kind) << kind << false << QString() << 0 << QString() << 0 << 0;
+            else
+                QTest::newRow(r->kindName)
+                    << kind << true << r->kindName << r->button << r->tip << r->properties << r->commands;
+        }
     }
     void descriptorIsComplete() {
         QFETCH(int, kind);
+        QFETCH(bool, listed);
         QFETCH(QString, kindName);
         QFETCH(int, button);
         QFETCH(QString, tip);
         QFETCH(int, properties);
         QFETCH(int, commands);
+        QVERIFY2(listed, qPrintable(QStringLiteral("kind %1 has no row: give it its names, toolbar place and "
+                                                   "table sizes in descriptorIsComplete_data")
+                                        .arg(kind)));
         auto d = ProjectFixture::makeDesigner();
         RegisterWidgetDialogs(d->Kinds);
         const KindDescriptor& k = d->Kinds[kind];

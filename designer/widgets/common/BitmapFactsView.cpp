@@ -43,21 +43,19 @@ QGridLayout* BitmapFactsView::createBitmapFacts(QWidget* parent) {
     grid->addWidget(new QLabel(QStringLiteral("Bitmap ID"), parent), 4, 0);
     grid->addWidget(lblBitmapID, 4, 1);
     grid->addWidget(Pic, 0, 5, 6, 1);
-    clearBitmapFacts();
+    showFacts(BitmapFacts{});
+    Pic->setPixmap(QPixmap::fromImage(preview_.image()));
     return grid;
 }
 
 void BitmapFactsView::showBitmapFactsOf(Designer& d, int slot) {
     const BitmapFacts f = BitmapFactsOf(d, slot);
     showFacts(f);
-    // A file that cannot be shown leaves a black box, not the picture of an earlier choice.
-    if (!f.Name.isEmpty())
-        PreviewBitmapFile(d, preview_, d.BitmapTable[static_cast<std::size_t>(slot)].FileName);
-    Pic->setPixmap(QPixmap::fromImage(preview_.image()));
+    showPreview(d, f.Name.isEmpty() ? std::string() : d.BitmapTable[static_cast<std::size_t>(slot)].FileName);
 }
 
-void BitmapFactsView::clearBitmapFacts() {
-    showFacts(BitmapFacts{});
+void BitmapFactsView::showPreview(Designer& d, const std::string& name) {
+    PreviewBitmapFile(d, preview_, name);
     Pic->setPixmap(QPixmap::fromImage(preview_.image()));
 }
 
@@ -71,5 +69,4 @@ void BitmapFactsView::showFacts(const BitmapFacts& f) {
     lblBitmapTransColorB->setText(f.TransColorB);
     QtWindowHelpers::setSwatch(lblTransColor, f.KeyColor);
     lblBitmapID->setText(f.BitmapID);
-    preview_.clear();
 }

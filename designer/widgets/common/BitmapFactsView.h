@@ -4,6 +4,8 @@
 // `Pic`. A dialog derives from it beside QWidget, so the labels are its own controls.
 #include "platform/Surface.h"
 
+#include <string>
+
 struct BitmapFacts;
 class QGridLayout;
 class QLabel;
@@ -35,10 +37,12 @@ protected:
     // The facts of BitmapTable slot `slot` and its file in the preview; a slot outside the table or
     // not in use empties the labels, paints the swatch black and clears the preview.
     void showBitmapFactsOf(Designer& d, int slot);
-    void clearBitmapFacts();
 
 private:
     void showFacts(const BitmapFacts& f);
+    // Draws the preview of the project bitmap file `name` (an empty box for none, or one that cannot be
+    // shown) and puts it on screen.
+    void showPreview(Designer& d, const std::string& name);
 
     Surface preview_;
 };
