@@ -31,7 +31,7 @@ std::string BitmapCompileMessage(std::int16_t code, const std::string& name) {
 }
 
 std::string BitmapWaitStatus(const std::string& name) {
-    return "Waiting for the bitmap [" + name + "] to be written...";
+    return "Waiting for [" + name + "] to be written...";
 }
 
 std::string FontCheckMessage(std::int16_t code, const std::string& name) {

@@ -104,7 +104,7 @@ struct IconBeingWritten {
     }
 };
 
-const QString WaitingForIcon = QStringLiteral("Waiting for the bitmap [icon.bmp] to be written...");
+const QString WaitingForIcon = QStringLiteral("Waiting for [icon.bmp] to be written...");
 const QString IconStillBeingWritten =
     QStringLiteral(" The bitmap [icon.bmp] is still being written: build again when it is saved.");
 
@@ -507,8 +507,14 @@ void TestBuildWindow::windowShowsTheWaitAndStops() {
     IconBeingWritten icon(d, p.res(QStringLiteral("icon.bmp")));
     icon.save();
     QString shown;
+    bool shownWhole = false;
     icon.paused = [&] {
-        if (shown.isEmpty()) shown = w->lblStatus->text();
+        if (shown.isEmpty()) {
+            shown = w->lblStatus->text();
+            // A status too wide for the window is cut in the middle, where the name stands.
+            shownWhole = w->lblStatus->fontMetrics().horizontalAdvance(shown) <=
+                         w->lblStatus->contentsRect().width();
+        }
         if (stop && !icon.slow) {
             w->cmdStop->click();
             icon.slow = true;
@@ -516,6 +522,7 @@ void TestBuildWindow::windowShowsTheWaitAndStops() {
     };
     w->cmdStart->click();
     QCOMPARE(shown, WaitingForIcon);
+    QVERIFY2(shownWhole, "the window cuts the status that names the file it waits for");
     QCOMPARE(w->lblStatus->text(),
              stop ? QStringLiteral("BUILD STOPPED") : QStringLiteral("BUILD SUCCEEDED"));
     QVERIFY(p.ui.messages().isEmpty());
