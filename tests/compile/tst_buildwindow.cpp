@@ -512,8 +512,8 @@ void TestBuildWindow::windowShowsTheWaitAndStops() {
         if (shown.isEmpty()) {
             shown = w->lblStatus->text();
             // A status too wide for the window is cut in the middle, where the name stands.
-            shownWhole = w->lblStatus->fontMetrics().horizontalAdvance(shown) <=
-                         w->lblStatus->contentsRect().width();
+            shownWhole =
+                w->lblStatus->fontMetrics().horizontalAdvance(shown) <= w->lblStatus->contentsRect().width();
         }
         if (stop && !icon.slow) {
             w->cmdStop->click();
