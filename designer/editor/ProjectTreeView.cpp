@@ -22,8 +22,12 @@ QIcon ProjectTreeView::imageListIcon(int index) {
     if (index < 1 || index > ImageCount) return {};
     initTreePictures();
     // Through a pixmap: an icon made from a file name is not null when the file is missing.
-    const QPixmap picture(QStringLiteral(":/tree/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    const QPixmap picture(imageListPath(index));
     return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+QString ProjectTreeView::imageListPath(int index) {
+    return QStringLiteral(":/tree/%1.png").arg(index, 2, 10, QLatin1Char('0'));
 }
 
 ProjectTreeView::ProjectTreeView(ProjectTree& tree, QWidget* parent) : QTreeWidget(parent), tree_(tree) {

@@ -22,8 +22,11 @@ public:
 
     explicit ProjectTreeView(ProjectTree& tree, QWidget* parent = nullptr);
 
-    // Image `index` 1..ImageCount of the image list; a null icon for 0 and any other index.
+    // Image `index` 1..ImageCount of the image list; a null icon for 0 and any other index, and for a
+    // picture missing from the resources.
     static QIcon imageListIcon(int index);
+    // Its resource path: ":/tree/NN.png", NN its number in two digits, an alias in editor/TreePictures.qrc.
+    static QString imageListPath(int index);
 
     // The item of a node key, or null.
     QTreeWidgetItem* itemForKey(const QString& key) const { return items_.value(key, nullptr); }

@@ -54,10 +54,14 @@ class TestEditorToolbars : public QObject {
 private slots:
     void buttonsInOrderWithTipsAndPictures() {
         ToolbarWindow f;
-        // The object toolbar's buttons carry their kinds' tips (tst_kinds holds each kind's text).
-        QStringList kindTips;
-        for (int button = 1; button <= ObjectToolbarButtons; ++button)
-            kindTips << QString::fromLatin1(f.d->Kinds[ObjectToolbarKind(*f.d, button)].toolbarTip);
+        // The object toolbar's buttons carry their kinds' tips (tst_kinds holds each kind's text) and
+        // pictures.
+        QStringList kindTips, kindPictures;
+        for (int button = 1; button <= ObjectToolbarButtons; ++button) {
+            const KindDescriptor& kind = f.d->Kinds[ObjectToolbarKind(*f.d, button)];
+            kindTips << QString::fromLatin1(kind.toolbarTip);
+            kindPictures << QString::fromLatin1(kind.toolbarPicture ? kind.toolbarPicture : "none");
+        }
         const QList<std::pair<QToolBar*, QStringList>> bars = {
             {f.w.Toolbar2, kindTips},
             {f.w.ToolbarAligment,
@@ -69,7 +73,21 @@ private slots:
             QCOMPARE(actions.size(), tips.size());
             for (int i = 0; i < actions.size(); ++i) {
                 QCOMPARE(actions[i]->toolTip(), tips[i]);
-                QVERIFY(!actions[i]->icon().isNull());
+                // A picture of the toolbar's size: an icon made from a resource path that is missing is
+                // not null, but gives no picture.
+                const QSize side = bar->iconSize();
+                QVERIFY2(
+                    actions[i]->icon().pixmap(side).size() == side,
+                    qPrintable(QStringLiteral("%1 button %2 (\"%3\") has no %4 x %5 picture")
+                                   .arg(bar->objectName())
+                                   .arg(i + 1)
+                                   .arg(tips[i])
+                                   .arg(side.width())
+                                   .arg(side.height()) +
+                               (bar == f.w.Toolbar2
+                                    ? QStringLiteral(": is %1 in widgets/KindPictures.qrc, at that size?")
+                                          .arg(kindPictures[i])
+                                    : QString())));
                 QCOMPARE(actions[i]->objectName(), QStringLiteral("%1_%2").arg(bar->objectName()).arg(i + 1));
             }
         }

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -165,8 +166,8 @@ struct Project {
     QByteArray header(int form) const { return bytesAt(block(), ScreenBlockOffset(form), 256); }
 };
 
-// Expected golden slots of the fixture widget, eight rows of 16 bytes; empty for a kind that has no
-// row here yet.
+// Expected golden slots of the fixture widget in hex, 16 bytes to a line, up to the last byte that is
+// not 0 (the rest of the 128 are zeros); empty for a kind that has no row here yet.
 const char* goldenOf(int kind) {
     switch (kind) {
     case Kind::Button:
@@ -226,6 +227,19 @@ QByteArray golden(int kind) {
     QByteArray g = hex(goldenOf(kind));
     g.append(QByteArray(128 - g.size(), '\0'));
     return g;
+}
+
+// A slot's bytes as goldenOf writes them: lines of 16 in hex, up to the last byte that is not 0.
+QString goldenText(const QByteArray& slot) {
+    qsizetype end = slot.size();
+    while (end > 0 && slot[end - 1] == '\0') --end;
+    QStringList lines;
+    for (qsizetype at = 0; at < end; at += 16)
+        lines
+            << QLatin1Char('"') +
+                   QString::fromLatin1(slot.mid(at, std::min<qsizetype>(16, end - at)).toHex(' ')).toUpper() +
+                   QLatin1Char('"');
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The bytes the console's property value stands for in a field of `size` bytes, high byte first.
@@ -364,9 +378,6 @@ void tst_GuiObjects::goldenSlots_data() {
 
 void tst_GuiObjects::goldenSlots() {
     QFETCH(int, kind);
-    QVERIFY2(*goldenOf(kind), qPrintable(QStringLiteral("kind %1 has no golden row: give it its slot's bytes "
-                                                        "in goldenOf")
-                                             .arg(kind)));
     Project p;
     p.fixtureWidget(kind);
     // Neighbours on both sides show that the slot stays within its 128 bytes.
@@ -375,7 +386,25 @@ void tst_GuiObjects::goldenSlots() {
     const GuiCompileResult r = p.compile();
     QVERIFY(r.ok);
     QCOMPARE(int(p.d->Build.GuiCompileOk), 1);
-    QCOMPARE(p.slot(FixtureForm, FixtureSlot).toHex(' '), golden(kind).toHex(' '));
+    // The message of a kind without a row, or with a row the build does not write, shows the bytes
+    // the build writes, as goldenOf takes them.
+    const QByteArray written = p.slot(FixtureForm, FixtureSlot);
+    if (!*goldenOf(kind))
+        QFAIL(qPrintable(QStringLiteral("kind %1 has no golden row in goldenOf. The build writes these bytes "
+                                        "for the fixture widget (fixtureWidget); check each against the "
+                                        "kind's contract (the field at that offset and the value "
+                                        "fixtureWidget gives it) before you make them its row:\n%2")
+                             .arg(kind)
+                             .arg(goldenText(written))));
+    if (const QByteArray expected = golden(kind); written != expected) {
+        qsizetype at = 0;
+        while (at < written.size() && at < expected.size() && written[at] == expected[at]) ++at;
+        QFAIL(qPrintable(QStringLiteral("kind %1's slot differs from its row in goldenOf first at byte %2. "
+                                        "The build writes:\n%3")
+                             .arg(kind)
+                             .arg(at)
+                             .arg(goldenText(written))));
+    }
     QCOMPARE(p.slot(FixtureForm, FixtureSlot + 1).left(2), hex("0A4A"));
     QVERIFY(allZero(p.block(), WidgetSlotOffset(FixtureForm, FixtureSlot + 1) + 10,
                     WidgetSlotOffset(FixtureForm, FixtureSlot + 2)));

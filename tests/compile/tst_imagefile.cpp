@@ -285,10 +285,13 @@ void TestImageFile::fixtureProjectBuildsIntoImageFile() {
 // here.
 //
 // The sample of every kind changes when a kind is added (its widgets take other kinds in turn), so its
-// sizes and hashes are recorded anew then: the failure shows the new ones. The sample of the ten kinds
-// the hashes were first recorded with never changes for a new kind: while it passes, what moved is the
-// new kind's; when it fails too, the build writes an older kind, a form or a region otherwise, and
-// that is a fault to find, not a record to renew.
+// sizes and hashes are recorded anew then: the failure shows all four new values, written as the row
+// takes them. Each widget is set up by AllKindsFixture::placeKind, so a new kind's settings there (or
+// its defaults, without a case) are part of the sample: record it once those are final. The sample of
+// the ten kinds the hashes were first recorded with never changes for a new kind: while it passes,
+// what moved is the new kind's; when it fails too, the build writes an older kind, a form or a region
+// otherwise, or placeKind sets an older kind up otherwise, and that is a fault to find, not a record
+// to renew.
 void TestImageFile::sampleProjectImageAndHeaderStayAlike_data() {
     QTest::addColumn<std::vector<int>>("kinds");
     QTest::addColumn<qsizetype>("imageSize");
@@ -351,10 +354,25 @@ void TestImageFile::sampleProjectImageAndHeaderStayAlike() {
     const auto sha256 = [](const QByteArray& bytes) {
         return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     };
-    QCOMPARE(image.size(), imageSize);
-    QCOMPARE(sha256(image), imageHash);
-    QCOMPARE(header.size(), headerSize);
-    QCOMPARE(sha256(header), headerHash);
+    // The four values together, so that one run shows every value a record needs.
+    const auto rowValues = [](qsizetype imageBytes, const QString& imageSha, qsizetype headerBytes,
+                              const QString& headerSha) {
+        return QStringLiteral("<< qsizetype(%1)\n<< QStringLiteral(\"%2\")\n<< qsizetype(%3)\n"
+                              "<< QStringLiteral(\"%4\")")
+            .arg(imageBytes)
+            .arg(imageSha)
+            .arg(headerBytes)
+            .arg(headerSha);
+    };
+    const QString built = rowValues(image.size(), sha256(image), header.size(), sha256(header));
+    const QString recorded = rowValues(imageSize, imageHash, headerSize, headerHash);
+    QVERIFY2(built == recorded,
+             qPrintable(QStringLiteral("the image file or the C header differs from the row's record.\n"
+                                       "Recorded:\n%1\nBuilt now:\n%2\nAfter a kind was added, and "
+                                       "while the row \"the first ten kinds\" passes, the row \"every "
+                                       "kind\" takes the values built now; otherwise the build has "
+                                       "changed, which is a fault to find.")
+                            .arg(recorded, built)));
 }
 
 // A page write carries its page number in 16 bits, so each region holds at most 65536 pages; the

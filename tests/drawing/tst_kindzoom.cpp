@@ -99,7 +99,9 @@ private slots:
         const Surface zoomed = draw(kind, otherLook, zoom);
         const QRect e1 = paintedExtent(one), ez = paintedExtent(zoomed);
         QVERIFY2(!e1.isNull(),
-                 "nothing drawn at zoom 1: give the kind its settings in AllKindsFixture::placeKind");
+                 "nothing drawn at zoom 1: either the kind's draw procedure draws nothing there, or the "
+                 "kind needs settings that its defaults lack (a size, bitmaps): give them to it in its "
+                 "case in AllKindsFixture::placeKind");
         QVERIFY(e1.left() >= Left - 24 && e1.top() >= Top - 24); // the fixture's widget, not a stray
 
         QCOMPARE(ez.topLeft(), e1.topLeft() * zoom);

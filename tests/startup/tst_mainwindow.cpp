@@ -339,7 +339,12 @@ private slots:
         QSet<QByteArray> pictures;
         for (int i = 1; i <= ProjectTreeView::ImageCount; ++i) {
             const QIcon icon = ProjectTreeView::imageListIcon(i);
-            QVERIFY(!icon.isNull());
+            QVERIFY2(!icon.isNull(),
+                     qPrintable(QStringLiteral("tree picture %1 is missing: add a 16 x 16 picture to "
+                                               "editor/TreePictures.qrc as %2 (the alias %3)")
+                                    .arg(i)
+                                    .arg(ProjectTreeView::imageListPath(i),
+                                         ProjectTreeView::imageListPath(i).section(QLatin1Char('/'), -1))));
             const QImage image = icon.pixmap(16, 16).toImage();
             pictures.insert(
                 QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));

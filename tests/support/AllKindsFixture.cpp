@@ -208,7 +208,11 @@ int placeKind(Designer& d, int form, int kind, int left, int top) {
         w.Height = IsCircleShape(w.Style) ? 20 : 48;
         break;
     default:
-        // A kind without fixture settings keeps the widget ProjectFixture made.
+        // A kind without settings of its own here is placed as its dialog adds it, with its own
+        // defaults, at their size where it fits the 76 x 48 box and filling the box where not.
+        if (d.Kinds[kind].setDefaults) d.Kinds[kind].setDefaults(w);
+        if (w.Width < 1 || w.Width > 76) w.Width = 76;
+        if (w.Height < 1 || w.Height > 48) w.Height = 48;
         break;
     }
     // Some defaults reset the position.

@@ -31,7 +31,10 @@ std::vector<std::uint32_t> bitmapColours();
 std::vector<int> drawnKinds(const Designer& d);
 
 // A placed widget of `kind` at (left, top) in the first free slot of the form, within a 76 x 48 box;
-// the slot, or -1 when the form is full. addBitmaps() must have run.
+// the slot, or -1 when the form is full. addBitmaps() must have run. A kind with a case of its own in
+// placeKind takes the settings written there; any other kind takes its descriptor's defaults. These
+// settings are what tst_kindparts and tst_kindzoom draw and what tst_imagefile's sample builds, so a
+// change to them changes that sample's recorded hashes.
 int placeKind(Designer& d, int form, int kind, int left, int top);
 
 // `count` widgets on the form, the drawn kinds in turn, laid out in rows of eight 80 x 56 cells (a 640 x 480

@@ -1,5 +1,6 @@
 // A form holding widgets of every widget kind, taken through the project file: every
-// record comes back as it was and the form draws the same, at zoom 1 and 2, in both draw modes.
+// record comes back as it was and the form draws the same, at zoom 1 and 2, in both draw modes; and
+// every kind shows on it.
 #include "AllKindsFixture.h"
 #include "WidgetFixtures.h"
 #include "core/DrawScreen.h"
@@ -67,6 +68,21 @@ private slots:
         QCOMPARE(opened->Canvas.image(), objects);
         DrawScreen(*opened, opened->Canvas, 0, 1);
         QCOMPARE(opened->Canvas.image(), touch);
+
+        // Every kind shows: the form painted without one kind's widgets (its place in the paint order
+        // given to no kind) differs from the whole form.
+        for (std::size_t place = 0; place < opened->WidgetDrawOrder.size(); ++place) {
+            const std::int16_t kind = opened->WidgetDrawOrder[place];
+            opened->WidgetDrawOrder[place] = 0;
+            DrawScreen(*opened, opened->Canvas, 0, 0);
+            opened->WidgetDrawOrder[place] = kind;
+            QVERIFY2(opened->Canvas.image() != objects,
+                     qPrintable(QStringLiteral("kind %1 shows nothing on the form: its draw procedure draws "
+                                               "nothing, or only where other widgets cover it, or the "
+                                               "kind needs settings that its defaults lack: give them to "
+                                               "it in its case in AllKindsFixture::placeKind")
+                                    .arg(kind)));
+        }
     }
 };
 

@@ -132,6 +132,9 @@ class tst_EveryDialog : public QObject {
 
     // A widget of the kind in slot 0 of the form, every field as the kind's dialog writes it for this
     // record on a 640 x 480 display: Load then Edit leaves it as it is. Bitmaps: cell.bmp (8 x 12).
+    // A kind without a case takes its own defaults, which fits while its dialog's Edit writes them back
+    // unchanged; one whose rules change such a record (a size held to its bitmaps or its style, a field
+    // worked out from others) needs a case that sets those fields as the dialog writes them.
     WidgetRecord& writtenWidget(int kind, int form = 0) {
         const int slot = ProjectFixture::addWidget(d(), form, kind);
         WidgetRecord& w = d().Widget(form, slot);
@@ -430,7 +433,10 @@ private slots:
         if (after != before) {
             qsizetype at = 0;
             while (at < before.size() && at < after.size() && before[at] == after[at]) ++at;
-            QFAIL(qPrintable(QStringLiteral("the record changed at byte %1").arg(at)));
+            QFAIL(qPrintable(QStringLiteral("the record changed at byte %1 of its saved form: when the "
+                                            "kind's dialog rightly writes it so, set the widget up as "
+                                            "the dialog writes it in writtenWidget")
+                                 .arg(at)));
         }
     }
 

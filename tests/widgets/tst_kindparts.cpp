@@ -66,13 +66,22 @@ private slots:
         QCOMPARE(ObjectToolbarKind(d(), k.toolbarButton), kind);
         QVERIFY(k.toolbarTip && *k.toolbarTip);
         QVERIFY(k.toolbarPicture);
-        QCOMPARE(QPixmap(QString::fromLatin1(k.toolbarPicture)).size(), QSize(24, 24));
+        QVERIFY2(
+            QPixmap(QString::fromLatin1(k.toolbarPicture)).size() == QSize(24, 24),
+            qPrintable(QStringLiteral("no 24 x 24 toolbar picture %1: add it to widgets/KindPictures.qrc")
+                           .arg(QString::fromLatin1(k.toolbarPicture))));
         const int treePicture = TreeImage::forKind(d(), kind);
         QVERIFY(treePicture >= 1 && treePicture <= ProjectTreeView::ImageCount);
         const QSet<int> notKinds{TreeImage::Screen, TreeImage::Window1, TreeImage::Window2,
                                  TreeImage::Project};
         QVERIFY2(!notKinds.contains(treePicture), "a form's or the project's picture");
-        QVERIFY(!ProjectTreeView::imageListIcon(treePicture).isNull());
+        QVERIFY2(
+            !ProjectTreeView::imageListIcon(treePicture).isNull(),
+            qPrintable(QStringLiteral("tree picture %1 is missing: add a 16 x 16 picture to "
+                                      "editor/TreePictures.qrc as %2 (the alias %3)")
+                           .arg(treePicture)
+                           .arg(ProjectTreeView::imageListPath(treePicture),
+                                ProjectTreeView::imageListPath(treePicture).section(QLatin1Char('/'), -1))));
 
         // Defaults, and a draw procedure that draws the widget as the all-kinds form holds it.
         QVERIFY(k.setDefaults);
@@ -85,7 +94,9 @@ private slots:
         k.draw(d(), d().Canvas, 0, slot, kind, 0);
         QVERIFY2(d().Canvas.image() != empty,
                  qPrintable(QStringLiteral("kind %1 draws nothing as AllKindsFixture::placeKind places it: "
-                                           "give it its settings there")
+                                           "either its draw procedure draws nothing there, or the kind "
+                                           "needs settings that its defaults lack (a size, bitmaps): "
+                                           "give them to it in its case in placeKind")
                                 .arg(kind)));
 
         // The dialog opener opens this kind's dialog.
