@@ -20,7 +20,8 @@ inline constexpr int Form = 11; // the form itself, where a selection or a comma
 
 // The widget kinds in code order. Arrays of one entry per widget kind take their size from
 // WidgetCount; arrays indexed by code take CodeCount. Codes are what project files and the module
-// see: a new kind takes the next free code (12, as the form has 11), and no code changes.
+// see: a new kind takes the code after the highest one (CodeCount before it is added; the form's code
+// counts), and no code changes.
 inline constexpr std::array Widgets = {TextBox, Button,   Needle,     NumberBox, Slider,
                                        Chart,   BarGraph, PictureBox, Image,     Shape};
 inline constexpr int WidgetCount = int(Widgets.size());

@@ -25,7 +25,7 @@ public:
     // The registry of this Designer (made on first use).
     static WindowRegistry& of(const Designer& d);
 
-    // The key of the property dialog of kind 1..11.
+    // The key of the property dialog of a kind (a widget kind or the form).
     static QString kindKey(int kind);
 
     QObject* find(const QString& key) const;

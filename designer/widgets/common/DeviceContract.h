@@ -189,8 +189,8 @@ inline constexpr std::array<CommandRow, 4> CommonCommandRows = {{
 std::string PropertyEntryOf(const PropertyRow& row);
 std::string CommandEntryOf(const CommandRow& row);
 
-// ObjectPropertyTable / ObjectCommandTable := the rows of the contract of kind 1..11 as registered,
-// the rest empty; a kind without a contract leaves the table empty. One procedure for every kind and
-// the form.
+// ObjectPropertyTable / ObjectCommandTable := the rows of the kind's contract as registered, the rest
+// empty; a kind without a contract, or a code that is no kind's, leaves the table empty. One procedure
+// for every kind and the form.
 void BuildObjectPropertyTable(Designer& d, int kind);
 void BuildObjectCommandTable(Designer& d, int kind);

@@ -124,7 +124,10 @@ void RefreshBitmapSlots(const Designer& d, WidgetRecord& w, int count);
 
 // Whether a kind's Edit gives the widget its object ID again (slot, + 64 on a Window1 form, + 128 on a
 // Window2 form), as Add does: the Button, BarGraph, NumberBox, PictureBox, Image and Chart. The TextBox,
-// Slider, Shape and Needle keep the object ID the record holds.
+// Slider, Shape and Needle, and any other kind, keep the object ID the record holds. The two differ only
+// for a widget that its project file gave another ID (Add and Paste give the slot's): Edit of a kind
+// listed here puts the slot's ID in its place, so the C header and the module change to it; any other
+// kind keeps the ID the host program already knows the widget by.
 bool EditWritesObjectId(int kind);
 
 // A typed number as a 16-bit whole number: nothing for an empty or non-numeric text; otherwise

@@ -144,7 +144,8 @@ frmWidgetDialog::frmWidgetDialog(Designer& d, int kind, DialogMode mode, void (*
                                  QWidget* parent)
     : QWidget(parent, DialogWindowFlags), d_(d), core_(d, kind), mode_(mode),
       buildFunctionList_(buildFunctionList) {
-    // Windows are named after their kind's module; the Chart's kind text is "Graph".
+    // Windows are named after their kind's module; the Chart's kind text is "Graph". Any other kind's
+    // window is "frmWid_" and its kind name, the name tests find it by (a user never sees it).
     const auto kindName = kind == Kind::Chart ? std::string_view("Chart") : Kind::name(kind);
     setObjectName(QStringLiteral("frmWid_") +
                   QString::fromLatin1(kindName.data(), static_cast<qsizetype>(kindName.size())));
