@@ -368,7 +368,8 @@ void TestImageFile::sampleProjectImageAndHeaderStayAlike() {
     const QString recorded = rowValues(imageSize, imageHash, headerSize, headerHash);
     QVERIFY2(built == recorded,
              qPrintable(QStringLiteral("the image file or the C header differs from the row's record.\n"
-                                       "Recorded:\n%1\nBuilt now:\n%2\nAfter a kind was added, and "
+                                       "Recorded:\n%1\nBuilt now:\n%2\nWhen a kind was added or "
+                                       "AllKindsFixture::placeKind sets a new kind up otherwise, and "
                                        "while the row \"the first ten kinds\" passes, the row \"every "
                                        "kind\" takes the values built now; otherwise the build has "
                                        "changed, which is a fault to find.")
