@@ -94,8 +94,18 @@ private slots:
         // The console's tables.
         QVERIFY(k.contract);
         const DeviceContract& c = *k.contract;
-        QCOMPARE(int(c.properties.size()), properties);
-        QCOMPARE(int(c.commands.size()), commands);
+        // The row's sizes count the console's entries: every listed field of the contract but the kind
+        // code and the object ID, FunctionBytes as its eight bytes, and the kind's GUI commands.
+        QVERIFY2(int(c.properties.size()) == properties,
+                 qPrintable(QStringLiteral("the console lists %1 properties of kind %2, its row says %3")
+                                .arg(c.properties.size())
+                                .arg(kind)
+                                .arg(properties)));
+        QVERIFY2(int(c.commands.size()) == commands,
+                 qPrintable(QStringLiteral("the console lists %1 commands of kind %2, its row says %3")
+                                .arg(c.commands.size())
+                                .arg(kind)
+                                .arg(commands)));
         for (const CommandRow& r : c.commands) QVERIFY(r.command);
         QStringList entries;
         QSet<int> codes;
@@ -106,8 +116,13 @@ private slots:
             QVERIFY2(r.code >= 2 && r.code < 128, qPrintable(entries.last()));
             QVERIFY2(r.field, qPrintable(entries.last()));
         }
-        QCOMPARE(entries.mid(0, 4), (QStringList{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"}));
-        QCOMPARE(entries.last(), QStringLiteral("%1,FunctionByte7,0,2").arg(k.touch.FunctionCode + 8));
+        // The console lists the slot's head first and the touch block last, whatever their offsets.
+        QVERIFY2(entries.mid(0, 4) == (QStringList{"2,Left,1,0", "4,Top,1,0", "6,Width,1,0", "8,Height,1,0"}),
+                 "the console lists the slot's head first: put SlotHead first in the kind's JoinFields");
+        QVERIFY2(entries.last() == QStringLiteral("%1,FunctionByte7,0,2").arg(k.touch.FunctionCode + 8),
+                 qPrintable(QStringLiteral("the console lists the touch block last, but its last entry is "
+                                           "\"%1\": put TouchBlockFields(...) last in the kind's JoinFields")
+                                .arg(entries.last())));
         QCOMPARE(PropertyCodeOf(c, "TouchZone"), k.touch.TouchZone);
         QCOMPARE(PropertyCodeOf(c, "TouchZoneOffset"), k.touch.TouchZoneOffset);
         QCOMPARE(PropertyCodeOf(c, "SoundEvent"), k.touch.SoundEvent);
