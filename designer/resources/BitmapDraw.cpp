@@ -544,10 +544,10 @@ BitmapReadResult resultOf(const Decoded& got) {
     return BitmapReadResult::ReadFailed;
 }
 
-// Looks at the path every BitmapSettleLookNanoseconds until it has kept one stamp (`kept`, nothing while
-// there is no file) for BitmapSettleNanoseconds by the build's clock, beginning anew whenever the stamp
-// moves. False when the build's clock reaches `deadline` first.
-bool keptStamp(const QString& path, std::optional<BitmapFileStamp>& kept, std::int64_t deadline,
+// Looks at the path every BitmapSettleLookNanoseconds until it has kept one stamp (`kept`, the default
+// stamp, which no file has, while there is no file) for BitmapSettleNanoseconds by the build's clock,
+// beginning anew whenever the stamp moves. False when the build's clock reaches `deadline` first.
+bool keptStamp(const QString& path, BitmapFileStamp& kept, std::int64_t deadline,
                const BitmapReadSeam& seam, BitmapSettleWait& wait) {
     std::int64_t since = steadyNow(seam);
     while (true) {
@@ -556,7 +556,7 @@ bool keptStamp(const QString& path, std::optional<BitmapFileStamp>& kept, std::i
         if (now >= deadline) return false;
         pauseFor(seam, BitmapSettleLookNanoseconds);
         wait.looked();
-        const auto stamp = stampOf(path);
+        const BitmapFileStamp stamp = stampOf(path).value_or(BitmapFileStamp{});
         if (stamp != kept) {
             kept = stamp;
             since = steadyNow(seam);
@@ -647,7 +647,9 @@ BitmapReadResult SettledProjectBitmap(Designer& d, const std::string& name, QIma
     const BitmapReadSeam& seam = d.Bitmaps.ReadSeam;
     picture = QImage();
     std::optional<std::int64_t> deadline;
-    std::optional<BitmapFileStamp> watched; // a stamp the build saw the file keep for the whole moment
+    // A stamp the build saw the file keep for the whole moment; the default stamp, which no file has, for
+    // none.
+    BitmapFileStamp watched;
     bool changedWhileRead = false;
     bool waiting = false;
     const auto done = [&](BitmapReadResult result) {
@@ -657,7 +659,7 @@ BitmapReadResult SettledProjectBitmap(Designer& d, const std::string& name, QIma
     while (true) {
         const auto file = projectFile(d, name);
         if (!file) return done(BitmapReadResult::NotFound);
-        const bool seenKept = watched && *watched == file->stamp;
+        const bool seenKept = watched == file->stamp;
         if (!seenKept && (changedWhileRead || (!settledEntry(d.Bitmaps.Cache, file->path, file->stamp) &&
                                                !settledAt(file->stamp, fileClockNow(seam))))) {
             if (!deadline) deadline = steadyNow(seam) + BitmapSettleBoundNanoseconds;
@@ -678,7 +680,7 @@ BitmapReadResult SettledProjectBitmap(Designer& d, const std::string& name, QIma
             return done(resultOf(got));
         }
         // Changed between the look at it and its reading: watched anew.
-        watched.reset();
+        watched = BitmapFileStamp{};
         changedWhileRead = true;
     }
 }

@@ -61,7 +61,8 @@ struct LastBitmapInfoRecord {
 
 // One version of one file: the file itself (device and inode), its size, and its modification and
 // status-change times. A file written again gets other times, one renamed over the path another inode
-// and status-change time, even when it keeps the old one's size and modification time.
+// and status-change time, even when it keeps the old one's size and modification time. The default
+// stamp (size -1) is no file's.
 struct BitmapFileStamp {
     std::int64_t Size = -1;
     std::int64_t Modified = 0; // nanoseconds of the file clock
