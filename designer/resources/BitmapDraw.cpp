@@ -547,8 +547,8 @@ BitmapReadResult resultOf(const Decoded& got) {
 // Looks at the path every BitmapSettleLookNanoseconds until it has kept one stamp (`kept`, the default
 // stamp, which no file has, while there is no file) for BitmapSettleNanoseconds by the build's clock,
 // beginning anew whenever the stamp moves. False when the build's clock reaches `deadline` first.
-bool keptStamp(const QString& path, BitmapFileStamp& kept, std::int64_t deadline,
-               const BitmapReadSeam& seam, BitmapSettleWait& wait) {
+bool keptStamp(const QString& path, BitmapFileStamp& kept, std::int64_t deadline, const BitmapReadSeam& seam,
+               BitmapSettleWait& wait) {
     std::int64_t since = steadyNow(seam);
     while (true) {
         const std::int64_t now = steadyNow(seam);
